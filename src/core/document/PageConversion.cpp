@@ -1,0 +1,28 @@
+#include "document/PageConversion.h"
+
+#include "document/ExerciseFileReader.h"
+#include "document/FileIo.h"
+#include "exercises/ExerciseKind.h"
+
+#include <QFileInfo>
+
+namespace conversion {
+
+Result pageForExerciseFile(const QString &path)
+{
+    const ExerciseKind *kind = exerciseKindForPath(path);
+    if (!kind) {
+        QStringList known;
+        for (const ExerciseKind &k : exerciseKinds())
+            known += QLatin1Char('.') + k.extension;
+        return {{},
+                QStringLiteral("Le fichier %1 n'est pas un exercice connu : son extension doit être %2.")
+                    .arg(QFileInfo(path).absoluteFilePath(), known.join(QStringLiteral(", ")))};
+    }
+    const fileio::ReadResult read = fileio::readWholeFile(path);
+    if (!read.ok())
+        return {{}, read.error};
+    return {kind->pageFromLines(ExerciseFileReader::linesOf(read.bytes)), {}};
+}
+
+} // namespace conversion

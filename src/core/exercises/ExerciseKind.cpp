@@ -1,0 +1,23 @@
+#include "exercises/ExerciseKind.h"
+
+#include "exercises/multiple_choice/MultipleChoiceKind.h"
+
+#include <QFileInfo>
+
+const QList<ExerciseKind> &exerciseKinds()
+{
+    static const QList<ExerciseKind> kinds = {
+        multipleChoiceKind(),
+    };
+    return kinds;
+}
+
+const ExerciseKind *exerciseKindForPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ExerciseKind &kind : exerciseKinds()) {
+        if (suffix.compare(kind.extension, Qt::CaseInsensitive) == 0)
+            return &kind;
+    }
+    return nullptr;
+}

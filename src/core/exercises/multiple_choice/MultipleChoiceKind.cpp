@@ -1,0 +1,13 @@
+#include "exercises/multiple_choice/MultipleChoiceKind.h"
+
+#include "exercises/multiple_choice/MultipleChoicePage.h"
+#include "exercises/multiple_choice/TlbFormat.h"
+
+ExerciseKind multipleChoiceKind()
+{
+    return {
+        QStringLiteral("TLB"),
+        QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+        [](const QStringList &lines) { return multiple_choice_page::build(tlb::read(lines)); },
+    };
+}

@@ -1,0 +1,105 @@
+#include "exercises/multiple_choice/MultipleChoicePage.h"
+
+#include "page/PageFrame.h"
+#include "page/ScriptString.h"
+
+namespace multiple_choice_page {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The three lines that find which radio button of question i is checked.
+QString readCheckedChoice(const QString &i)
+{
+    QString lines;
+    for (int choice = 0; choice < 3; ++choice) {
+        lines += QStringLiteral("if(document.voca.repetud%1[%2].checked == 1){i%1=%2;}").arg(i).arg(choice)
+                 + kCrLf;
+    }
+    return lines;
+}
+
+QString questionScript(const QString &i)
+{
+    return kCrLf + kCrLf
+           + QStringLiteral("var k%1=0;").arg(i) + kCrLf
+           + QStringLiteral("var k;") + kCrLf
+           + QStringLiteral("var i%1=9;").arg(i) + kCrLf
+           + QStringLiteral("var valeur%1;").arg(i) + kCrLf
+           + QStringLiteral("function valider%1(latin){").arg(i) + kCrLf
+           + QStringLiteral("if (k%1==0){").arg(i) + kCrLf
+           + readCheckedChoice(i)
+           + QStringLiteral("if(i%1==9){alert(\"choisissez une solution.\"); k%1--;}else{").arg(i) + kCrLf
+           + QStringLiteral("document.voca.nom%1.value = latin;").arg(i) + kCrLf
+           + QStringLiteral("if(document.voca.repetud%1[i%1].value == latin){").arg(i) + kCrLf
+           + QStringLiteral("document.voca.app%1.value=\"Bravo\";").arg(i) + kCrLf
+           + QStringLiteral("document.voca.point%1.value=\"5/5\";").arg(i) + kCrLf
+           + QStringLiteral("stot=stot+5; total=total+5; document.voca.result.value= stot+'/'+total;}") + kCrLf
+           + QStringLiteral("else{document.voca.app%1.value=\"!Aie!\";").arg(i) + kCrLf
+           + QStringLiteral("document.voca.point%1.value=\"0/5\";").arg(i) + kCrLf
+           + QStringLiteral("total=total+5;document.voca.result.value= stot+'/'+total;}}}k%1++;}").arg(i)
+           + kCrLf + kCrLf
+           + QStringLiteral("function changement%1(){if (k%1>0){").arg(i) + kCrLf
+           + QStringLiteral("document.voca.repetud%1[i%1].checked=1;}}").arg(i) + kCrLf + kCrLf
+           + QStringLiteral("function nw%1(){if (k%1==0){").arg(i) + kCrLf
+           + readCheckedChoice(i)
+           // Leaving a radio button while none is checked records nothing.
+           + QStringLiteral("if (i%1==9){return;}").arg(i) + kCrLf
+           + QStringLiteral("valeur%1=document.voca.repetud%1[i%1].value;").arg(i) + kCrLf
+           + QStringLiteral("document.voca.repetud%1[i%1].value=valeur%1;").arg(i) + kCrLf
+           + QStringLiteral("document.rep.q%1.value=valeur%1;}}").arg(i);
+}
+
+QString choiceCell(const QString &before, const QString &choice, const QString &i)
+{
+    return kCrLf + before
+           + QStringLiteral("<input type=\"radio\" value=\"%1\" name=\"repetud%2\"  onclick=\"changement%2()\" "
+                            "onblur=\"nw%2()\"><font face=\"verdana\">")
+                 .arg(page::quoteAttribute(choice), i)
+           + choice + QStringLiteral("</font>");
+}
+
+QString questionRow(const MultipleChoiceQuestion &q, const QString &i)
+{
+    return kCrLf + QStringLiteral("<TR><td><font color=\"blue\" face=\"verdana\"> ")
+           + q.question + QStringLiteral("&nbsp;</font></td>")
+           + choiceCell(QStringLiteral("<td>"), q.choices[0], i)
+           + choiceCell(QStringLiteral("<br>"), q.choices[1], i)
+           + choiceCell(QStringLiteral("<br>"), q.choices[2], i)
+           + kCrLf
+           + QStringLiteral("</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider%1('%2')\"></td>")
+                 .arg(i, page::scriptArgumentInAttribute(q.exactAnswer))
+           + kCrLf + QStringLiteral("<td><input type=\"text\" SIZE=20 name=\"nom%1\" value=\"\"></td>").arg(i)
+           + kCrLf + QStringLiteral("<td><input type=\"text\" size=8 name=\"app%1\" value=\"\"></td>").arg(i)
+           + kCrLf
+           + QStringLiteral("<td><input type=\"text\" size=10 name=\"point%1\" value=\"\"></td></tr>").arg(i);
+}
+
+} // namespace
+
+PageText build(const MultipleChoiceExercise &exercise)
+{
+    QString body = page::kHeadLine + page::fixedScriptStart() + kCrLf + kCrLf
+                   + QStringLiteral("var stot=0; var total=0;");
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        body += questionScript(QString::number(n));
+    body += kCrLf + page::kScriptEnd + kCrLf + kCrLf;
+    body += page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>"))
+            + kCrLf;
+    body += QStringLiteral("<FORM name=\"voca\"><TABLE border width=\"70%\" bgcolor=\"F3F0B9\">") + kCrLf;
+    body += QStringLiteral("<tr><th> Questions </th><th> Choix </th><th> Validation </th>"
+                           "<th> La réponse exacte </th><th> Appréciation </th><th> Evaluation </th></tr>");
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        body += questionRow(exercise.questions[n - 1], QString::number(n));
+    body += kCrLf + QStringLiteral("<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>");
+    body += kCrLf + QStringLiteral("<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>");
+    body += kCrLf + QStringLiteral("</TABLE><p><center></FORM>");
+    body += kCrLf + QStringLiteral("<FORM name=\"rep\">");
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        body += kCrLf + QStringLiteral("<input type=\"hidden\"  name=\"q%1\" value=\"\">").arg(n);
+    body += kCrLf + QStringLiteral("</FORM></center><br>");
+
+    return {body, page::fixedFooter(QStringLiteral("22/05/2002"))};
+}
+
+} // namespace multiple_choice_page

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "page/PageText.h"
+
+// The student page of a multiple-choice exercise: one part for the page
+// itself and one for the credits footer.
+namespace multiple_choice_page {
+
+PageText build(const MultipleChoiceExercise &exercise);
+
+} // namespace multiple_choice_page

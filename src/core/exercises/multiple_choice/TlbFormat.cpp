@@ -1,0 +1,41 @@
+#include "exercises/multiple_choice/TlbFormat.h"
+
+namespace tlb {
+namespace {
+
+constexpr int kFieldsPerQuestion = 5;
+
+// Works on a const or a mutable question alike.
+template <typename Question>
+auto &field(Question &q, int index)
+{
+    switch (index) {
+    case 0: return q.question;
+    case 1: return q.exactAnswer;
+    default: return q.choices[index - 2];
+    }
+}
+
+} // namespace
+
+QStringList write(const MultipleChoiceExercise &exercise)
+{
+    QStringList lines;
+    lines.reserve(kLineCount);
+    for (const MultipleChoiceQuestion &q : exercise.questions) {
+        for (int f = 0; f < kFieldsPerQuestion; ++f)
+            lines.append(field(q, f));
+    }
+    return lines;
+}
+
+MultipleChoiceExercise read(const QStringList &lines)
+{
+    MultipleChoiceExercise exercise;
+    const int used = int(std::min<qsizetype>(lines.size(), kLineCount));
+    for (int n = 0; n < used; ++n)
+        field(exercise.questions[n / kFieldsPerQuestion], n % kFieldsPerQuestion) = lines[n];
+    return exercise;
+}
+
+} // namespace tlb

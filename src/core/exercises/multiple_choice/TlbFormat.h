@@ -1,0 +1,18 @@
+#pragma once
+
+#include "exercises/multiple_choice/MultipleChoiceExercise.h"
+
+#include <QStringList>
+
+// The .TLB layout: 50 lines, the ten questions one after the other, each as
+// question, exact answer and the three choices. Lines are placed by their
+// position alone; a short file leaves the rest empty, extra lines are
+// dropped.
+namespace tlb {
+
+inline constexpr int kLineCount = 50;
+
+QStringList write(const MultipleChoiceExercise &exercise);
+MultipleChoiceExercise read(const QStringList &lines);
+
+} // namespace tlb

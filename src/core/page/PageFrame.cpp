@@ -1,0 +1,129 @@
+#include "page/PageFrame.h"
+
+#include "settings/ProductSettings.h"
+
+namespace page {
+
+QString fixedScriptStart()
+{
+    return QStringLiteral("\r\n\r\n<SCRIPT LANGUAGE=JAVASCRIPT><!--");
+}
+
+QStringList templateScriptStartLines()
+{
+    return {QStringLiteral("<SCRIPT LANGUAGE=\"JAVASCRIPT\">"), QStringLiteral("<!--")};
+}
+
+QString fixedBanner(const QString &titleLine)
+{
+    const QStringList fragments = {
+        kBodyOpen,
+        QStringLiteral("<center><table cellspacing=\"3\" cellpadding=\"5\"  width=\"90%\">"),
+        QStringLiteral("<tr><td valign=\"top\" NOWRAP bgcolor=\"F3F0B9\" align=\"center\" width=\"90%\">"),
+        QStringLiteral("<font size=\"+2\" face=\"Verdana\"><b>Tavrona Lexima</b><br>"),
+        QStringLiteral("<font size=+1><i>Lire, comprendre, s'exercer</i></font><p>"),
+        titleLine,
+        QStringLiteral("</td></tr></table></center><hr><p>"),
+    };
+    return fragments.join(QStringLiteral("\r\n"));
+}
+
+QStringList templateBannerLines(const QString &exerciseName)
+{
+    return {
+        QStringLiteral("<center>"),
+        QStringLiteral("<table cellspacing=\"3\" cellpadding=\"5\"  width=\"90%\" >"),
+        QStringLiteral("<tr>"),
+        QStringLiteral("  <td valign=\"top\" NOWRAP bgcolor=\"F3F0B9\" align=\"center\" width=\"90%\" >"),
+        QStringLiteral("    <font size=\"+2\" face=\"Verdana\"><b>Tavrona Lexima</b><br>"),
+        QStringLiteral("       <font size=+1><i>Lire, comprendre, s'exercer</i></font><p>"),
+        QStringLiteral("     <font color=red size=+1> Exercice : %1  </font>      <p>").arg(exerciseName),
+        QStringLiteral("  </td>"),
+        QStringLiteral("</tr>"),
+        QStringLiteral("</table>"),
+        QStringLiteral("</center>"),
+    };
+}
+
+QStringList chronometerScriptLines()
+{
+    return {
+        QStringLiteral("var timerID = null;"),
+        QStringLiteral("var hrs = 0;"),
+        QStringLiteral("var min = 0;"),
+        QStringLiteral("var sec = -1;"),
+        QStringLiteral("var testeur = 0;"),
+        // cldt(): stop the count; the display keeps its last time.
+        QStringLiteral("function cldt() {"),
+        QStringLiteral("  clearTimeout(timerID);"),
+        QStringLiteral("  hrs = 0; min = 0;"),
+        QStringLiteral("  sec = -1;"),
+        QStringLiteral("  testeur = 0;"),
+        QStringLiteral("}"),
+        // getdt(): one second more, shown as " hh:mm:ss ".
+        QStringLiteral("function getdt() {"),
+        QStringLiteral("  sec++;"),
+        QStringLiteral("  if (sec > 59) {"),
+        QStringLiteral("    min++; sec = 0;"),
+        QStringLiteral("  }"),
+        QStringLiteral("  if (min > 59) {"),
+        QStringLiteral("    min = 0; sec = 0; hrs++;"),
+        QStringLiteral("  }"),
+        QStringLiteral("  var hh = (hrs < 10) ? \"0\" + hrs : \"\" + hrs;"),
+        QStringLiteral("  var mm = (min < 10) ? \"0\" + min : \"\" + min;"),
+        QStringLiteral("  var ss = (sec < 10) ? \"0\" + sec : \"\" + sec;"),
+        QStringLiteral("  document.h.display.value = \" \" + hh + \":\" + mm + \":\" + ss + \" \";"),
+        QStringLiteral("  timerID = setTimeout(getdt, 1000);"),
+        QStringLiteral("}"),
+        // da(): the button starts the count, or stops it for a fresh start.
+        QStringLiteral("function da() {"),
+        QStringLiteral("  if (testeur == 0) {"),
+        QStringLiteral("    document.h.chrono.value = \"Arrêt du chronomètre\";"),
+        QStringLiteral("    testeur = 1; getdt();"),
+        QStringLiteral("  } else {"),
+        QStringLiteral("    document.h.chrono.value = \"Initialisation du chronomètre\";"),
+        QStringLiteral("    testeur = 0; cldt();"),
+        QStringLiteral("  }"),
+        QStringLiteral("}"),
+    };
+}
+
+QString chronometerForm()
+{
+    return QStringLiteral("<form name=\"h\"><input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
+                          "<input type=\"button\" name=\"chrono\" value=\"Initialisation du chronomètre\" "
+                          "onclick=\"da()\"></form>");
+}
+
+QStringList footerFragments(const QString &date)
+{
+    QString links;
+    for (const settings::Link &link : settings::footerLinks()) {
+        links += QStringLiteral("<b><a href=\"%1\" style=\"color:#004080;visibility:visible;"
+                                "text-decoration:none;\">%2</a></b> | ")
+                     .arg(link.target, link.text);
+    }
+    QStringList contacts;
+    for (const settings::Contact &contact : settings::footerContacts())
+        contacts += QStringLiteral("<A href=\"mailto:%1\">%2</A>").arg(contact.address, contact.shortName);
+
+    return {
+        QStringLiteral("<p>&nbsp;<TABLE align=center border=0 cellPadding=0 cellSpacing=0 width=\"97%\">"
+                       "<TBODY><TR><TD colSpan=2 align=left><hr width=450></TD></TR><TR><TD vAlign=top>"
+                       "<span style=\"font-size: 9pt\">"),
+        links,
+        QStringLiteral("<br> Analyse, design et réalisation informatiques : "),
+        contacts.join(QStringLiteral(" - ")),
+        QStringLiteral("</span> <br><span style=\"font-size: 9pt\">"),
+        QStringLiteral("Dernière mise à jour : %1 </span></TD><TD align=right vAlign=top>&nbsp;&nbsp; "
+                       "</TD></TR></TBODY></TABLE></body></html>")
+            .arg(date),
+    };
+}
+
+QString fixedFooter(const QString &date)
+{
+    return QStringLiteral("<p>") + footerFragments(date).join(QString());
+}
+
+} // namespace page

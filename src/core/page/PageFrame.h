@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The frame every student page shares: the head line, the script block's
+// start and end, the banner, the chronometer and the credits footer. Pages
+// built from fixed texts (multiple choice, word path) use the one-line
+// forms; pages built from templates (word market, puzzle) use the line
+// lists, which their templates spread over separate lines.
+namespace page {
+
+inline const QString kHeadLine = QStringLiteral("<HTML><head><title>EXERCICES TAVRONA LEXIMA</title>");
+inline const QString kBodyOpen = QStringLiteral("<BODY bgcolor=\"#FFFFD7\" LINK=\"blue\" VLINK=\"blue\">");
+inline const QString kScriptEnd = QStringLiteral("//--></SCRIPT></head>");
+
+// Pages from fixed texts: CR LF CR LF, then the script tag and comment.
+QString fixedScriptStart();
+
+// Template pages: the script tag and the comment opening, one line each.
+QStringList templateScriptStartLines();
+
+// The seven banner fragments joined by CR LF, around the kind's title line.
+QString fixedBanner(const QString &titleLine);
+
+// The banner of the template pages, eleven lines from "<center>" to
+// "</center>", with the title line of the given exercise name.
+QStringList templateBannerLines(const QString &exerciseName);
+
+// The chronometer's script: its variables and cldt(), getdt(), da().
+QStringList chronometerScriptLines();
+
+// The chronometer's form h, with its display and start/stop button.
+QString chronometerForm();
+
+// Footer fragments after the opening "<p>": the table start, the four
+// links, the credit words, the contacts, the span change, the date line.
+QStringList footerFragments(const QString &date);
+
+// The footer as one page part: "<p>" and the fragments, no line break.
+QString fixedFooter(const QString &date);
+
+} // namespace page

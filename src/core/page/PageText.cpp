@@ -1,0 +1,13 @@
+#include "page/PageText.h"
+
+#include "document/ExerciseFileWriter.h"
+
+namespace page {
+
+QByteArray toBytes(const PageText &parts)
+{
+    // Same rule as an exercise file: every part followed by CR LF.
+    return ExerciseFileWriter::toBytes(parts);
+}
+
+} // namespace page

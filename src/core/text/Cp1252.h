@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+// Exercise files and student pages are Windows-1252, one byte a character.
+// The five bytes the code page leaves undefined map to the code points of
+// the same value, so any file decodes and encodes back byte for byte.
+namespace cp1252 {
+
+QString decode(QByteArrayView bytes);
+
+// Characters outside the code page become '?'; the editors keep such
+// characters out of an exercise, so this only matters for foreign callers.
+QByteArray encode(QStringView text);
+
+bool isRepresentable(QChar c);
+
+// The first character of text the code page cannot hold, or a null QChar.
+QChar firstUnrepresentable(QStringView text);
+
+} // namespace cp1252

@@ -1,0 +1,7 @@
+#include "app/AboutWindow.h"
+
+#include <QWidget>
+
+void showAboutWindow(QWidget *)
+{
+}

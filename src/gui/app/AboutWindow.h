@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Shows the one About window (creating it when needed) without blocking
+// the window that asked.
+void showAboutWindow(QWidget *asker);

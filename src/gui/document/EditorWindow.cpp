@@ -1,0 +1,92 @@
+#include "document/EditorWindow.h"
+
+#include "app/AboutWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &tip, const QString &icon)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setFixedSize(41, 41); // 615 twips square
+    return button;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const QString &fileFilter,
+                           const FileMenuNames &names)
+    : pageWriter_(this)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    file->setObjectName(QStringLiteral("fichier"));
+    QAction *open = addItem(file, names.openCaption, names.openName);
+    open->setShortcut(QKeySequence::Open);
+    file->addSeparator()->setObjectName(names.upperSeparatorName);
+    QAction *save = addItem(file, names.saveCaption, names.saveName);
+    save->setShortcut(QKeySequence::Save);
+    QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
+    file->addSeparator()->setObjectName(names.lowerSeparatorName);
+    QAction *close = addItem(file, names.closeCaption, names.closeName);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
+    help->setObjectName(QStringLiteral("aide"));
+    QAction *about = addItem(help, QStringLiteral("&A propos de..."), QStringLiteral("about"));
+
+    saveButton_ = toolbarButton(this, QStringLiteral("Command4"), QStringLiteral("Enregistrer"),
+                                QStringLiteral(":/pictures/save.svg"));
+    convertButton_ = toolbarButton(this, QStringLiteral("Command5"), QStringLiteral("Conversion HTML"),
+                                   QStringLiteral(":/pictures/convert.svg"));
+
+    // The record functions are virtual: they are called only once the
+    // window is complete, never from here.
+    document_ = std::make_unique<ExerciseDocument>(
+        this,
+        ExerciseRecord{fileFilter, [this] { return recordLines(); },
+                       [this](const QStringList &lines) { loadRecord(lines); }},
+        save);
+
+    connect(open, &QAction::triggered, this, [this] { document_->open(); });
+    connect(save, &QAction::triggered, this, [this] { document_->save(); });
+    connect(saveAs, &QAction::triggered, this, [this] { document_->saveAs(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
+    connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
+    connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+}
+
+void EditorWindow::convertToPage()
+{
+    pageWriter_.write(buildPage());
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    // Nothing is asked: an unsaved exercise goes with its window.
+    emit closed();
+    event->accept();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/ExerciseDocument.h"
+#include "document/HtmlPageWriter.h"
+#include "page/PageText.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QPushButton;
+
+// Captions and object names of an editor's "&Fichier" menu; the four kinds
+// differ only in these.
+struct FileMenuNames
+{
+    QString openCaption, openName;
+    QString saveCaption, saveName;
+    QString saveAsCaption, saveAsName;
+    QString convertCaption; // object name is always creationhtml
+    QString closeCaption, closeName;
+    QString upperSeparatorName, lowerSeparatorName;
+};
+
+// What the four editor windows share: the file menu and the "&Aide" menu,
+// the two toolbar buttons, the exercise document, the page writer, and the
+// return to the chooser when the window closes for any reason.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    ExerciseDocument &document() { return *document_; }
+    const HtmlPageWriter &pageWriter() const { return pageWriter_; }
+
+    // Builds the page from the current exercise, then writes it.
+    void convertToPage();
+
+signals:
+    // The window is going away; the chooser shows itself again.
+    void closed();
+
+protected:
+    EditorWindow(const QString &objectName, const QString &caption, const QString &fileFilter,
+                 const FileMenuNames &names);
+
+    // The editor's record layout, its reading of a file, and its page.
+    virtual QStringList recordLines() const = 0;
+    virtual void loadRecord(const QStringList &lines) = 0;
+    virtual PageText buildPage() const = 0;
+
+    // Command4 (save) and Command5 (convert), for the editor to place.
+    QPushButton *saveButton() const { return saveButton_; }
+    QPushButton *convertButton() const { return convertButton_; }
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::unique_ptr<ExerciseDocument> document_;
+    HtmlPageWriter pageWriter_;
+    QPushButton *saveButton_;
+    QPushButton *convertButton_;
+};

@@ -1,0 +1,91 @@
+#include "document/ExerciseDocument.h"
+
+#include "document/BusyPointer.h"
+#include "document/ExerciseFileReader.h"
+#include "document/ExerciseFileWriter.h"
+#include "document/FileIo.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+bool confirmReplaceIfExists(QWidget *window, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return appDialogs().askYesNo(window, QStringLiteral("Fichier existant"),
+                                 path + QStringLiteral(" existe.\r\nDésirez-vous l'écraser?"));
+}
+
+ExerciseDocument::ExerciseDocument(QWidget *window, ExerciseRecord record, QAction *saveAction)
+    : window_(window), record_(std::move(record)), saveAction_(saveAction)
+{
+    saveAction_->setEnabled(false);
+}
+
+void ExerciseDocument::open()
+{
+    const std::optional<QString> chosen = appDialogs().openFileName(window_, record_.fileFilter, path_);
+    if (!chosen)
+        return;
+    {
+        BusyPointer busy;
+        // The whole file is read before anything of the exercise changes,
+        // so a file that cannot be read leaves the window as it was.
+        const fileio::ReadResult read = fileio::readWholeFile(*chosen);
+        if (!read.ok()) {
+            appDialogs().warn(window_, read.error);
+            return;
+        }
+        record_.load(ExerciseFileReader::linesOf(read.bytes));
+        attachTo(*chosen);
+    }
+}
+
+void ExerciseDocument::save()
+{
+    if (path_.isEmpty())
+        return;
+    if (writeTo(path_))
+        appDialogs().inform(window_, QStringLiteral("L'enregistrement est terminé."));
+}
+
+void ExerciseDocument::saveAs()
+{
+    const std::optional<QString> chosen = appDialogs().saveFileName(window_, record_.fileFilter, path_);
+    if (!chosen || !confirmReplaceIfExists(window_, *chosen))
+        return;
+    if (!writeTo(*chosen))
+        return;
+    attachTo(*chosen);
+    appDialogs().inform(window_, QStringLiteral("L'enregistrement est terminé."));
+}
+
+void ExerciseDocument::saveOrSaveAs()
+{
+    if (path_.isEmpty())
+        saveAs();
+    else
+        save();
+}
+
+bool ExerciseDocument::writeTo(const QString &path)
+{
+    QString error;
+    {
+        BusyPointer busy;
+        error = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(record_.lines()));
+    }
+    if (!error.isEmpty()) {
+        appDialogs().warn(window_, error);
+        return false;
+    }
+    return true;
+}
+
+void ExerciseDocument::attachTo(const QString &path)
+{
+    path_ = path;
+    saveEnabled_ = true;
+    saveAction_->setEnabled(true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+// What an editor window hands to the shared file commands.
+struct ExerciseRecord
+{
+    QString fileFilter; // "Fichiers exercices (*.TLB)|*.TLB"
+    // The editor's record layout: the values to write, one a line.
+    std::function<QStringList()> lines;
+    // Replaces the exercise by the one read from the lines of a file: the
+    // editor's re-initialisation, the placing of the lines, its finishing.
+    std::function<void(const QStringList &lines)> load;
+};
+
+// The exercise file of one editor window and the commands "Editer un
+// exercice", "Enregistrer" and "Enregistrer sous...". A failed save or
+// open says why and leaves both the file on disk and the document as they
+// were.
+class ExerciseDocument
+{
+public:
+    ExerciseDocument(QWidget *window, ExerciseRecord record, QAction *saveAction);
+
+    QString path() const { return path_; }
+    bool saveEnabled() const { return saveEnabled_; }
+
+    void open();
+    void save();
+    void saveAs();
+    // The toolbar's save button: save when attached to a file, else save as.
+    void saveOrSaveAs();
+
+private:
+    bool writeTo(const QString &path);
+    void attachTo(const QString &path);
+
+    QWidget *window_;
+    ExerciseRecord record_;
+    QAction *saveAction_;
+    QString path_;
+    bool saveEnabled_ = false;
+};
+
+// Asks "Fichier existant" when path exists; true when it may be written.
+bool confirmReplaceIfExists(QWidget *window, const QString &path);

@@ -1,0 +1,27 @@
+#include "document/HtmlPageWriter.h"
+
+#include "document/BusyPointer.h"
+#include "document/ExerciseDocument.h"
+#include "document/FileIo.h"
+#include "platform/Dialogs.h"
+
+void HtmlPageWriter::write(const PageText &parts)
+{
+    const std::optional<QString> chosen =
+        appDialogs().saveFileName(window_, QStringLiteral("Fichiers HTML (*.HTML)|*.HTML"), pagePath_);
+    if (!chosen)
+        return;
+    pagePath_ = *chosen;
+    if (!confirmReplaceIfExists(window_, pagePath_))
+        return;
+    QString error;
+    {
+        BusyPointer busy;
+        error = fileio::writeFileAtomically(pagePath_, page::toBytes(parts));
+    }
+    if (!error.isEmpty()) {
+        appDialogs().warn(window_, error);
+        return;
+    }
+    appDialogs().inform(window_, QStringLiteral("La conversion est terminée."));
+}

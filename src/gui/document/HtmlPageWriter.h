@@ -1,0 +1,23 @@
+#pragma once
+
+#include "page/PageText.h"
+
+#include <QString>
+
+class QWidget;
+
+// "Conversion HTML" after the page is built: asks for the page's name
+// (pre-filled with the last one of this window), asks before replacing a
+// page, writes it whole or not at all, and says so.
+class HtmlPageWriter
+{
+public:
+    explicit HtmlPageWriter(QWidget *window) : window_(window) {}
+
+    void write(const PageText &parts);
+    QString pagePath() const { return pagePath_; }
+
+private:
+    QWidget *window_;
+    QString pagePath_;
+};

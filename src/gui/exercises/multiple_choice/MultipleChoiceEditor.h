@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/EditorWindow.h"
+#include "exercises/multiple_choice/MultipleChoiceExercise.h"
+
+class ItemGrid;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+
+// frmchoixmultiple: ten questions in the grid, filled one row at a time
+// through the edit panel, which refuses an exact answer that is none of
+// the three choices.
+class MultipleChoiceEditor : public EditorWindow
+{
+    Q_OBJECT
+public:
+    MultipleChoiceEditor();
+
+    MultipleChoiceExercise exercise() const;
+    void setExercise(const MultipleChoiceExercise &exercise);
+
+protected:
+    QStringList recordLines() const override;
+    void loadRecord(const QStringList &lines) override;
+    PageText buildPage() const override;
+
+private:
+    void initgrille();
+    void chooseRow(int row);
+    void writeRowBack();
+
+    ItemGrid *grid_;
+    QFrame *panel_;
+    QLineEdit *rowNumber_;
+    QPlainTextEdit *question_;
+    QLineEdit *answer_;
+    QLineEdit *choices_[3];
+    int editRow_ = 0;
+};

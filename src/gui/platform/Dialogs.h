@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every question the program puts to the user goes through here, so tests
+// can answer from a script instead of a modal dialog.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // Filters are a description and a pattern joined by "|".
+    // An empty result means the user cancelled.
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
+                                                const QString &initialName) = 0;
+    virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
+                                                const QString &initialName) = 0;
+
+    // Yes/No with Yes as the default button.
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;
+
+    // An information message with an OK button and no title of its own.
+    virtual void inform(QWidget *parent, const QString &message) = 0;
+
+    // A failure the user must know of (a file that could not be written).
+    virtual void warn(QWidget *parent, const QString &message) = 0;
+};
+
+// The dialogs the windows use; the real ones unless a test put others.
+Dialogs &appDialogs();
+void setAppDialogs(Dialogs *dialogs);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QtDialogs : public Dialogs
+{
+public:
+    std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
+                                        const QString &initialName) override;
+    std::optional<QString> openFileName(QWidget *parent, const QString &filter,
+                                        const QString &initialName) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
+    void inform(QWidget *parent, const QString &message) override;
+    void warn(QWidget *parent, const QString &message) override;
+};

@@ -1,0 +1,90 @@
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QTest>
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    setAppDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    setAppDialogs(nullptr);
+}
+
+void ScriptedDialogs::answerFileName(const QString &path)
+{
+    fileNames_.append(path);
+}
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList texts;
+    for (const Shown &s : shown_) {
+        if (s.kind == Kind::Inform || s.kind == Kind::Warn)
+            texts += s.text;
+    }
+    return texts;
+}
+
+QStringList ScriptedDialogs::warnings() const
+{
+    QStringList texts;
+    for (const Shown &s : shown_) {
+        if (s.kind == Kind::Warn)
+            texts += s.text;
+    }
+    return texts;
+}
+
+std::optional<QString> ScriptedDialogs::nextFileName(Kind kind, const QString &filter,
+                                                     const QString &initialName)
+{
+    shown_.append({kind, QString(), filter, initialName});
+    if (fileNames_.isEmpty()) {
+        QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const QString name = fileNames_.takeFirst();
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &filter,
+                                                     const QString &initialName)
+{
+    return nextFileName(Kind::SaveFile, filter, initialName);
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QString &filter,
+                                                     const QString &initialName)
+{
+    return nextFileName(Kind::OpenFile, filter, initialName);
+}
+
+bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &question)
+{
+    shown_.append({Kind::YesNo, title, question, QString()});
+    if (yesNo_.isEmpty()) {
+        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        return false;
+    }
+    return yesNo_.takeFirst();
+}
+
+void ScriptedDialogs::inform(QWidget *, const QString &message)
+{
+    // A message box would come up while the hourglass is gone.
+    if (QApplication::overrideCursor())
+        QTest::qFail("message shown under the hourglass", __FILE__, __LINE__);
+    shown_.append({Kind::Inform, QString(), message, QString()});
+}
+
+void ScriptedDialogs::warn(QWidget *, const QString &message)
+{
+    if (QApplication::overrideCursor())
+        QTest::qFail("message shown under the hourglass", __FILE__, __LINE__);
+    shown_.append({Kind::Warn, QString(), message, QString()});
+}

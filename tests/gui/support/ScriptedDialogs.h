@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Answers the program's questions from a queue the test fills beforehand
+// and records every message, so no test ever waits on a modal dialog. A
+// dialog nobody queued an answer for fails the running test.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class Kind { SaveFile, OpenFile, YesNo, Inform, Warn };
+
+    struct Shown
+    {
+        Kind kind;
+        QString title;
+        QString text; // question or message, or the filter of a file dialog
+        QString initialName; // file dialogs only
+    };
+
+    ScriptedDialogs(); // installs itself as the application's dialogs
+    ~ScriptedDialogs() override;
+
+    // Queue answers, in the order the dialogs will come.
+    void answerFileName(const QString &path); // empty: cancel
+    void cancelFileDialog() { answerFileName(QString()); }
+    void answerYes() { yesNo_.append(true); }
+    void answerNo() { yesNo_.append(false); }
+
+    const QList<Shown> &shown() const { return shown_; }
+    QStringList messages() const; // informations and warnings, in order
+    QStringList warnings() const;
+    void clear() { shown_.clear(); }
+    // True when every queued answer was used.
+    bool allAnswered() const { return fileNames_.isEmpty() && yesNo_.isEmpty(); }
+
+    std::optional<QString> saveFileName(QWidget *, const QString &filter, const QString &initialName) override;
+    std::optional<QString> openFileName(QWidget *, const QString &filter, const QString &initialName) override;
+    bool askYesNo(QWidget *, const QString &title, const QString &question) override;
+    void inform(QWidget *, const QString &message) override;
+    void warn(QWidget *, const QString &message) override;
+
+private:
+    std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
+
+    QList<QString> fileNames_;
+    QList<bool> yesNo_;
+    QList<Shown> shown_;
+};
