@@ -27,7 +27,8 @@ QString fixedBanner(const QString &titleLine);
 // "</center>", with the title line of the given exercise name.
 QStringList templateBannerLines(const QString &exerciseName);
 
-// The chronometer's script: its variables and cldt(), getdt(), da().
+// The chronometer's script: its variables and cldt(), getdt(), da(), 35
+// lines that the templates of both chronometer pages hold line for line.
 QStringList chronometerScriptLines();
 
 // The chronometer's form h, with its display and start/stop button.
