@@ -1,0 +1,75 @@
+#include "text/Cp1252.h"
+#include "text/SingleLine.h"
+
+#include <QTest>
+
+class Cp1252Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = cp1252::decode(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(cp1252::encode(text), all);
+    }
+
+    void highBytes_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("codePoint");
+        QTest::newRow("euro") << 0x80 << 0x20AC;
+        QTest::newRow("undefined 81") << 0x81 << 0x81;
+        QTest::newRow("ellipsis") << 0x85 << 0x2026;
+        QTest::newRow("oe ligature") << 0x8C << 0x152;
+        QTest::newRow("undefined 8D") << 0x8D << 0x8D;
+        QTest::newRow("undefined 8F") << 0x8F << 0x8F;
+        QTest::newRow("undefined 90") << 0x90 << 0x90;
+        QTest::newRow("right quote") << 0x92 << 0x2019;
+        QTest::newRow("undefined 9D") << 0x9D << 0x9D;
+        QTest::newRow("small oe") << 0x9C << 0x153;
+        QTest::newRow("Y diaeresis") << 0x9F << 0x178;
+        QTest::newRow("e acute") << 0xE9 << 0xE9;
+    }
+    void highBytes()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, codePoint);
+        const QString text = cp1252::decode(QByteArray(1, char(byte)));
+        QCOMPARE(int(text.at(0).unicode()), codePoint);
+        QCOMPARE(cp1252::encode(text), QByteArray(1, char(byte)));
+        QVERIFY(cp1252::isRepresentable(text.at(0)));
+    }
+
+    void charactersOutsideAreFound()
+    {
+        QVERIFY(!cp1252::isRepresentable(QChar(0x0100)));
+        QCOMPARE(cp1252::firstUnrepresentable(u"é€ĀΩ"), QChar(0x0100));
+        QVERIFY(cp1252::firstUnrepresentable(u"œuvre à 5 €").isNull());
+        QCOMPARE(cp1252::encode(u"aΩb"), QByteArray("a?b"));
+    }
+
+    void lineBreaksBecomeOneSpace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CR LF") << "a\r\nb" << "a b";
+        QTest::newRow("lone CR") << "a\rb" << "a b";
+        QTest::newRow("lone LF") << "a\nb" << "a b";
+        QTest::newRow("two CR LF") << "a\r\n\r\nb" << "a  b";
+        QTest::newRow("paragraph separator") << QString("a") + QChar::ParagraphSeparator + "b" << "a b";
+        QTest::newRow("none") << "l'eau" << "l'eau";
+    }
+    void lineBreaksBecomeOneSpace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(toSingleLine(text), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(Cp1252Test)
+#include "text_cp1252_test.moc"
