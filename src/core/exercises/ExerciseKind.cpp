@@ -1,6 +1,7 @@
 #include "exercises/ExerciseKind.h"
 
 #include "exercises/multiple_choice/MultipleChoiceKind.h"
+#include "exercises/puzzle/PuzzleKind.h"
 
 #include <QFileInfo>
 
@@ -8,6 +9,7 @@ const QList<ExerciseKind> &exerciseKinds()
 {
     static const QList<ExerciseKind> kinds = {
         multipleChoiceKind(),
+        puzzleKind(),
     };
     return kinds;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "exercises/puzzle/PuzzleExercise.h"
+#include "page/PageText.h"
+#include "page/ScriptString.h"
+
+// The student page of a puzzle: the head template tt01 with the generated
+// script and the source text, the ten table rows, and the tail template
+// tt02.
+class PuzzlePageGenerator
+{
+public:
+    // The templates, every line ended by CR LF, the last one included.
+    static QString tt01(); // 77 lines: head, script, banner
+    static QString tt02(); // 41 lines: hidden fields, credits footer
+
+    static PageText build(const PuzzleExercise &exercise, const QString &head = tt01(),
+                          const QString &tail = tt02());
+};
+
+// An answer inside a double-quoted script string. Backslashes, line breaks
+// and "</" are escaped as well as both quotes, so any answer leaves the
+// script intact and is compared as typed.
+inline QString EscapeForScript(const QString &text)
+{
+    return page::escapeForSingleQuotedScript(text);
+}

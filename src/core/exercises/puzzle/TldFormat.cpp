@@ -1,0 +1,28 @@
+#include "exercises/puzzle/TldFormat.h"
+
+namespace tld {
+
+QStringList write(const PuzzleExercise &exercise)
+{
+    QStringList lines;
+    lines.reserve(kItemLineCount + 1);
+    for (const PuzzleItem &item : exercise.items)
+        lines << item.phrase << item.answer;
+    lines.append(exercise.sourceText);
+    return lines;
+}
+
+PuzzleExercise read(const QStringList &lines)
+{
+    PuzzleExercise exercise;
+    const int itemLines = int(std::min<qsizetype>(lines.size(), kItemLineCount));
+    for (int n = 0; n < itemLines; ++n) {
+        PuzzleItem &item = exercise.items[n / 2];
+        (n % 2 == 0 ? item.phrase : item.answer) = lines[n];
+    }
+    if (lines.size() > kItemLineCount)
+        exercise.sourceText = lines.sliced(kItemLineCount).join(QStringLiteral("\r\n"));
+    return exercise;
+}
+
+} // namespace tld

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "exercises/puzzle/PuzzleExercise.h"
+
+#include <QStringList>
+
+// The .TLD layout: 20 lines, phrase and answer of each item in turn, then
+// the source text as it stands, which takes as many lines as it has.
+// Lines are placed by their position alone: the first 20 are always the
+// items, whatever they hold, and every later line belongs to the text.
+namespace tld {
+
+inline constexpr int kItemLineCount = 20;
+
+QStringList write(const PuzzleExercise &exercise);
+
+// The text lines are joined with CR LF between them, so a text reads back
+// exactly as it was written and does not grow at every save and open.
+PuzzleExercise read(const QStringList &lines);
+
+} // namespace tld

@@ -1,0 +1,176 @@
+#include "document/ExerciseFileReader.h"
+#include "document/FileIo.h"
+#include "document/PageConversion.h"
+#include "exercises/puzzle/PuzzlePageGenerator.h"
+#include "exercises/puzzle/TldFormat.h"
+#include "page/PageFrame.h"
+#include "text/Cp1252.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD");
+
+PuzzleExercise fixture()
+{
+    return tld::read(ExerciseFileReader::linesOf(fileio::readWholeFile(kFixture).bytes));
+}
+
+// The template's lines; every line, the last one included, ends with CR LF.
+QStringList linesOf(const QString &text)
+{
+    if (!text.endsWith("\r\n"))
+        return {};
+    return text.chopped(2).split("\r\n");
+}
+
+} // namespace
+
+class PuzzlePageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void escapeForScript_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("plain") << u"Maître Renard"_qs << u"Maître Renard"_qs;
+        QTest::newRow("apostrophe") << "l'eau" << "l\\'eau";
+        QTest::newRow("double quote") << "il dit \"oui\"" << "il dit \\\"oui\\\"";
+        QTest::newRow("backslash first") << "C:\\d\\'" << "C:\\\\d\\\\\\'";
+        QTest::newRow("line breaks") << "a\r\nb\nc" << "a\\r\\nb\\nc";
+        QTest::newRow("script end") << "</script>" << "<\\/script>";
+    }
+
+    void escapeForScript()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(EscapeForScript(text), escaped);
+    }
+
+    void headTemplateLines()
+    {
+        const QStringList lines = linesOf(PuzzlePageGenerator::tt01());
+        QCOMPARE(lines.size(), 77);
+        QCOMPARE(lines[0], page::kHeadLine);
+        QCOMPARE(lines.mid(1, 3), (QStringList{"<SCRIPT LANGUAGE=\"JAVASCRIPT\">", "<!--", " function ouvre(j) { "}));
+        QCOMPARE(lines[4], "//   if (document.voca.solution1.value==\"\") { "
+                           "document.voca.solution1.value=document.voca.fran1.value;}");
+        QCOMPARE(lines[13], "//   if (document.voca.solution10.value==\"\") { "
+                            "document.voca.solution10.value=document.voca.fran10.value;}");
+        QCOMPARE(lines.mid(14, 10),
+                 (QStringList{"  ", "", "//    document.voca.position.value=j;    ",
+                              "//    document.voca.elements[j].value=\"\";", "}        ", " ",
+                              "function test(v)  {", "    x = document.voca.position.value;",
+                              "    document.voca.elements[x].value= v;  }", ""}));
+        QCOMPARE(lines.mid(24, 35), page::chronometerScriptLines());
+        QCOMPARE(lines.mid(59, 5), (QStringList{"", "", "//--></SCRIPT></head>", "", page::kBodyOpen}));
+        QCOMPARE(lines[70], "     <font color=red size=+1> Exercice : Le Puzzle  </font>      <p>");
+        QCOMPARE(lines.mid(73), (QStringList{"</table>", "</center>", "<hr>", "<p>"}));
+    }
+
+    void tailTemplateLines()
+    {
+        const QStringList lines = linesOf(PuzzlePageGenerator::tt02());
+        QCOMPARE(lines.size(), 41);
+        QCOMPARE(lines[0], "<input type=\"hidden\" name=\"position\" value=\"0\">");
+        QCOMPARE(lines[10], "<input type=\"hidden\" name=\"fran10\" value=\"\">");
+        QCOMPARE(lines.mid(11, 3), (QStringList{"", "<script language=\"javascript\">",
+                                                "//  document.voca.fran1.value=document.voca.solution1.value;"}));
+        QCOMPARE(lines[22], "//  document.voca.fran10.value=document.voca.solution10.value;");
+        QCOMPARE(lines.mid(23, 7), (QStringList{"</script>", "", "", "</FORM>", "", "<p>", ""}));
+
+        // The footer over eleven lines, each break after a blank.
+        const QStringList footer = lines.mid(30);
+        for (int n = 0; n < 10; ++n)
+            QVERIFY2(footer[n].endsWith(' '), qPrintable(footer[n]));
+        QCOMPARE(footer.join(QString()), page::footerFragments("28/10/2004").join(QString()));
+        QVERIFY(footer[0].startsWith("<p>&nbsp;<TABLE align=center"));
+        QVERIFY(footer[9].endsWith(u"Dernière mise à jour : 28/10/2004 "_qs));
+        QVERIFY(footer[10].endsWith("</TD></TR></TBODY></TABLE></body></html>"));
+    }
+
+    void headPartScript()
+    {
+        const PageText parts = PuzzlePageGenerator::build(fixture());
+        QCOMPARE(parts.size(), 3);
+        const QString &head = parts[0];
+        QVERIFY(head.startsWith(PuzzlePageGenerator::tt01()
+                                + "<script LANGUAGE=javascript>\r\nfunction fnHandleDragStart()\r\n{\r\n"
+                                  "  var oData = window.event.dataTransfer;\r\n  oData.effectAllowed = \"copy\";\r\n"
+                                  "}\r\nfunction fnHandleDrop()\r\n{\r\n  var oTarg = window.event.srcElement;\r\n"
+                                  "  var oData = window.event.dataTransfer;\r\nif (oTarg.id == \"b03Target01a\")\r\n"));
+        QVERIFY(head.contains(
+            "}}\r\nif (oTarg.id == \"b03Target03a\")\r\n{\r\n// Si solution est correcte\r\n"
+            " if (oData.getData(\"text\")==\"l\\'odeur\")\r\n{\r\n  // Cancel default action.\r\n"
+            "  fnCancelDefault();\r\n  oTarg.innerText = \"\";\r\n  oTarg.innerText += oData.getData(\"text\");\r\n"
+            "}\r\nelse\r\n{\r\n" + u" alert(\"Réponse incorrecte\");"_qs + "\r\n}}\r\nif (oTarg.id == \"b03Target04a\")"));
+        QVERIFY(head.contains(
+            "if (oTarg.id == \"b03Target010a\")\r\n{\r\n// Si solution est correcte\r\n"
+            " if (oData.getData(\"text\")==\"\")\r\n"));
+        QVERIFY(head.contains(
+            u"}}\r\n//////////////////////////////// FIN TARGET /////////////////////////////////////////////////////"
+            "\r\n}\r\nfunction fnHandleDragEnter()\r\n{\r\n  var oData = window.event.dataTransfer;\r\n"
+            "  fnCancelDefault();\r\n oData.dropEffect = \"copy\";\r\n}\r\nfunction fnCancelDefault()\r\n{\r\n"
+            "  var oEvent = window.event;\r\n  oEvent.returnValue = false;\r\n}\r\nvali=0;\r\nfunction valider()\r\n"
+            "{\r\nif (vali==0) {\r\n"
+            "rep1=\"sur un arbre\";rep2=\"fromage\";rep3=\"l\\'odeur\";rep4=\"Maître Renard\";rep5=\"Hé ! bonjour\";"
+            "rep6=\"du Corbeau\";rep7=\"beau\";rep8=\"\";rep9=\"\";rep10=\"\";  var oTarg = window.event.srcElement;"
+            "\r\n  var oData = window.event.dataTransfer;\r\n"
+            "if (document.test.b03Target01a.value == rep1) {document.getElementById('b03Target01a').style.border="
+            "\"2px solid #00FF00\";} else {document.getElementById('b03Target01a').style.border=\"2px solid #FF0000\";}"
+            "if (document.test.b03Target02a.value  == rep2) {"_qs));
+        QVERIFY(head.contains(
+            "if (document.test.b03Target010a.value  == rep10) {document.getElementById('b03Target010a').style.border="
+            "\"2px solid #00FF00\";} else {document.getElementById('b03Target010a').style.border=\"2px solid #FF0000\";}"
+            " document.getElementById('b03Targeta01a').innerHTML = rep1;"
+            " document.getElementById('b03Targeta02a').innerHTML  = rep2;"));
+        QVERIFY(head.contains(
+            " document.getElementById('b03Targeta06a').innerHTML  = rep6;"
+            " document.getElementById('b03Targeta07a').innerHTML = rep7;"
+            " document.getElementById('b03Targeta08a').innerHTML  = rep8;"));
+        QVERIFY(head.contains(" document.getElementById('b03Targeta010a').innerHTML  = rep10;}\r\n"
+                              "vali=1;\r\n}\r\n</script>\r\n" + page::chronometerForm()
+                              + "<form name=\"test\"><div id=\"divers01\"><TABLE border><tr>\r\n"));
+    }
+
+    void sourceTextAndRowsAreHtmlAsTyped()
+    {
+        PuzzleExercise e;
+        e.items[9] = {"La <b>dixième</b> & dernière", "a\"b"};
+        e.sourceText = "Un <i>texte</i> &amp;\r\nsur deux lignes";
+        const PageText parts = PuzzlePageGenerator::build(e);
+        QVERIFY(parts[0].endsWith(
+            "\r\n<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" style=\"background-color: #ffffD7\">"
+            "<font face=\"Times New Roman\" size=\"3\">Un <i>texte</i> &amp;\r\nsur deux lignes</font></span></td>"
+            u"</tr></TABLE><TABLE border>  <tr><th> Les (segments de) phrases </th><th> Réponse exacte - Traduction "
+            "<i>modèle</i></th></tr>"_qs));
+        QVERIFY(parts[0].contains("==\"a\\\"b\")\r\n"));
+        QVERIFY(parts[0].contains("rep10=\"a\\\"b\";"));
+        QVERIFY(parts[1].startsWith(
+            "<TR><td><font color=\"black\">\r\n<br><input type=\"text\" name=\"b03Target01a\" id=\"b03Target01a\" "));
+        QVERIFY(parts[1].endsWith(
+            u"<TR><td><font color=\"black\">\r\nLa <b>dixième</b> & dernière<br><input type=\"text\" "
+            "name=\"b03Target010a\" id=\"b03Target010a\" STYLE=\"background:beige; height:20;  width:500; "
+            "border:solid black 1px;\"> &nbsp;</SPAN>\r\n</font></td>\r\n<td><SPAN ID=\"b03Targeta010a\" "
+            "STYLE=\"background:beige; height:20;  width:400; border:solid black 1px;\"></SPAN></td></tr>\r\n"
+            "</table><td><input type =\"button\" value=\"Correction\" OnClick=\"valider()\"></td>\r\n</div>"_qs));
+        QCOMPARE(parts[1].count("<TR><td>"), 10);
+        QCOMPARE(parts[2], PuzzlePageGenerator::tt02());
+    }
+
+    void converterPageIsTheEditorsPage()
+    {
+        const conversion::Result converted = conversion::pageForExerciseFile(kFixture);
+        QVERIFY2(converted.ok(), qPrintable(converted.error));
+        QCOMPARE(converted.page, PuzzlePageGenerator::build(fixture()));
+        const QByteArray bytes = page::toBytes(converted.page);
+        QVERIFY(bytes.endsWith("</TD></TR></TBODY></TABLE></body></html>\r\n\r\n"));
+        QVERIFY(bytes.contains(cp1252::encode(u"Maître Corbeau")));
+    }
+};
+
+QTEST_APPLESS_MAIN(PuzzlePageTest)
+#include "puzzle_page_test.moc"
