@@ -1,0 +1,13 @@
+#include "exercises/word_path/WordPathKind.h"
+
+#include "exercises/word_path/TlcFormat.h"
+#include "exercises/word_path/WordPathPageGenerator.h"
+
+ExerciseKind wordPathKind()
+{
+    return {
+        QStringLiteral("TLC"),
+        QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
+        [](const QStringList &lines) { return WordPathPageGenerator::build(tlc::read(lines)); },
+    };
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "exercises/ExerciseKind.h"
+
+ExerciseKind wordPathKind();
