@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/EditorWindow.h"
+#include "exercises/word_market/WordMarketExercise.h"
+
+class ItemGrid;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+// frmmercavia: the word bank on the left, kept in word order, and the ten
+// gapped sentences in the grid, filled one row at a time through the edit
+// panel.
+class WordMarketEditor : public EditorWindow
+{
+    Q_OBJECT
+public:
+    WordMarketEditor();
+
+    WordMarketExercise exercise() const;
+    // The bank is expected in word order, as the .TLA reader gives it.
+    void setExercise(const WordMarketExercise &exercise);
+
+protected:
+    QStringList recordLines() const override;
+    void loadRecord(const QStringList &lines) override;
+    PageText buildPage() const override;
+
+private:
+    QGroupBox *buildBankFrame();
+    QGroupBox *buildSentenceFrame();
+    void initgrille();
+    void showBankCount();
+    void addWord();
+    void removeWord();
+    void chooseRow(int row);
+    void writeRowBack();
+    void firstColumnCurrent();
+
+    QGroupBox *bankFrame_;
+    QLineEdit *wordBox_;
+    QListWidget *bank_;
+    ItemGrid *grid_;
+    QFrame *panel_;
+    QLineEdit *rowNumber_;
+    QPlainTextEdit *start_;
+    QLineEdit *frenchTerm_;
+    QPlainTextEdit *end_;
+    QLineEdit *exactAnswer_;
+    int editRow_ = 0;
+};
