@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 // A generated student page: its parts in order. Each part becomes one
@@ -9,7 +10,7 @@ using PageText = QStringList;
 
 namespace page {
 
-inline constexpr char16_t kCrLf[] = u"\r\n";
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 QByteArray toBytes(const PageText &parts);
 

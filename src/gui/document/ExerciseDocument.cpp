@@ -28,18 +28,20 @@ void ExerciseDocument::open()
     const std::optional<QString> chosen = appDialogs().openFileName(window_, record_.fileFilter, path_);
     if (!chosen)
         return;
+    QString error;
     {
         BusyPointer busy;
         // The whole file is read before anything of the exercise changes,
         // so a file that cannot be read leaves the window as it was.
         const fileio::ReadResult read = fileio::readWholeFile(*chosen);
-        if (!read.ok()) {
-            appDialogs().warn(window_, read.error);
-            return;
+        if (read.ok()) {
+            record_.load(ExerciseFileReader::linesOf(read.bytes));
+            attachTo(*chosen);
         }
-        record_.load(ExerciseFileReader::linesOf(read.bytes));
-        attachTo(*chosen);
+        error = read.error;
     }
+    if (!error.isEmpty())
+        appDialogs().warn(window_, error);
 }
 
 void ExerciseDocument::save()

@@ -6,7 +6,7 @@
 namespace multiple_choice_page {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using page::kCrLf;
 
 // The three lines that find which radio button of question i is checked.
 QString readCheckedChoice(const QString &i)
