@@ -189,7 +189,7 @@ void MultipleChoiceEditor::writeRowBack()
     }
     if (editRow_ < 1)
         return;
-    grid_->setCellText(editRow_, 1, question_->toPlainText());
+    grid_->setCellText(editRow_, 1, textboxes::textWithCrLf(question_));
     grid_->setCellText(editRow_, 2, answer);
     for (int n = 0; n < 3; ++n)
         grid_->setCellText(editRow_, 3 + n, choices_[n]->text());

@@ -1,0 +1,131 @@
+#include "document/ExerciseFileReader.h"
+#include "exercises/ExerciseKind.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode;
+    QString errors;
+    QString output;
+};
+
+Run convert(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LEXIMA_CONVERTER), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales.TLB");
+
+} // namespace
+
+class ConverterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void helpIsFrench()
+    {
+        const Run run = convert({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.output.contains(u"Convertit chaque fichier d'exercice"_qs));
+    }
+
+    void writesThePageBesideTheExercise()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath("capitales.tlb"); // any case
+        QVERIFY(QFile::copy(kFixture, input));
+        const Run run = convert({input});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+
+        const ExerciseKind *kind = exerciseKindForPath(input);
+        QVERIFY(kind);
+        const QByteArray expected =
+            page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(bytesOf(kFixture))));
+        QCOMPARE(bytesOf(dir.filePath("capitales.HTML")), expected);
+    }
+
+    void keepsAnExistingPageUnlessForced()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath("page.HTML");
+        write(page, "ancienne page");
+        const Run refused = convert({"-o", page, kFixture});
+        QVERIFY(refused.exitCode != 0);
+        QVERIFY(refused.errors.contains(page));
+        QCOMPARE(bytesOf(page), QByteArray("ancienne page"));
+
+        QCOMPARE(convert({"-f", "-o", page, kFixture}).exitCode, 0);
+        QVERIFY(bytesOf(page).startsWith("<HTML><head>"));
+    }
+
+    void failuresNameTheFileAndWriteNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown extension") << "exercice.TXT" << "" << "exercice.TXT";
+        QTest::newRow("missing input") << "absent.TLB" << "" << "absent.TLB";
+        QTest::newRow("unwritable output") << "FIXTURE" << "absent/page.HTML" << "absent/page.HTML";
+    }
+    void failuresNameTheFileAndWriteNothing()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        if (input == "FIXTURE")
+            input = kFixture;
+        else
+            input = dir.filePath(input);
+        if (input.endsWith(".TXT"))
+            write(input, "texte");
+        QStringList args = {input};
+        if (!output.isEmpty())
+            args = QStringList{"-o", dir.filePath(output), input};
+        const Run run = convert(args);
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(left.filter(".HTML").isEmpty());
+    }
+
+    void convertsSeveralFilesAndRefusesOutputNameForThem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(kFixture, dir.filePath("un.TLB")));
+        QVERIFY(QFile::copy(kFixture, dir.filePath("deux.TLB")));
+        QCOMPARE(convert({dir.filePath("un.TLB"), dir.filePath("deux.TLB")}).exitCode, 0);
+        QVERIFY(QFile::exists(dir.filePath("un.HTML")));
+        QVERIFY(QFile::exists(dir.filePath("deux.HTML")));
+        QVERIFY(convert({"-o", dir.filePath("x.HTML"), dir.filePath("un.TLB"), dir.filePath("deux.TLB")}).exitCode
+                != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConverterTest)
+#include "converter_test.moc"
