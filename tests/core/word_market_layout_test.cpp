@@ -1,0 +1,112 @@
+#include "document/ExerciseFileReader.h"
+#include "document/ExerciseFileWriter.h"
+#include "document/FileIo.h"
+#include "exercises/word_market/TlaFormat.h"
+#include "exercises/word_market/WordOrder.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TLA");
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int n = 1; n <= count; ++n)
+        lines += QString::number(n);
+    return lines;
+}
+
+WordMarketExercise readBytes(const QByteArray &bytes)
+{
+    return tla::read(ExerciseFileReader::linesOf(bytes));
+}
+
+} // namespace
+
+class WordMarketLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyExerciseIsFortyEmptyLines()
+    {
+        QCOMPARE(ExerciseFileWriter::toBytes(tla::write({})), QByteArray("\r\n").repeated(40));
+    }
+
+    void fixtureReadsAndWritesBackByteForByte()
+    {
+        const fileio::ReadResult file = fileio::readWholeFile(kFixture);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        const WordMarketExercise e = readBytes(file.bytes);
+        QCOMPARE(e.sentences[0],
+                 (WordMarketSentence{"Mi hermano come una", "pomme", u"cada mañana."_qs, "manzana"}));
+        QCOMPARE(e.sentences[9], (WordMarketSentence{"Tengo", "faim", u", ¿comemos ya?"_qs, "hambre"}));
+        QCOMPARE(e.bank.size(), 13);
+        QCOMPARE(e.bank.mid(0, 6), (QStringList{"agua", u"Ávila"_qs, "casa", "coche", "el", u"él"_qs}));
+        QCOMPARE(ExerciseFileWriter::toBytes(tla::write(e)), file.bytes);
+    }
+
+    void gridLinesByPositionBankAfterThem()
+    {
+        const WordMarketExercise shortFile = tla::read(numberedLines(38));
+        QCOMPARE(shortFile.sentences[8], (WordMarketSentence{"33", "34", "35", "36"}));
+        QCOMPARE(shortFile.sentences[9], (WordMarketSentence{"37", "38", "", ""}));
+        QVERIFY(shortFile.bank.isEmpty());
+
+        // No limit on reading: words beyond 35 stay, empty lines are empty
+        // words, duplicates are kept.
+        QStringList lines = numberedLines(40);
+        for (int n = 0; n < 36; ++n)
+            lines += QStringLiteral("mot%1").arg(n, 2, 10, QLatin1Char('0'));
+        lines += {"", "mot00"};
+        const WordMarketExercise longFile = tla::read(lines);
+        QCOMPARE(longFile.sentences[9].exactAnswer, "40");
+        QCOMPARE(longFile.bank.size(), 38);
+        QCOMPARE(longFile.bank.mid(0, 4), (QStringList{"", "mot00", "mot00", "mot01"}));
+        QCOMPARE(tla::write(longFile).size(), 78);
+    }
+
+    void lineBreakInACellOfAForeignFileShiftsTheRest()
+    {
+        QStringList lines = numberedLines(40) + QStringList{"z"};
+        lines[2] = "a\r\nb"; // sentence 1's end
+        const WordMarketExercise e = readBytes(ExerciseFileWriter::toBytes(lines));
+        QCOMPARE(e.sentences[0], (WordMarketSentence{"1", "2", "a", "b"}));
+        QCOMPARE(e.sentences[1].start, "4");
+        QCOMPARE(e.sentences[9].exactAnswer, "39");
+        QCOMPARE(e.bank, (QStringList{"40", "z"}));
+
+        // A lone LF does not end a line: the cell comes back whole.
+        QCOMPARE(readBytes("a\nb\r\n").sentences[0].start, "a\nb");
+    }
+
+    void bankComesBackInWordOrder_data()
+    {
+        QTest::addColumn<QStringList>("fileOrder");
+        QTest::addColumn<QStringList>("wordOrder");
+        QTest::newRow("accents do not count first")
+            << QStringList{"etz", u"éte"_qs, "ets"} << QStringList{u"éte"_qs, "ets", "etz"};
+        QTest::newRow("case does not count first")
+            << QStringList{"Banane", "abricot", "Citron", "amande"}
+            << QStringList{"abricot", "amande", "Banane", "Citron"};
+        QTest::newRow("accents settle ties, then case")
+            << QStringList{u"Été"_qs, u"été"_qs, "ete", "Ete", u"côté"_qs, "cote", u"côte"_qs, u"coté"_qs}
+            << QStringList{"cote", u"coté"_qs, u"côte"_qs, u"côté"_qs, "ete", "Ete", u"été"_qs, u"Été"_qs};
+        QTest::newRow("ligature and cedilla")
+            << QStringList{u"œuvre"_qs, "ocre", "ca", u"ça"_qs, "cb"}
+            << QStringList{"ca", u"ça"_qs, "cb", "ocre", u"œuvre"_qs};
+        QTest::newRow("equal words and empty words kept")
+            << QStringList{"pan", "", "pan", "agua"} << QStringList{"", "agua", "pan", "pan"};
+    }
+    void bankComesBackInWordOrder()
+    {
+        QFETCH(QStringList, fileOrder);
+        QFETCH(QStringList, wordOrder);
+        QCOMPARE(tla::read(QStringList(40, QString()) + fileOrder).bank, wordOrder);
+        QCOMPARE(word_order::sorted(wordOrder), wordOrder);
+    }
+};
+
+QTEST_APPLESS_MAIN(WordMarketLayoutTest)
+#include "word_market_layout_test.moc"
