@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test fuzz bench clean
+
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -21,6 +23,11 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	./scripts/run-fuzzers.sh 30
+
+# Each reader fuzzed for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
+fuzz: deps
+	./scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

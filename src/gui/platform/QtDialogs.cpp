@@ -98,7 +98,10 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &f
 bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &question)
 {
     NormalPointerWhileAsking pointer;
-    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+    // The question's CR LF is the program's own line break; Qt shows LF.
+    QString shown = question;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes)
            == QMessageBox::Yes;
 }
