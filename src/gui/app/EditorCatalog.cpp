@@ -1,13 +1,14 @@
 #include "app/EditorCatalog.h"
 
 #include "exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "exercises/word_path/WordPathEditor.h"
 
 EditorWindow *createEditor(ExerciseKindId kind)
 {
     switch (kind) {
     case ExerciseKindId::MultipleChoice: return new MultipleChoiceEditor;
     case ExerciseKindId::WordMarket: return nullptr;
-    case ExerciseKindId::WordPath: return nullptr;
+    case ExerciseKindId::WordPath: return new WordPathEditor;
     case ExerciseKindId::Puzzle: return nullptr;
     }
     return nullptr;

@@ -1,0 +1,207 @@
+#include "exercises/word_path/WordPathEditor.h"
+
+#include "document/EditPanelStyle.h"
+#include "document/TextBoxes.h"
+#include "exercises/word_path/TlcFormat.h"
+#include "exercises/word_path/WordPathKind.h"
+#include "exercises/word_path/WordPathPageGenerator.h"
+#include "text/Cp1252.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSide = WordPathExercise::kSide;
+constexpr int kSquarePixels = 24;
+
+FileMenuNames menuNames()
+{
+    return {
+        QStringLiteral("E&diter un exercice"), QStringLiteral("ouvrir"),
+        QStringLiteral("&Enregistrer"), QStringLiteral("enregistrement"),
+        QStringLiteral("E&nregistrer sous..."), QStringLiteral("Enregistrer"),
+        QStringLiteral("&Conversion HTML"),
+        QStringLiteral("&Fermer"), QStringLiteral("fermer"),
+        QString(), QString(),
+    };
+}
+
+// Control arrays: Qt object names cannot carry an index, so Text1(k) is
+// named "Text1_k" and keeps k in its "index" property.
+void nameAsArrayElement(QWidget *widget, const QString &arrayName, int index)
+{
+    widget->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+    widget->setProperty("index", index);
+}
+
+QLabel *gridLabel(const QString &caption, int index)
+{
+    auto *label = new QLabel(caption);
+    nameAsArrayElement(label, QStringLiteral("Label1"), index);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPlainTextEdit *clueBox(const QString &name)
+{
+    auto *box = new QPlainTextEdit;
+    box->setObjectName(name);
+    box->setTabChangesFocus(true);
+    textboxes::keepToCp1252(box, textboxes::LineBreaks::Keep);
+    return box;
+}
+
+QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
+{
+    auto *box = new QGroupBox(caption);
+    box->setObjectName(name);
+    editpanel::styleFrameCaption(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+WordPathEditor::WordPathEditor()
+    : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
+                   wordPathKind().fileFilter, menuNames())
+{
+    menuBar()->findChild<QMenu *>(QStringLiteral("aide"))->setObjectName(QStringLiteral("Aide"));
+
+    auto *central = new QWidget;
+    central->setObjectName(QStringLiteral("centre"));
+    central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
+    setCentralWidget(central);
+    resize(760, 440);
+
+    horizontal_ = clueBox(QStringLiteral("horizontal"));
+    vertical_ = clueBox(QStringLiteral("vertical"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
+    left->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton());
+    buttons->addWidget(convertButton());
+    buttons->addStretch();
+    left->addLayout(buttons);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(frame(QStringLiteral("Frame1"), QStringLiteral("Horizontalement : "), horizontal_), 1);
+    right->addWidget(frame(QStringLiteral("Frame2"), QStringLiteral("Verticalement :"), vertical_), 1);
+
+    auto *layout = new QHBoxLayout(central);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+}
+
+QWidget *WordPathEditor::gridOfSquares()
+{
+    auto *grid = new QWidget;
+    // Closer than the frame's own sheet, so these fonts win over it.
+    grid->setStyleSheet(QStringLiteral(
+        "QLineEdit { font-family: 'Times New Roman'; font-size: 9.75pt; font-weight: bold; }"
+        "QLabel { font-family: 'Times New Roman'; font-size: 12pt; font-weight: bold; }"));
+    auto *layout = new QGridLayout(grid);
+    layout->setSpacing(0);
+    for (int n = 0; n < kSide; ++n) {
+        layout->addWidget(gridLabel(QString(QChar(u'A' + n)), n), n + 1, 0);
+        layout->addWidget(gridLabel(QString::number(n + 1), kSide + n), 0, n + 1);
+    }
+    for (int k = 0; k < WordPathExercise::kCellCount; ++k) {
+        auto *square = new QLineEdit;
+        nameAsArrayElement(square, QStringLiteral("Text1"), k);
+        square->setMaxLength(1);
+        square->setAlignment(Qt::AlignCenter);
+        square->setFixedSize(kSquarePixels, kSquarePixels);
+        textboxes::keepToCp1252(square);
+        square->installEventFilter(this);
+        connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
+            // A refused character is about to be taken out again: stay.
+            if (!text.isEmpty() && cp1252::firstUnrepresentable(text).isNull() && k + 1 < WordPathExercise::kCellCount)
+                moveTo(k + 1);
+        });
+        layout->addWidget(square, k / kSide + 1, k % kSide + 1);
+        squares_[k] = square;
+    }
+    return grid;
+}
+
+bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *square = qobject_cast<QLineEdit *>(watched);
+    if (!square || event->type() != QEvent::KeyPress)
+        return EditorWindow::eventFilter(watched, event);
+    const int k = square->property("index").toInt();
+    const auto *key = static_cast<QKeyEvent *>(event);
+    int target = -1;
+    switch (key->key()) {
+    case Qt::Key_Backspace: target = square->text().isEmpty() ? k - 1 : -1; break;
+    case Qt::Key_Left: target = k % kSide > 0 ? k - 1 : -1; break;
+    case Qt::Key_Right: target = k % kSide < kSide - 1 ? k + 1 : -1; break;
+    case Qt::Key_Up: target = k - kSide; break;
+    case Qt::Key_Down: target = k + kSide < WordPathExercise::kCellCount ? k + kSide : -1; break;
+    default:
+        // A character typed into a full square replaces its letter, unless
+        // it is one the square will refuse.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()
+            && cp1252::firstUnrepresentable(key->text()).isNull())
+            square->selectAll();
+        return false;
+    }
+    if (target < 0)
+        return false;
+    moveTo(target);
+    return true;
+}
+
+void WordPathEditor::moveTo(int k)
+{
+    squares_[k]->setFocus(Qt::OtherFocusReason);
+    // After the letter, so that Backspace erases it.
+    squares_[k]->end(false);
+}
+
+WordPathExercise WordPathEditor::exercise() const
+{
+    WordPathExercise exercise;
+    for (int k = 0; k < WordPathExercise::kCellCount; ++k)
+        exercise.setCell(k, squares_[k]->text());
+    exercise.setHorizontalClues(textboxes::textWithCrLf(horizontal_));
+    exercise.setVerticalClues(textboxes::textWithCrLf(vertical_));
+    return exercise;
+}
+
+void WordPathEditor::setExercise(const WordPathExercise &exercise)
+{
+    for (int k = 0; k < WordPathExercise::kCellCount; ++k)
+        squares_[k]->setText(exercise.cell(k));
+    textboxes::setTextWithCrLf(horizontal_, exercise.horizontalClues());
+    textboxes::setTextWithCrLf(vertical_, exercise.verticalClues());
+}
+
+QStringList WordPathEditor::recordLines() const
+{
+    return tlc::write(exercise());
+}
+
+void WordPathEditor::loadRecord(const QStringList &lines)
+{
+    setExercise(tlc::read(lines));
+}
+
+PageText WordPathEditor::buildPage() const
+{
+    return WordPathPageGenerator::build(exercise());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "document/EditorWindow.h"
+#include "exercises/word_path/WordPathExercise.h"
+
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// frmsentier: the 100 squares of the grid and the two clue boxes, edited
+// in place. Typing a character moves on to the next square; Backspace in
+// an empty square and the arrow keys move about the grid.
+class WordPathEditor : public EditorWindow
+{
+    Q_OBJECT
+public:
+    WordPathEditor();
+
+    WordPathExercise exercise() const;
+    void setExercise(const WordPathExercise &exercise);
+
+protected:
+    QStringList recordLines() const override;
+    void loadRecord(const QStringList &lines) override;
+    PageText buildPage() const override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *gridOfSquares();
+    void moveTo(int k);
+
+    std::array<QLineEdit *, WordPathExercise::kCellCount> squares_;
+    QPlainTextEdit *horizontal_;
+    QPlainTextEdit *vertical_;
+};

@@ -1,0 +1,248 @@
+#include "app/EditorCatalog.h"
+#include "exercises/word_path/WordPathEditor.h"
+#include "support/EditorHarness.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace harness;
+
+namespace {
+
+const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC");
+
+} // namespace
+
+class WordPathEditorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    WordPathEditor *editor = nullptr;
+    QTemporaryDir dir;
+
+    QLineEdit *square(int k) const
+    {
+        return child<QLineEdit>(editor, qPrintable(QStringLiteral("Text1_%1").arg(k)));
+    }
+    QPlainTextEdit *clueBox(const char *name) const { return child<QPlainTextEdit>(editor, name); }
+    int focusedSquare() const
+    {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && focused->objectName().startsWith("Text1_") ? focused->property("index").toInt() : -1;
+    }
+    // Each character goes where the focus is, as from a keyboard.
+    static void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), {});
+    }
+    void openFile(const QString &path)
+    {
+        dialogs->answerFileName(path);
+        action(editor, "ouvrir")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        editor = static_cast<WordPathEditor *>(createEditor(ExerciseKindId::WordPath));
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+    }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        delete editor;
+        dialogs.reset();
+    }
+
+    void startsEmptyWithItsCaptionsAndAccessKeys()
+    {
+        QCOMPARE(editor->objectName(), "frmsentier");
+        QCOMPARE(editor->windowTitle(), "Tavrona Lexima - Mercavia, Mots sur sentier");
+        QCOMPARE(editor->exercise(), WordPathExercise{});
+        QVERIFY(!action(editor, "enregistrement")->isEnabled());
+        QCOMPARE(editor->document().path(), QString());
+
+        QCOMPARE(child<QGroupBox>(editor, "Frame3")->title(), "Grille:");
+        QCOMPARE(child<QGroupBox>(editor, "Frame1")->title(), "Horizontalement : ");
+        QCOMPARE(child<QGroupBox>(editor, "Frame2")->title(), "Verticalement :");
+        QVERIFY(child<QGroupBox>(editor, "Frame1")->isAncestorOf(clueBox("horizontal")));
+        QVERIFY(child<QGroupBox>(editor, "Frame2")->isAncestorOf(clueBox("vertical")));
+        QCOMPARE(child<QLabel>(editor, "Label1_0")->text(), "A");
+        QCOMPARE(child<QLabel>(editor, "Label1_9")->text(), "J");
+        QCOMPARE(child<QLabel>(editor, "Label1_10")->text(), "1");
+        QCOMPARE(child<QLabel>(editor, "Label1_19")->property("index").toInt(), 19);
+        QCOMPARE(child<QLabel>(editor, "Label1_19")->text(), "10");
+
+        const QList<std::pair<const char *, QString>> items = {
+            {"ouvrir", "E&diter un exercice"}, {"enregistrement", "&Enregistrer"},
+            {"Enregistrer", "E&nregistrer sous..."}, {"creationhtml", "&Conversion HTML"},
+            {"fermer", "&Fermer"}, {"about", "&A propos de..."},
+        };
+        for (const auto &[name, caption] : items)
+            QCOMPARE(action(editor, name)->text(), caption);
+        QCOMPARE(child<QMenu>(editor, "fichier")->title(), "&Fichier");
+        QCOMPARE(child<QMenu>(editor, "Aide")->title(), "&Aide");
+    }
+
+    void hundredSquaresByIndex()
+    {
+        for (int k = 0; k < WordPathExercise::kCellCount; ++k) {
+            QCOMPARE(square(k)->property("index").toInt(), k);
+            QCOMPARE(square(k)->maxLength(), 1);
+        }
+        const QRect a1 = square(0)->geometry();
+        QCOMPARE(square(1)->geometry().topLeft(), a1.topRight() + QPoint(1, 0));
+        QCOMPARE(square(10)->geometry().topLeft(), a1.bottomLeft() + QPoint(0, 1));
+        QCOMPARE(square(9)->geometry().top(), a1.top());
+        QCOMPARE(square(90)->geometry().left(), a1.left());
+        QVERIFY(square(99)->geometry().left() > square(98)->geometry().left());
+        QVERIFY(square(99)->geometry().top() > square(89)->geometry().top());
+    }
+
+    void typingMovesOnOneCharacterASquare()
+    {
+        QTest::mouseClick(square(0), Qt::LeftButton);
+        type(u"MAé"_qs);
+        QCOMPARE(square(0)->text(), "M");
+        QCOMPARE(square(1)->text(), "A");
+        QCOMPARE(square(2)->text(), u"é"_qs);
+        QCOMPARE(focusedSquare(), 3);
+
+        // Backspace in an empty square goes back; once more erases there.
+        QTest::keyClick(square(3), Qt::Key_Backspace);
+        QCOMPARE(focusedSquare(), 2);
+        QTest::keyClick(square(2), Qt::Key_Backspace);
+        QCOMPARE(square(2)->text(), QString());
+        QCOMPARE(focusedSquare(), 2);
+
+        // A full square takes the new character in place of its letter.
+        QTest::mouseClick(square(0), Qt::LeftButton);
+        type("N");
+        QCOMPARE(square(0)->text(), "N");
+        QCOMPARE(square(1)->text(), "A");
+        QCOMPARE(focusedSquare(), 1);
+
+        // A refused character stays out, leaves a letter alone, and the
+        // focus stays.
+        type(u"Ω"_qs);
+        QCOMPARE(square(1)->text(), "A");
+        QCOMPARE(focusedSquare(), 1);
+        QTest::keyClick(square(1), Qt::Key_Right);
+        type(u"Ω"_qs);
+        QCOMPARE(square(2)->text(), QString());
+        QCOMPARE(square(2)->property("refusedCharacter").toString(), u"Ω"_qs);
+        QCOMPARE(focusedSquare(), 2);
+
+        QTest::keyClick(square(2), Qt::Key_Down);
+        QCOMPARE(focusedSquare(), 12);
+        QTest::keyClick(square(12), Qt::Key_Left);
+        QTest::keyClick(square(11), Qt::Key_Left);
+        QCOMPARE(focusedSquare(), 10);
+        QTest::keyClick(square(10), Qt::Key_Up);
+        QCOMPARE(focusedSquare(), 0);
+
+        QTest::mouseClick(square(99), Qt::LeftButton);
+        type("Z");
+        QCOMPARE(square(99)->text(), "Z");
+        QCOMPARE(focusedSquare(), 99);
+        QCOMPARE(editor->exercise().cell(99), "Z");
+    }
+
+    void clueBoxesKeepLinesWithCrLf()
+    {
+        clueBox("horizontal")->setFocus();
+        type("A1 : Maison.");
+        QTest::keyClick(clueBox("horizontal"), Qt::Key_Return);
+        type(u"E1 : L'été€Ω"_qs);
+        QCOMPARE(editor->exercise().horizontalClues(), u"A1 : Maison.\r\nE1 : L'été€"_qs);
+        QCOMPARE(editor->exercise().verticalClues(), QString());
+    }
+
+    void openShowsTheFileAndSaveWritesItBack()
+    {
+        QTest::keyClicks(square(99), "x");
+        QTest::keyClicks(clueBox("vertical"), "ancien");
+        openFile(kFixture);
+        QCOMPARE(dialogs->shown().first().text, "Fichiers exercices (*.TLC)|*.TLC");
+        QCOMPARE(square(0)->text(), "M");
+        QCOMPARE(square(40)->text(), "L");
+        QCOMPARE(square(41)->text(), "'");
+        QCOMPARE(square(42)->text(), u"É"_qs);
+        QCOMPARE(square(60)->text(), "p");
+        QCOMPARE(square(99)->text(), QString());
+        QCOMPARE(clueBox("horizontal")->toPlainText(),
+                 u"A1 : On y habite.\nE1 : La saison chaude, avec l'article.\nG1 : On le mange au petit déjeuner."_qs);
+        QVERIFY(clueBox("vertical")->toPlainText().endsWith("<i>sentir</i>.\n"));
+        QCOMPARE(editor->document().path(), kFixture);
+        QVERIFY(action(editor, "enregistrement")->isEnabled());
+
+        const QString copy = dir.filePath("copie.TLC");
+        dialogs->answerFileName(copy);
+        action(editor, "Enregistrer")->trigger();
+        QCOMPARE(dialogs->messages(), QStringList{u"L'enregistrement est terminé."_qs});
+        QCOMPARE(fileBytes(copy), fileBytes(kFixture));
+
+        // Command4 now saves in place, without a dialog.
+        dialogs->clear();
+        QTest::keyClicks(square(99), "Z");
+        click(editor, "Command4");
+        QCOMPARE(dialogs->shown().size(), 1);
+        QVERIFY(fileBytes(copy).contains("\r\nZ\r\nA1 : On y habite.\r\n"));
+    }
+
+    void openEmptiesWhatTheFileDoesNotFill()
+    {
+        const QString path = dir.filePath("court.TLC");
+        QVERIFY(writeBytes(path, "A\r\nB"));
+        QTest::keyClicks(square(50), "x");
+        QTest::keyClicks(clueBox("horizontal"), "h");
+        QTest::keyClicks(clueBox("vertical"), "v");
+        openFile(path);
+        WordPathExercise expected;
+        expected.setCell(0, "A");
+        expected.setCell(1, "B");
+        QCOMPARE(editor->exercise(), expected);
+
+        dialogs->cancelFileDialog();
+        action(editor, "ouvrir")->trigger();
+        QCOMPARE(editor->exercise(), expected);
+    }
+
+    void newExerciseSavesAs103Lines()
+    {
+        const QString path = dir.filePath("vide.TLC");
+        dialogs->answerFileName(path);
+        click(editor, "Command4");
+        QCOMPARE(fileBytes(path), QByteArray("\r\n").repeated(101) + "azertyuiopqsdfghjklmverticalwxcvbn\r\n\r\n");
+        QCOMPARE(editor->document().path(), path);
+    }
+
+    void editorPageEqualsConverterPage()
+    {
+        openFile(kFixture);
+        const QString fromEditor = dir.filePath("editeur.HTML");
+        dialogs->answerFileName(fromEditor);
+        click(editor, "Command5");
+        QCOMPARE(dialogs->messages(), QStringList{u"La conversion est terminée."_qs});
+
+        const QString fromConverter = dir.filePath("convertisseur.HTML");
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, kFixture}), 0);
+        QVERIFY(!fileBytes(fromEditor).isEmpty());
+        QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
+    }
+};
+
+QTEST_MAIN(WordPathEditorTest)
+#include "word_path_editor_test.moc"
