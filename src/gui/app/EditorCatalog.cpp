@@ -1,6 +1,7 @@
 #include "app/EditorCatalog.h"
 
 #include "exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "exercises/puzzle/PuzzleEditor.h"
 #include "exercises/word_path/WordPathEditor.h"
 
 EditorWindow *createEditor(ExerciseKindId kind)
@@ -9,7 +10,7 @@ EditorWindow *createEditor(ExerciseKindId kind)
     case ExerciseKindId::MultipleChoice: return new MultipleChoiceEditor;
     case ExerciseKindId::WordMarket: return nullptr;
     case ExerciseKindId::WordPath: return new WordPathEditor;
-    case ExerciseKindId::Puzzle: return nullptr;
+    case ExerciseKindId::Puzzle: return new PuzzleEditor;
     }
     return nullptr;
 }

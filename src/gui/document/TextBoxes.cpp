@@ -89,8 +89,11 @@ void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
 
 QString textWithCrLf(const QPlainTextEdit *box)
 {
-    QString text = box->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The raw text, as toPlainText() would turn each no-break space into a
+    // plain one, and French puts them before "!", "?", ":" and "»".
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return text;
 }
 

@@ -1,0 +1,222 @@
+#include "document/TextBoxes.h"
+#include "exercises/puzzle/PuzzleEditor.h"
+#include "exercises/puzzle/PuzzlePageGenerator.h"
+#include "page/PageText.h"
+#include "support/EditorHarness.h"
+#include "support/ScriptedDialogs.h"
+#include "text/Cp1252.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace harness;
+
+namespace {
+
+PuzzleExercise sample()
+{
+    PuzzleExercise e;
+    for (int n = 0; n < PuzzleExercise::kItemCount; ++n)
+        e.items[n] = {QStringLiteral("Phrase %1").arg(n + 1), QStringLiteral("réponse %1").arg(n + 1)};
+    e.sourceText = u"Maître Corbeau,\r\nsur un arbre perché."_qs;
+    return e;
+}
+
+} // namespace
+
+class PuzzleEditorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    PuzzleEditor *editor = nullptr;
+    std::unique_ptr<QTemporaryDir> tempDir;
+
+    QString cell(int row, int column) const
+    {
+        return child<QTableWidget>(editor, "grille01")->item(row, column)->text();
+    }
+    QPlainTextEdit *phrase() const { return child<QPlainTextEdit>(editor, "text2"); }
+    QLineEdit *answer() const { return child<QLineEdit>(editor, "text5"); }
+    QPlainTextEdit *sourcePane() const { return child<QPlainTextEdit>(editor, "txtFichier"); }
+    bool panelVisible() const { return child<QFrame>(editor, "Frame2")->isVisible(); }
+
+    QString saveAs(const QString &name)
+    {
+        const QString path = tempDir->filePath(name);
+        dialogs->answerFileName(path);
+        action(editor, "enregistrer")->trigger();
+        return path;
+    }
+    void open(const QString &path)
+    {
+        dialogs->answerFileName(path);
+        action(editor, "Ouvrir")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        tempDir = std::make_unique<QTemporaryDir>();
+        editor = new PuzzleEditor;
+        editor->show();
+    }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        delete editor;
+        dialogs.reset();
+        tempDir.reset();
+    }
+
+    void startsEmptyWithItsCaptionsAndMenus()
+    {
+        QCOMPARE(editor->objectName(), "frmpuzzle");
+        QCOMPARE(editor->windowTitle(), "Tavrona Lexima - Le Puzzle");
+        QCOMPARE(editor->exercise(), PuzzleExercise{});
+        QVERIFY(!panelVisible());
+        QCOMPARE(child<QTableWidget>(editor, "grille01")->columnCount(), 3);
+        QCOMPARE(cell(0, 0), u"Numéro"_qs);
+        QCOMPARE(cell(0, 1), " (segments de) Phrases");
+        QCOMPARE(cell(0, 2), u"Réponses - Traductions"_qs);
+        QCOMPARE(cell(10, 0), "10");
+        QCOMPARE(child<QGroupBox>(editor, "Liste01")->title(), "Texte :");
+        QCOMPARE(child<QGroupBox>(editor, "Frame1")->title(), u"Questions - réponses"_qs);
+        QCOMPARE(child<QLabel>(editor, "Label1")->text(), "Phrase:");
+        QCOMPARE(child<QLabel>(editor, "Label4")->text(), u"Réponse :"_qs);
+        QCOMPARE(child<QPushButton>(editor, "Command3")->text(), "Ajouter/Modifier");
+
+        const QList<QAction *> items = child<QMenu>(editor, "fichier")->actions();
+        QStringList names;
+        QStringList captions;
+        for (const QAction *item : items) {
+            names += item->objectName();
+            captions += item->text();
+        }
+        QCOMPARE(names, (QStringList{"Ouvrir", "fb02", "enregistrement", "enregistrer", "creationhtml", "fb01",
+                                     "Fermer"}));
+        QCOMPARE(captions, (QStringList{"Editer un exercice", "", "Enregistrer", "Enregistrer sous...",
+                                        "Conversion HTML", "", "Fermer"}));
+        QVERIFY(!action(editor, "enregistrement")->isEnabled());
+        QCOMPARE(action(editor, "about")->text(), "&A propos de...");
+    }
+
+    void clickedRowIsEditedAndWrittenBack()
+    {
+        editor->setExercise(sample());
+        clickCell(editor, 4, 2);
+        QVERIFY(panelVisible());
+        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), "4");
+        QCOMPARE(textboxes::textWithCrLf(phrase()), "Phrase 4");
+        QCOMPARE(answer()->text(), u"réponse 4"_qs);
+
+        phrase()->setPlainText(QString());
+        QTest::keyClicks(phrase(), "Il tient");
+        QTest::keyClick(phrase(), Qt::Key_Return);
+        QTest::keyClicks(phrase(), "un ...");
+        answer()->clear();
+        answer()->insert("fro\r\nmage");
+        click(editor, "Command3");
+        QVERIFY(!panelVisible());
+
+        PuzzleExercise expected = sample();
+        expected.items[3] = {"Il tient un ...", "fro mage"};
+        QCOMPARE(editor->exercise(), expected);
+        QCOMPARE(cell(4, 0), "4");
+
+        // Empty texts empty the row; nothing is checked.
+        clickCell(editor, 7, 0);
+        phrase()->clear();
+        answer()->clear();
+        click(editor, "Command3");
+        QCOMPARE(editor->exercise().items[6], PuzzleItem{});
+        QVERIFY(dialogs->messages().isEmpty());
+    }
+
+    void openReplacesItemsAndTextButLeavesThePanel()
+    {
+        editor->setExercise(sample());
+        clickCell(editor, 2, 1);
+        phrase()->setPlainText("en cours");
+        answer()->setText("encore");
+
+        open(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"));
+        QCOMPARE(cell(1, 1), u"Où le corbeau est-il perché ?"_qs);
+        QCOMPARE(cell(8, 1), QString());
+        QCOMPARE(cell(0, 1), " (segments de) Phrases");
+        QVERIFY(editor->exercise().sourceText.startsWith(u"Maître Corbeau, sur un arbre perché,\r\n"_qs));
+        QVERIFY(action(editor, "enregistrement")->isEnabled());
+        QVERIFY(panelVisible());
+        QCOMPARE(answer()->text(), "encore");
+
+        click(editor, "Command3");
+        QCOMPARE(editor->exercise().items[1], (PuzzleItem{"en cours", "encore"}));
+        QCOMPARE(cell(3, 2), "l'odeur");
+    }
+
+    void sourceTextRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no final break") << u"Maître Corbeau,\r\nsur un arbre perché."_qs;
+        QTest::newRow("final break and blank line") << "Un\r\n\r\nDeux\r\n";
+        // No-break spaces of French typography, guillemets, the euro sign.
+        QTest::newRow("typography") << u"« Hé\u00a0! bonjour\u00a0», dit-il\u00a0: 5\u00a0€."_qs;
+    }
+
+    void sourceTextRoundTrip()
+    {
+        QFETCH(QString, text);
+        PuzzleExercise e = sample();
+        e.sourceText = text;
+        editor->setExercise(e);
+        const QString path = saveAs("texte.TLD");
+        const QByteArray saved = fileBytes(path);
+        QVERIFY(saved.endsWith(cp1252::encode(text) + "\r\n"));
+
+        editor->setExercise({});
+        open(path);
+        QCOMPARE(editor->exercise(), e);
+        action(editor, "enregistrement")->trigger();
+        QCOMPARE(fileBytes(path), saved);
+    }
+
+    void typedTextIsSavedWithCrLf()
+    {
+        QTest::keyClicks(sourcePane(), "Il tenait");
+        QTest::keyClick(sourcePane(), Qt::Key_Return);
+        QTest::keyClicks(sourcePane(), "en son bec");
+        sourcePane()->insertPlainText(u" un fromage\u00a0Ω!"_qs);
+        const QString expected = u"Il tenait\r\nen son bec un fromage\u00a0!"_qs;
+        QCOMPARE(editor->exercise().sourceText, expected);
+        QCOMPARE(fileBytes(saveAs("saisi.TLD")), QByteArray("\r\n").repeated(20) + cp1252::encode(expected + "\r\n"));
+    }
+
+    void editorPageEqualsConverterPage()
+    {
+        editor->setExercise(sample());
+        const QString exercise = saveAs("exercice.TLD");
+        const QString fromEditor = tempDir->filePath("editeur.HTML");
+        dialogs->answerFileName(fromEditor);
+        click(editor, "Command5");
+        QCOMPARE(dialogs->messages().last(), u"La conversion est terminée."_qs);
+        QCOMPARE(editor->exercise(), sample());
+
+        const QString fromConverter = tempDir->filePath("convertisseur.HTML");
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, exercise}), 0);
+        QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
+        QCOMPARE(fileBytes(fromEditor), page::toBytes(PuzzlePageGenerator::build(sample())));
+    }
+};
+
+QTEST_MAIN(PuzzleEditorTest)
+#include "puzzle_editor_test.moc"
