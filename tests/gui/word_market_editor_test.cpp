@@ -1,0 +1,237 @@
+#include "exercises/word_market/WordMarketEditor.h"
+#include "support/EditorHarness.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace harness;
+
+namespace {
+
+const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TLA");
+
+} // namespace
+
+class WordMarketEditorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    WordMarketEditor *editor = nullptr;
+    QTemporaryDir dir;
+
+    QListWidget *bank() const { return child<QListWidget>(editor, "List1"); }
+    QLineEdit *wordBox() const { return child<QLineEdit>(editor, "Text1"); }
+    QString caption() const { return child<QGroupBox>(editor, "Liste01")->title(); }
+    QString cell(int row, int column) const
+    {
+        return child<QTableWidget>(editor, "grille01")->item(row, column)->text();
+    }
+    QStringList bankWords() const
+    {
+        QStringList words;
+        for (int n = 0; n < bank()->count(); ++n)
+            words += bank()->item(n)->text();
+        return words;
+    }
+    void addWord(const QString &word)
+    {
+        wordBox()->setText(word);
+        click(editor, "Command1");
+    }
+    void clickWord(int row)
+    {
+        QTest::mouseClick(bank()->viewport(), Qt::LeftButton, {}, bank()->visualItemRect(bank()->item(row)).center());
+    }
+    bool panelVisible() const { return child<QFrame>(editor, "Frame2")->isVisible(); }
+    void openFile(const QString &path)
+    {
+        dialogs->answerFileName(path);
+        action(editor, "Ouvrir")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        editor = new WordMarketEditor;
+        editor->show();
+    }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        delete editor;
+        dialogs.reset();
+    }
+
+    void startsEmpty()
+    {
+        QCOMPARE(editor->objectName(), "frmmercavia");
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, le marché des mots"_qs);
+        QCOMPARE(caption(), "Listes des mots (0/35)");
+        QVERIFY(!panelVisible());
+        QVERIFY(!action(editor, "enregistrement")->isEnabled());
+        const QStringList captions = {u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, "Fin de phrase",
+                                      u"Réponse exacte"_qs};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(cell(0, c), captions[c]);
+        QCOMPARE(cell(10, 0), "10");
+        QCOMPARE(editor->exercise(), WordMarketExercise{});
+        const QList<std::pair<const char *, QString>> items = {
+            {"Ouvrir", "Editer un exercice"}, {"enregistrement", "Enregistrer"},
+            {"enregistrer", "Enregistrer sous..."}, {"creationhtml", "Conversion HTML"}, {"Fermer", "Fermer"},
+            {"about", "&A propos de..."}};
+        for (const auto &[name, text] : items)
+            QCOMPARE(action(editor, name)->text(), text);
+        QVERIFY(action(editor, "fb01")->isSeparator() && action(editor, "fb02")->isSeparator());
+    }
+
+    void plusTakesItsPlaceInWordOrder()
+    {
+        for (const QString &word : {u"pan"_qs, u"Ávila"_qs, u"agua"_qs, u"pan"_qs, u"  "_qs})
+            addWord(word);
+        QCOMPARE(bankWords(), (QStringList{"  ", "agua", u"Ávila"_qs, "pan", "pan"}));
+        QCOMPARE(caption(), "Listes des mots (5/35)");
+        QCOMPARE(wordBox()->text(), QString());
+
+        addWord(QString()); // an empty box adds nothing and says nothing
+        QCOMPARE(bank()->count(), 5);
+        QVERIFY(dialogs->messages().isEmpty());
+    }
+
+    void plusStopsAtThirtyFiveWords_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("34 words") << 34 << true;
+        QTest::newRow("35 words") << 35 << false;
+    }
+    void plusStopsAtThirtyFiveWords()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, added);
+        for (int n = 0; n < before; ++n)
+            addWord(QStringLiteral("mot%1").arg(n));
+        addWord("zorro");
+        QCOMPARE(wordBox()->text(), QString());
+        QCOMPARE(bankWords().contains("zorro"), added);
+        QCOMPARE(dialogs->messages(), added ? QStringList() : QStringList{"Nombre de mots atteint"});
+        QCOMPARE(caption(), QStringLiteral("Listes des mots (%1/35)").arg(added ? 35 : before));
+    }
+
+    void minusRemovesTheChosenWordOnly()
+    {
+        for (const QString &word : {"casa", "leche", "mesa"})
+            addWord(word);
+        click(editor, "Command2");
+        QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
+        QCOMPARE(bank()->count(), 3);
+
+        dialogs->clear();
+        clickWord(1);
+        QCOMPARE(wordBox()->text(), "leche"); // a click copies the word for correcting
+        click(editor, "Command2");
+        QCOMPARE(bankWords(), (QStringList{"casa", "mesa"}));
+        QCOMPARE(caption(), "Listes des mots (2/35)");
+        QCOMPARE(wordBox()->text(), "leche");
+        QVERIFY(dialogs->messages().isEmpty());
+
+        click(editor, "Command2"); // nothing is chosen any more
+        QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
+        QCOMPARE(bank()->count(), 2);
+    }
+
+    void panelWritesTheRowBackOnOneLineEach()
+    {
+        clickCell(editor, 3, 2);
+        QVERIFY(panelVisible());
+        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), "3");
+        auto *start = child<QPlainTextEdit>(editor, "text2");
+        QTest::keyClicks(start, "Bebemos");
+        QTest::keyClick(start, Qt::Key_Return);
+        QTest::keyClicks(start, "mucha");
+        child<QPlainTextEdit>(editor, "text4")->insertPlainText("con el\r\ndesayuno.");
+        child<QLineEdit>(editor, "Text3")->insert("lait\nfrais");
+        child<QLineEdit>(editor, "Text5")->setText("leche");
+        click(editor, "Command3");
+        QVERIFY(!panelVisible());
+        QCOMPARE(editor->exercise().sentences[2],
+                 (WordMarketSentence{"Bebemos mucha", "lait frais", "con el desayuno.", "leche"}));
+
+        // The panel comes back with the row; emptied fields empty the row.
+        clickCell(editor, 3, 4);
+        QCOMPARE(child<QLineEdit>(editor, "Text5")->text(), "leche");
+        child<QPlainTextEdit>(editor, "text2")->clear();
+        child<QLineEdit>(editor, "Text3")->clear();
+        child<QPlainTextEdit>(editor, "text4")->clear();
+        child<QLineEdit>(editor, "Text5")->clear();
+        click(editor, "Command3");
+        QCOMPARE(editor->exercise(), WordMarketExercise{});
+    }
+
+    void openReplacesGridAndBankAndLeavesThePanel()
+    {
+        addWord("viejo");
+        clickCell(editor, 10, 1);
+        child<QPlainTextEdit>(editor, "text2")->setPlainText("en curso");
+        click(editor, "Command3");
+        clickCell(editor, 2, 1);
+        child<QPlainTextEdit>(editor, "text2")->setPlainText("tecleado");
+
+        // 38 lines: rows 1 to 9 and half of row 10, no bank.
+        const QString shortFile = dir.filePath("corto.TLA");
+        QVERIFY(writeBytes(shortFile, QByteArray("x\r\n").repeated(38)));
+        openFile(shortFile);
+        QCOMPARE(cell(9, 4), "x");
+        QCOMPARE(cell(10, 2), "x");
+        QCOMPARE(cell(10, 3), QString());
+        QCOMPARE(cell(0, 1), u"Début de phrase"_qs);
+        QCOMPARE(cell(7, 0), "7");
+        QVERIFY(bankWords().isEmpty());
+        QCOMPARE(caption(), "Listes des mots (0/35)");
+        QVERIFY(panelVisible());
+        QCOMPARE(child<QPlainTextEdit>(editor, "text2")->toPlainText(), "tecleado");
+        click(editor, "Command3");
+        QCOMPARE(cell(2, 1), "tecleado");
+
+        // More words than "+" allows all come in, in word order.
+        QByteArray bytes = QByteArray("\r\n").repeated(40);
+        for (int n = 37; n > 0; --n)
+            bytes += QByteArray::number(n % 10) + "\r\n";
+        const QString longFile = dir.filePath("largo.TLA");
+        QVERIFY(writeBytes(longFile, bytes));
+        openFile(longFile);
+        QCOMPARE(caption(), "Listes des mots (37/35)");
+        QCOMPARE(bankWords().mid(0, 4), (QStringList{"0", "0", "0", "1"}));
+        addWord("nuevo");
+        QCOMPARE(dialogs->messages(), QStringList{"Nombre de mots atteint"});
+    }
+
+    void savedFixtureIsTheSameFileAndTheSamePageAsTheConverter()
+    {
+        openFile(kFixture);
+        QCOMPARE(caption(), "Listes des mots (13/35)");
+        const QString saved = dir.filePath("copia.TLA");
+        dialogs->answerFileName(saved);
+        action(editor, "enregistrer")->trigger();
+        QCOMPARE(fileBytes(saved), fileBytes(kFixture));
+
+        const QString fromEditor = dir.filePath("editor.HTML");
+        dialogs->answerFileName(fromEditor);
+        click(editor, "Command5");
+        const QString fromConverter = dir.filePath("convertidor.HTML");
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, kFixture}), 0);
+        QVERIFY(!fileBytes(fromEditor).isEmpty());
+        QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
+    }
+};
+
+QTEST_MAIN(WordMarketEditorTest)
+#include "word_market_editor_test.moc"
