@@ -71,8 +71,10 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return writeFailure(path, reasonFor(errno));
+    // Flushing before the commit keeps the reason of a failed write (a
+    // full disk, say) before the clean-up of the temporary file hides it.
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int writeErrno = errno;
         file.cancelWriting();
         return writeFailure(path, reasonFor(writeErrno));

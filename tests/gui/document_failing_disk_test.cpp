@@ -1,0 +1,184 @@
+// Saving and converting onto disks that fail for real: each failure says
+// so in French, naming the file, and leaves the old file, the document
+// and the pointer as they were.
+#include "exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "support/EditorHarness.h"
+#include "support/FailingDisk.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace harness;
+using namespace failingdisk;
+
+namespace {
+
+MultipleChoiceExercise bigExercise()
+{
+    MultipleChoiceExercise e;
+    e.questions[0].question = QString(200000, QLatin1Char('x'));
+    return e;
+}
+
+} // namespace
+
+class FailingDiskTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<MultipleChoiceEditor> editor;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString folder; // where an ordinary user may write
+    QString oldFile;
+
+    enum class Command { SaveAs, Convert };
+
+    // Runs one command onto target; the answers cover an overwrite question.
+    void run(Command command, const QString &target)
+    {
+        dialogs->answerFileName(target);
+        if (QFileInfo::exists(target))
+            dialogs->answerYes();
+        AsOrdinaryUser user;
+        if (command == Command::SaveAs)
+            action(editor.get(), "Enregistrer")->trigger();
+        else
+            action(editor.get(), "creationhtml")->trigger();
+    }
+
+    void expectFailureNaming(const QString &target, const QString &reason)
+    {
+        QCOMPARE(dialogs->warnings().size(), 1);
+        const QString warning = dialogs->warnings().first();
+        QVERIFY2(warning.contains(QFileInfo(target).absoluteFilePath()), qPrintable(warning));
+        QVERIFY2(warning.contains(reason), qPrintable(warning));
+        QVERIFY(!dialogs->messages().contains(u"L'enregistrement est terminé."_qs));
+        QVERIFY(!dialogs->messages().contains(u"La conversion est terminée."_qs));
+        QVERIFY(pointerIsNormal());
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        editor = std::make_unique<MultipleChoiceEditor>();
+        dir = std::make_unique<QTemporaryDir>();
+        folder = openFolder(dir->path(), "classe");
+        // The document starts attached to a file it saved.
+        oldFile = QDir(folder).filePath("ancien.TLB");
+        dialogs->answerFileName(oldFile);
+        action(editor.get(), "Enregistrer")->trigger();
+        QCOMPARE(editor->document().path(), oldFile);
+        dialogs->clear();
+    }
+    void cleanup()
+    {
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        editor.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        for (const int command : {int(Command::SaveAs), int(Command::Convert)}) {
+            const char *name = command == int(Command::SaveAs) ? "save" : "page";
+            QTest::addRow("%s into a read-only folder", name) << command << "read-only" << u"l'accès est refusé"_qs;
+            QTest::addRow("%s into a folder that is gone", name) << command << "gone" << u"n'existe pas"_qs;
+            QTest::addRow("%s onto a folder", name) << command << "folder" << u"dossier"_qs;
+            QTest::addRow("%s onto a full disk", name) << command << "full" << QString();
+        }
+    }
+    void failures()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        editor->setExercise(bigExercise());
+
+        // An earlier file of the same name must survive the failure.
+        QString target = QDir(folder).filePath(command == int(Command::SaveAs) ? "cible.TLB" : "cible.HTML");
+        std::unique_ptr<TinyDisk> tinyDisk;
+        std::unique_ptr<FileSizeLimit> sizeLimit;
+        if (where == "read-only") {
+            QVERIFY(writeBytes(target, "ancien contenu"));
+            makeReadOnly(folder);
+        } else if (where == "gone") {
+            target = QDir(folder).filePath("disparu/cible.TLB");
+        } else if (where == "folder") {
+            target = folder;
+        } else {
+            const QString small = openFolder(dir->path(), "petit");
+            tinyDisk = std::make_unique<TinyDisk>(small, 64);
+            target = QDir(small).filePath("cible.TLB");
+            QVERIFY(writeBytes(target, "ancien contenu"));
+            if (!tinyDisk->mounted())
+                sizeLimit = std::make_unique<FileSizeLimit>(65536);
+            reason = tinyDisk->mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
+        }
+        const QByteArray before = fileBytes(target);
+        const QString pagePathBefore = editor->pageWriter().pagePath();
+
+        run(Command(command), target);
+
+        expectFailureNaming(target, reason);
+        QCOMPARE(fileBytes(target), before);
+        QCOMPARE(editor->document().path(), oldFile);
+        QVERIFY(action(editor.get(), "enregistrement")->isEnabled());
+        Q_UNUSED(pagePathBefore);
+    }
+
+    void fileHeldOpenByAnotherProgramIsReplaced()
+    {
+        const QString target = QDir(folder).filePath("ouvert.TLB");
+        QVERIFY(writeBytes(target, "ancien contenu"));
+        QProcess reader;
+        reader.start("sh", {"-c", "exec 3<\"$0\"; sleep 30", target});
+        QVERIFY(reader.waitForStarted());
+        run(Command::SaveAs, target);
+        reader.kill();
+        reader.waitForFinished();
+        QVERIFY(dialogs->warnings().isEmpty());
+        QCOMPARE(fileBytes(target).size(), 100);
+        QCOMPARE(editor->document().path(), target);
+    }
+
+    void openingAFileThatCannotBeReadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed after the dialog") << "removed" << u"n'existe pas"_qs;
+        QTest::newRow("without read permission") << "unreadable" << u"l'accès est refusé"_qs;
+    }
+    void openingAFileThatCannotBeReadChangesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        MultipleChoiceExercise e;
+        e.questions[2].question = "en cours";
+        editor->setExercise(e);
+        const QString path = QDir(folder).filePath("autre.TLB");
+        QVERIFY(writeBytes(path, "Q\r\n"));
+        if (how == "removed")
+            QFile::remove(path);
+        else
+            makeUnreadable(path);
+
+        dialogs->answerFileName(path);
+        {
+            AsOrdinaryUser user;
+            action(editor.get(), "ouvrir")->trigger();
+        }
+        expectFailureNaming(path, reason);
+        QCOMPARE(editor->exercise(), e);
+        QCOMPARE(editor->document().path(), oldFile);
+    }
+};
+
+QTEST_MAIN(FailingDiskTest)
+#include "document_failing_disk_test.moc"

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <csignal>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Real file-system failures for the tests, also when they run as root:
+// permissions are checked as an ordinary user for the life of the guard
+// (the file-system user id of this thread; root otherwise reads and
+// writes everything), and a full disk is either a tiny tmpfs (as root) or
+// a file-size limit on this process.
+namespace failingdisk {
+
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() == 0) {
+            setfsuid(65534);
+            switched_ = true;
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (switched_)
+            setfsuid(0);
+    }
+
+private:
+    bool switched_ = false;
+};
+
+// A folder an ordinary user may write in, inside the test's own folder.
+inline QString openFolder(const QString &parent, const QString &name)
+{
+    QDir(parent).mkpath(name);
+    const QString path = QDir(parent).filePath(name);
+    QFile::setPermissions(parent, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+    return path;
+}
+
+inline void makeReadOnly(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+inline void makeUnreadable(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::Permissions());
+}
+
+// Writes beyond `bytes` fail with EFBIG instead of killing the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A tmpfs of a few kilobytes mounted on `folder`, when the test may mount.
+class TinyDisk
+{
+public:
+    TinyDisk(const QString &folder, int kilobytes) : folder_(folder)
+    {
+        if (geteuid() != 0)
+            return;
+        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1k,mode=1777").arg(kilobytes),
+                                               "tmpfs", folder})
+                   == 0;
+    }
+    ~TinyDisk()
+    {
+        if (mounted_)
+            QProcess::execute("umount", {folder_});
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+} // namespace failingdisk
