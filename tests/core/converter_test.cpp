@@ -1,5 +1,6 @@
 #include "document/ExerciseFileReader.h"
 #include "exercises/ExerciseKind.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,22 @@ struct Run
     QString output;
 };
 
-Run convert(const QStringList &arguments)
+// The converter as an ordinary user (root writes anywhere), and with a
+// limit on the size of the files it writes when one is given.
+Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
 {
+    QString command = QStringLiteral("exec \"$0\" \"$@\"");
+    if (fileSizeLimitKb > 0)
+        command = QStringLiteral("trap '' XFSZ; ulimit -f %1; ").arg(fileSizeLimitKb) + command;
+    QStringList shell = {QStringLiteral("-c"), command, QStringLiteral(LEXIMA_CONVERTER)};
+    QString program = QStringLiteral("sh");
+    if (geteuid() == 0) {
+        shell.prepend(program);
+        shell = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + shell;
+        program = QStringLiteral("setpriv");
+    }
     QProcess process;
-    process.start(QStringLiteral(LEXIMA_CONVERTER), arguments);
+    process.start(program, shell + arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};
@@ -56,6 +69,7 @@ private slots:
     void writesThePageBesideTheExercise()
     {
         QTemporaryDir dir;
+        failingdisk::openFolder(dir.path(), ".");
         const QString input = dir.filePath("capitales.tlb"); // any case
         QVERIFY(QFile::copy(kFixture, input));
         const Run run = convert({input});
@@ -72,8 +86,10 @@ private slots:
     void keepsAnExistingPageUnlessForced()
     {
         QTemporaryDir dir;
+        failingdisk::openFolder(dir.path(), ".");
         const QString page = dir.filePath("page.HTML");
         write(page, "ancienne page");
+        QFile::setPermissions(page, QFileDevice::Permissions(0x6666));
         const Run refused = convert({"-o", page, kFixture});
         QVERIFY(refused.exitCode != 0);
         QVERIFY(refused.errors.contains(page));
@@ -98,6 +114,7 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, named);
         QTemporaryDir dir;
+        failingdisk::openFolder(dir.path(), ".");
         if (input == "FIXTURE")
             input = kFixture;
         else
@@ -114,9 +131,36 @@ private slots:
         QVERIFY(left.filter(".HTML").isEmpty());
     }
 
+    void failedWriteKeepsTheEarlierPage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "read-only" << u"l'accès est refusé"_qs;
+        QTest::newRow("file size limit") << "limit" << u"dépasse la taille permise"_qs;
+    }
+    void failedWriteKeepsTheEarlierPage()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = failingdisk::openFolder(dir.path(), "pages");
+        const QString page = QDir(folder).filePath("page.HTML");
+        write(page, "ancienne page");
+        QFile::setPermissions(page, QFileDevice::Permissions(0x6666));
+        if (how == "read-only")
+            failingdisk::makeReadOnly(folder);
+        const Run run = convert({"-f", "-o", page, kFixture}, how == "limit" ? 4 : 0);
+        failingdisk::openFolder(dir.path(), "pages");
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(page) && run.errors.contains(reason), qPrintable(run.errors));
+        QCOMPARE(bytesOf(page), QByteArray("ancienne page"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.HTML"});
+    }
+
     void convertsSeveralFilesAndRefusesOutputNameForThem()
     {
         QTemporaryDir dir;
+        failingdisk::openFolder(dir.path(), ".");
         QVERIFY(QFile::copy(kFixture, dir.filePath("un.TLB")));
         QVERIFY(QFile::copy(kFixture, dir.filePath("deux.TLB")));
         QCOMPARE(convert({dir.filePath("un.TLB"), dir.filePath("deux.TLB")}).exitCode, 0);

@@ -122,7 +122,6 @@ private slots:
             reason = tinyDisk->mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
         }
         const QByteArray before = fileBytes(target);
-        const QString pagePathBefore = editor->pageWriter().pagePath();
 
         run(Command(command), target);
 
@@ -130,7 +129,6 @@ private slots:
         QCOMPARE(fileBytes(target), before);
         QCOMPARE(editor->document().path(), oldFile);
         QVERIFY(action(editor.get(), "enregistrement")->isEnabled());
-        Q_UNUSED(pagePathBefore);
     }
 
     void fileHeldOpenByAnotherProgramIsReplaced()
