@@ -77,6 +77,7 @@ WordPathEditor::WordPathEditor()
     : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
                    wordPathKind().fileFilter, menuNames())
 {
+    // This window names its help menu with a capital, unlike the others.
     menuBar()->findChild<QMenu *>(QStringLiteral("aide"))->setObjectName(QStringLiteral("Aide"));
 
     auto *central = new QWidget;
