@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(parts[2], PuzzlePageGenerator::tt02());
     }
 
-    void converterPageIsTheEditorsPage()
+    void converterReadsTldFiles()
     {
         const conversion::Result converted = conversion::pageForExerciseFile(kFixture);
         QVERIFY2(converted.ok(), qPrintable(converted.error));
