@@ -128,7 +128,7 @@ private slots:
 
     void minusRemovesTheChosenWordOnly()
     {
-        for (const QString &word : {"casa", "leche", "mesa"})
+        for (const char *word : {"casa", "leche", "mesa"})
             addWord(word);
         click(editor, "Command2");
         QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
