@@ -2,6 +2,7 @@
 
 #include "exercises/multiple_choice/MultipleChoiceKind.h"
 #include "exercises/puzzle/PuzzleKind.h"
+#include "exercises/word_market/WordMarketKind.h"
 #include "exercises/word_path/WordPathKind.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@ const QList<ExerciseKind> &exerciseKinds()
 {
     static const QList<ExerciseKind> kinds = {
         multipleChoiceKind(),
+        wordMarketKind(),
         puzzleKind(),
         wordPathKind(),
     };
