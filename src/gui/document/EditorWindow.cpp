@@ -53,7 +53,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
-    help->setObjectName(QStringLiteral("aide"));
+    help->setObjectName(names.helpMenuName);
     QAction *about = addItem(help, QStringLiteral("&A propos de..."), QStringLiteral("about"));
 
     saveButton_ = toolbarButton(this, QStringLiteral("Command4"), QStringLiteral("Enregistrer"),

@@ -21,6 +21,7 @@ struct FileMenuNames
     QString convertCaption; // object name is always creationhtml
     QString closeCaption, closeName;
     QString upperSeparatorName, lowerSeparatorName;
+    QString helpMenuName = QStringLiteral("aide");
 };
 
 // What the four editor windows share: the file menu and the "&Aide" menu,

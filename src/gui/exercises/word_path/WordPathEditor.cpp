@@ -13,8 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +31,8 @@ FileMenuNames menuNames()
         QStringLiteral("&Conversion HTML"),
         QStringLiteral("&Fermer"), QStringLiteral("fermer"),
         QString(), QString(),
+        // This window names its help menu with a capital, unlike the others.
+        QStringLiteral("Aide"),
     };
 }
 
@@ -77,9 +77,6 @@ WordPathEditor::WordPathEditor()
     : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
                    wordPathKind().fileFilter, menuNames())
 {
-    // This window names its help menu with a capital, unlike the others.
-    menuBar()->findChild<QMenu *>(QStringLiteral("aide"))->setObjectName(QStringLiteral("Aide"));
-
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("centre"));
     central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
