@@ -102,11 +102,14 @@ QGroupBox *WordMarketEditor::buildBankFrame()
 {
     bankFrame_ = new QGroupBox;
     bankFrame_->setObjectName(QStringLiteral("Liste01"));
-    bankFrame_->setFixedWidth(177); // 2655 twips
+    // 2655 twips, or what the caption needs in the font at hand: the box
+    // and the list take the width the frame has, asking for none.
+    bankFrame_->setMinimumWidth(177);
     editpanel::styleFrameCaption(bankFrame_);
 
     wordBox_ = lineBox(QStringLiteral("Text1"));
     wordBox_->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
+    wordBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *add = narrowButton(QStringLiteral("+"), QStringLiteral("Command1"));
     auto *remove = narrowButton(QStringLiteral("-"), QStringLiteral("Command2"));
     connect(add, &QPushButton::clicked, this, &WordMarketEditor::addWord);
@@ -117,6 +120,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bank_ = new QListWidget;
     bank_->setObjectName(QStringLiteral("List1"));
     bank_->setUniformItemSizes(true);
+    bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(bank_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem *item) { wordBox_->setText(item->text()); });
