@@ -1,0 +1,205 @@
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/SystemInfo.h"
+#include "exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "support/EditorHarness.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace harness;
+
+namespace {
+
+QList<QWidget *> windowsNamed(const QString &name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            found += window;
+    }
+    return found;
+}
+
+template <typename T = QWidget>
+T *onlyWindow(const char *name)
+{
+    const QList<QWidget *> found = windowsNamed(QString::fromLatin1(name));
+    return found.size() == 1 ? qobject_cast<T *>(found.first()) : nullptr;
+}
+
+QString nothingFound()
+{
+    return {};
+}
+
+} // namespace
+
+class AppChooserTest : public QObject
+{
+    Q_OBJECT
+
+    ScriptedDialogs dialogs;
+    QPointer<ChooserWindow> chooser;
+
+    // The program's own event loop, which ends with the program; a test
+    // that goes wrong gets -1 instead of hanging.
+    static int runProgram()
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(10000);
+        return QApplication::exec();
+    }
+
+    MultipleChoiceEditor *openMultipleChoice()
+    {
+        action(chooser, "choixmultiple")->trigger();
+        return onlyWindow<MultipleChoiceEditor>("frmchoixmultiple");
+    }
+
+private slots:
+    void init()
+    {
+        chooser = new ChooserWindow;
+        chooser->show();
+    }
+    void cleanup()
+    {
+        QVERIFY(pointerIsNormal());
+        dialogs.clear();
+        setSystemInfoLookup(nullptr);
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows += window;
+        for (const QPointer<QWidget> &window : windows) {
+            if (window && !window->parentWidget())
+                delete window;
+        }
+    }
+
+    void opensTheMultipleChoiceEditor_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu item") << QStringLiteral("choixmultiple");
+        QTest::newRow("picture") << QStringLiteral("Image2");
+        QTest::newRow("label") << QStringLiteral("Label4");
+    }
+    void opensTheMultipleChoiceEditor()
+    {
+        QFETCH(QString, how);
+        if (auto *item = chooser->findChild<QAction *>(how))
+            item->trigger();
+        else
+            QTest::mouseClick(chooser->findChild<QWidget *>(how), Qt::LeftButton);
+        auto *editor = onlyWindow("frmchoixmultiple");
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QVERIFY(chooser->isHidden());
+    }
+
+    void closingTheEditorComesBackWithAnEmptyExercise_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Fermer") << true;
+        QTest::newRow("title bar") << false;
+    }
+    void closingTheEditorComesBackWithAnEmptyExercise()
+    {
+        QFETCH(bool, byMenu);
+        QPointer<MultipleChoiceEditor> editor = openMultipleChoice();
+        QVERIFY(editor);
+        MultipleChoiceExercise typed;
+        typed.questions[2] = {QStringLiteral("Capitale ?"), QStringLiteral("Paris"),
+                              {QStringLiteral("Lyon"), QStringLiteral("Paris"), QStringLiteral("Nice")}};
+        editor->setExercise(typed);
+
+        if (byMenu)
+            action(editor, "fermer")->trigger();
+        else
+            editor->close();
+        QVERIFY(chooser->isVisible());
+        QVERIFY(windowsNamed(QStringLiteral("frmchoixmultiple")).isEmpty());
+        QVERIFY(dialogs.shown().isEmpty());
+
+        MultipleChoiceEditor *again = openMultipleChoice();
+        QVERIFY(again);
+        QCOMPARE(again->exercise(), MultipleChoiceExercise());
+    }
+
+    void oneAboutWindowFromEveryWindow()
+    {
+        action(chooser, "about")->trigger();
+        QPointer<QWidget> about = onlyWindow("frmAbout");
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->parentWidget());
+        QCOMPARE(about->windowTitle(), QStringLiteral("Tavrona Lexima - A propos de "));
+
+        action(chooser, "about")->trigger();
+        QCOMPARE(onlyWindow("frmAbout"), about.data());
+
+        MultipleChoiceEditor *editor = openMultipleChoice();
+        action(editor, "about")->trigger();
+        QCOMPARE(onlyWindow("frmAbout"), about.data());
+        QVERIFY(editor->isVisible()); // not blocked behind the About window
+    }
+
+    void enterAndEscCloseAbout_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void enterAndEscCloseAbout()
+    {
+        QFETCH(int, key);
+        showAboutWindow(chooser);
+        QWidget *about = onlyWindow("frmAbout");
+        QVERIFY(about);
+        QTest::keyClick(about, Qt::Key(key));
+        QVERIFY(windowsNamed(QStringLiteral("frmAbout")).isEmpty());
+        QVERIFY(chooser->isVisible());
+    }
+
+    void sysInfoWithNothingFoundSaysSo()
+    {
+        setSystemInfoLookup(nothingFound);
+        showAboutWindow(chooser);
+        click(onlyWindow("frmAbout"), "cmdSysInfo");
+        QCOMPARE(dialogs.messages(),
+                 QStringList{QStringLiteral("Les informations système ne sont pas disponibles actuellement")});
+    }
+
+    void closingTheChooserLeavesAboutOpenUntilItCloses()
+    {
+        showAboutWindow(chooser);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool aboutKeptTheProgram = false;
+        QTimer::singleShot(0, chooser, [&] {
+            chooser->close();
+            aboutKeptTheProgram = lastClosed.isEmpty() && onlyWindow("frmAbout")->isVisible();
+            onlyWindow("frmAbout")->close();
+        });
+        QCOMPARE(runProgram(), 0);
+        QVERIFY(aboutKeptTheProgram);
+        QCOMPARE(lastClosed.count(), 1);
+    }
+
+    void quitEndsAtOnceWithoutClosingAnyWindow()
+    {
+        showAboutWindow(chooser);
+        QTimer::singleShot(0, chooser, [this] { action(chooser, "Quitter")->trigger(); });
+        QCOMPARE(runProgram(), 0);
+        QVERIFY(chooser && chooser->isVisible());
+        QVERIFY(onlyWindow("frmAbout")->isVisible());
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(AppChooserTest)
+#include "app_chooser_test.moc"
