@@ -5,8 +5,10 @@
 #include "support/EditorHarness.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTimer>
 
 using namespace harness;
@@ -63,6 +65,10 @@ class AppChooserTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+    }
     void init()
     {
         chooser = new ChooserWindow;
@@ -79,6 +85,24 @@ private slots:
         for (const QPointer<QWidget> &window : windows) {
             if (window && !window->parentWidget())
                 delete window;
+        }
+    }
+
+    void picturesAreSvgQtCanDraw()
+    {
+        const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList();
+        QVERIFY(pictures.size() >= 8);
+        for (const QString &name : pictures)
+            QVERIFY2(QSvgRenderer(QStringLiteral(":/pictures/") + name).isValid(), qPrintable(name));
+    }
+
+    void theHandIsOverEveryRow()
+    {
+        for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Label3", "Label4", "Label5", "Label6"}) {
+            const QCursor cursor = child<QWidget>(chooser, name)->cursor();
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            const QImage hand = cursor.pixmap().toImage();
+            QVERIFY2(hand.pixelColor(cursor.hotSpot() + QPoint(0, 3)).alpha() > 0, name); // inside the finger
         }
     }
 

@@ -91,7 +91,6 @@ AboutWindow::AboutWindow()
     buttons->addWidget(sysInfo);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(10, 6, 10, 6);
     layout->setSpacing(4);
     layout->addWidget(title);
@@ -100,6 +99,8 @@ AboutWindow::AboutWindow()
     layout->addLayout(middle);
     layout->addLayout(buttons);
     ok->setFocus();
+    // Larger only where the fonts need it.
+    setFixedSize(sizeHint().expandedTo(clientSize(7455, 4380)));
 }
 
 void AboutWindow::StartSysInfo()
@@ -115,7 +116,6 @@ void showAboutWindow(QWidget *asker)
     BusyPointer busy;
     if (!window) {
         window = new AboutWindow;
-        window->adjustSize();
         if (asker) {
             QRect frame = window->frameGeometry();
             frame.moveCenter(asker->frameGeometry().center());

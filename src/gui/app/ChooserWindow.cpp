@@ -99,6 +99,9 @@ ChooserWindow::ChooserWindow()
         QLabel *label = plainLabel(QString::fromUtf8(row.label), times(row.points, false, true), kDarkBlue);
         label->setObjectName(QString::fromUtf8(row.labelName));
         label->setWordWrap(true);
+        // Wide enough for every caption but the Mercavia one, which then
+        // takes two lines of about the same length.
+        label->setFixedWidth(pixels(5175));
         for (QWidget *target : QList<QWidget *>{image, label}) {
             target->setCursor(hand);
             onClick(target, open);
@@ -113,7 +116,7 @@ ChooserWindow::ChooserWindow()
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     layout->addWidget(frame, 1);
 
-    resize(pixels(9225) - 8, pixels(6975) - 30); // the outer size, less a usual title bar and border
+    resize(clientSize(9225, 6975));
     centreOnScreen(this);
 }
 

@@ -10,6 +10,12 @@
 
 namespace shell_look {
 
+QSize clientSize(int widthTwips, int heightTwips)
+{
+    constexpr int kBorders = 8, kTitleBar = 30; // a usual window frame at 96 dpi
+    return {pixels(widthTwips) - kBorders, pixels(heightTwips) - kTitleBar};
+}
+
 QFont times(double points, bool bold, bool italic)
 {
     QFont font(QStringLiteral("Times New Roman"));

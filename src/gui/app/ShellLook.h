@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QCursor;
@@ -20,6 +21,10 @@ inline const QColor kPeach{255, 224, 192};
 
 // Window sizes are kept in twips, 15 to a pixel at 96 dots per inch.
 constexpr int pixels(int twips) { return twips / 15; }
+
+// The inside of a window whose outer size, title bar and border included,
+// is given in twips.
+QSize clientSize(int widthTwips, int heightTwips);
 
 QFont times(double points, bool bold, bool italic = false);
 
