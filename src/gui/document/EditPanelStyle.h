@@ -6,11 +6,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// The look the grid editors share: pale yellow windows, dark blue frame
-// captions, boxed field labels, the row number box of the edit panel.
+// The look the grid editors share: dark blue frame captions, boxed field
+// labels, the row number box of the edit panel.
 namespace editpanel {
-
-inline const QString kWindowStyle = QStringLiteral("background-color: rgb(255, 255, 192);");
 
 void styleFrameCaption(QGroupBox *frame);
 QLabel *fieldLabel(const QString &caption, const QString &background);

@@ -31,6 +31,18 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
 
 } // namespace
 
+FileMenuNames FileMenuNames::withoutAccessKeys()
+{
+    return {
+        QStringLiteral("Editer un exercice"), QStringLiteral("Ouvrir"),
+        QStringLiteral("Enregistrer"), QStringLiteral("enregistrement"),
+        QStringLiteral("Enregistrer sous..."), QStringLiteral("enregistrer"),
+        QStringLiteral("Conversion HTML"),
+        QStringLiteral("Fermer"), QStringLiteral("Fermer"),
+        QStringLiteral("fb02"), QStringLiteral("fb01"),
+    };
+}
+
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const QString &fileFilter,
                            const FileMenuNames &names)
     : pageWriter_(this)
@@ -77,6 +89,15 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+}
+
+QWidget *EditorWindow::makeCentralWidget()
+{
+    auto *central = new QWidget;
+    central->setObjectName(QStringLiteral("centre"));
+    central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
+    setCentralWidget(central);
+    return central;
 }
 
 void EditorWindow::convertToPage()

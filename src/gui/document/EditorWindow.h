@@ -22,6 +22,10 @@ struct FileMenuNames
     QString closeCaption, closeName;
     QString upperSeparatorName, lowerSeparatorName;
     QString helpMenuName = QStringLiteral("aide");
+
+    // The captions without access keys, and the names, of the word-market
+    // and puzzle windows.
+    static FileMenuNames withoutAccessKeys();
 };
 
 // What the four editor windows share: the file menu and the "&Aide" menu,
@@ -49,6 +53,9 @@ protected:
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
+
+    // The window's pale yellow central widget, for the editor to fill.
+    QWidget *makeCentralWidget();
 
     // Command4 (save) and Command5 (convert), for the editor to place.
     QPushButton *saveButton() const { return saveButton_; }

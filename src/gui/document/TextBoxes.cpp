@@ -61,6 +61,14 @@ void keepToCp1252(QLineEdit *box)
     });
 }
 
+QLineEdit *lineBox(const QString &objectName)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(objectName);
+    keepToCp1252(box);
+    return box;
+}
+
 void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
 {
     // Only the inserted range is looked at, so typing stays fast in a long

@@ -13,6 +13,9 @@ namespace textboxes {
 enum class LineBreaks { Keep, ToSpace };
 
 void keepToCp1252(QLineEdit *box);
+
+// A one-line box with that guard, named for the window's tests and readers.
+QLineEdit *lineBox(const QString &objectName);
 void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks);
 
 // The box's text with CR LF between its lines, and the way back.

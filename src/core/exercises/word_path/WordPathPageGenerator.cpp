@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using page::kCrLf;
 
 const QString kLetterTest = QStringLiteral(
     "if ((document.mcroise.elements[x].value==lettres[x].toLowerCase()) || "

@@ -35,24 +35,13 @@ FileMenuNames menuNames()
     };
 }
 
-QLineEdit *lineBox(const QString &name)
-{
-    auto *box = new QLineEdit;
-    box->setObjectName(name);
-    textboxes::keepToCp1252(box);
-    return box;
-}
-
 } // namespace
 
 MultipleChoiceEditor::MultipleChoiceEditor()
     : EditorWindow(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"),
                    multipleChoiceKind().fileFilter, menuNames())
 {
-    auto *central = new QWidget;
-    central->setObjectName(QStringLiteral("centre"));
-    central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
-    setCentralWidget(central);
+    QWidget *central = makeCentralWidget();
     resize(718, 525); // 10770 by 7875 twips
 
     auto *frame = new QGroupBox(QStringLiteral("Questions - réponses"));
@@ -71,9 +60,9 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     question_->setFixedHeight(60);
     // One line a field in the file: a line break in the question becomes a space.
     textboxes::keepToCp1252(question_, textboxes::LineBreaks::ToSpace);
-    answer_ = lineBox(QStringLiteral("Text2"));
+    answer_ = textboxes::lineBox(QStringLiteral("Text2"));
     for (int n = 0; n < 3; ++n)
-        choices_[n] = lineBox(QStringLiteral("Text%1").arg(n + 3));
+        choices_[n] = textboxes::lineBox(QStringLiteral("Text%1").arg(n + 3));
     auto *writeBack = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack->setObjectName(QStringLiteral("Command3"));
     connect(writeBack, &QPushButton::clicked, this, &MultipleChoiceEditor::writeRowBack);

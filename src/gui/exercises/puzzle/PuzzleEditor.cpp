@@ -22,18 +22,6 @@ namespace {
 constexpr int kColumnCount = 3;
 const QString kLightBlue = QStringLiteral("rgb(192, 255, 255)");
 
-FileMenuNames menuNames()
-{
-    return {
-        QStringLiteral("Editer un exercice"), QStringLiteral("Ouvrir"),
-        QStringLiteral("Enregistrer"), QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."), QStringLiteral("enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("Fermer"), QStringLiteral("Fermer"),
-        QStringLiteral("fb02"), QStringLiteral("fb01"),
-    };
-}
-
 QLabel *namedLabel(const QString &name, const QString &caption)
 {
     QLabel *label = editpanel::fieldLabel(caption, kLightBlue);
@@ -45,12 +33,9 @@ QLabel *namedLabel(const QString &name, const QString &caption)
 
 PuzzleEditor::PuzzleEditor()
     : EditorWindow(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
-                   puzzleKind().fileFilter, menuNames())
+                   puzzleKind().fileFilter, FileMenuNames::withoutAccessKeys())
 {
-    auto *central = new QWidget;
-    central->setObjectName(QStringLiteral("centre"));
-    central->setStyleSheet(QStringLiteral("#centre { %1 }").arg(editpanel::kWindowStyle));
-    setCentralWidget(central);
+    QWidget *central = makeCentralWidget();
     resize(718, 637); // 10770 by 9555 twips
 
     auto *textFrame = new QGroupBox(QStringLiteral("Texte :"));
@@ -79,9 +64,7 @@ PuzzleEditor::PuzzleEditor()
     // Phrase and answer take one line each in the file: a line break typed
     // or pasted there becomes a space, so no later field can shift.
     textboxes::keepToCp1252(phrase_, textboxes::LineBreaks::ToSpace);
-    answer_ = new QLineEdit;
-    answer_->setObjectName(QStringLiteral("text5"));
-    textboxes::keepToCp1252(answer_);
+    answer_ = textboxes::lineBox(QStringLiteral("text5"));
     auto *writeBack = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack->setObjectName(QStringLiteral("Command3"));
     connect(writeBack, &QPushButton::clicked, this, &PuzzleEditor::writeRowBack);

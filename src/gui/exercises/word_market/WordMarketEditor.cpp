@@ -28,26 +28,6 @@ namespace {
 constexpr int kColumnCount = 5;
 const QString kPaleBlue = QStringLiteral("rgb(192, 255, 255)");
 
-FileMenuNames menuNames()
-{
-    return {
-        QStringLiteral("Editer un exercice"), QStringLiteral("Ouvrir"),
-        QStringLiteral("Enregistrer"), QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."), QStringLiteral("enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("Fermer"), QStringLiteral("Fermer"),
-        QStringLiteral("fb02"), QStringLiteral("fb01"),
-    };
-}
-
-QLineEdit *lineBox(const QString &name)
-{
-    auto *box = new QLineEdit;
-    box->setObjectName(name);
-    textboxes::keepToCp1252(box);
-    return box;
-}
-
 // A wide box for a sentence part. It looks like the multi-line box it has
 // always been, but a line break typed or pasted becomes a space: each
 // field is one line of the file.
@@ -73,12 +53,9 @@ QPushButton *narrowButton(const QString &caption, const QString &name)
 
 WordMarketEditor::WordMarketEditor()
     : EditorWindow(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                   wordMarketKind().fileFilter, menuNames())
+                   wordMarketKind().fileFilter, FileMenuNames::withoutAccessKeys())
 {
-    auto *central = new QWidget;
-    central->setObjectName(QStringLiteral("centre"));
-    central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
-    setCentralWidget(central);
+    QWidget *central = makeCentralWidget();
     resize(718, 525); // 10770 by 7875 twips
 
     auto *buttons = new QHBoxLayout;
@@ -107,7 +84,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bankFrame_->setMinimumWidth(177);
     editpanel::styleFrameCaption(bankFrame_);
 
-    wordBox_ = lineBox(QStringLiteral("Text1"));
+    wordBox_ = textboxes::lineBox(QStringLiteral("Text1"));
     wordBox_->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
     wordBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *add = narrowButton(QStringLiteral("+"), QStringLiteral("Command1"));
@@ -148,9 +125,9 @@ QGroupBox *WordMarketEditor::buildSentenceFrame()
     panel_->setObjectName(QStringLiteral("Frame2"));
     rowNumber_ = editpanel::rowNumberBox();
     start_ = sentenceBox(QStringLiteral("text2"));
-    frenchTerm_ = lineBox(QStringLiteral("Text3"));
+    frenchTerm_ = textboxes::lineBox(QStringLiteral("Text3"));
     end_ = sentenceBox(QStringLiteral("text4"));
-    exactAnswer_ = lineBox(QStringLiteral("Text5"));
+    exactAnswer_ = textboxes::lineBox(QStringLiteral("Text5"));
     auto *writeBack = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack->setObjectName(QStringLiteral("Command3"));
     connect(writeBack, &QPushButton::clicked, this, &WordMarketEditor::writeRowBack);

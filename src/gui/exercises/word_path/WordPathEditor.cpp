@@ -77,10 +77,7 @@ WordPathEditor::WordPathEditor()
     : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
                    wordPathKind().fileFilter, menuNames())
 {
-    auto *central = new QWidget;
-    central->setObjectName(QStringLiteral("centre"));
-    central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
-    setCentralWidget(central);
+    QWidget *central = makeCentralWidget();
     resize(760, 440);
 
     horizontal_ = clueBox(QStringLiteral("horizontal"));
