@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class QWidget;
-
 // frmAbout: name, version and credits, and a way to the system's own
 // information program. It belongs to no window, so it outlives the one
 // that opened it.

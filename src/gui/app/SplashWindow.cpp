@@ -57,7 +57,7 @@ SplashWindow::SplashWindow()
     QLabel *credit = plainLabel(settings::makerCredit(), times(9.75, true), Qt::white);
     credit->setObjectName(QStringLiteral("lblCredit"));
     credit->setAlignment(Qt::AlignCenter);
-    credit->setWordWrap(true); // one line where the font is the intended one
+    credit->setWordWrap(true); // one line in Times New Roman, two in a wider stand-in
     paint(credit, kBlue, Qt::white);
 
     auto *logo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/pictures/splash_logo.svg"), {82, 90});
