@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
+  fonts-liberation2  # Liberation Serif stands in for Times New Roman, same metrics
   libgl-dev
   xvfb xauth
   chromium
