@@ -10,9 +10,6 @@
 
 int runTavronaLexima(int argc, char *argv[])
 {
-    // The pictures are compiled into the static GUI library; a static
-    // library's resources have to be asked for by name to be linked in.
-    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     // The name, not a display name: Qt would add a display name to every
     // window caption. The name still titles the message boxes, which have
