@@ -52,6 +52,32 @@ private slots:
         QCOMPARE(cp1252::encode(u"aΩb"), QByteArray("a?b"));
     }
 
+    // Long texts go through in blocks: characters at a block's edges, in
+    // the short last block, or alone in a block of plain letters.
+    void longTextsKeepEveryCharacterInItsPlace_data()
+    {
+        QTest::addColumn<int>("position");
+        for (const int position : {0, 63, 64, 127, 640, 998, 999})
+            QTest::addRow("at %d", position) << position;
+    }
+    void longTextsKeepEveryCharacterInItsPlace()
+    {
+        QFETCH(int, position);
+        const QList<std::pair<char16_t, char>> cases = {
+            {0x2019, char(0x92)}, {0x81, char(0x81)}, {0xE9, char(0xE9)}, {0x0100, '?'},
+            {0x2122, char(0x99)}, {0x2123, '?'}, {0xFFFF, '?'},
+        };
+        for (const auto &[codePoint, byte] : cases) {
+            QString text(1000, QLatin1Char('a'));
+            text[position] = QChar(codePoint);
+            QByteArray bytes(1000, 'a');
+            bytes[position] = byte;
+            QCOMPARE(cp1252::encode(text), bytes);
+            if (byte != '?')
+                QCOMPARE(cp1252::decode(bytes), text);
+        }
+    }
+
     void lineBreaksBecomeOneSpace_data()
     {
         QTest::addColumn<QString>("text");

@@ -7,11 +7,13 @@ QByteArray ExerciseFileWriter::toBytes(const QStringList &values)
     qsizetype size = 0;
     for (const QString &value : values)
         size += value.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
     for (const QString &value : values) {
-        bytes += cp1252::encode(value);
-        bytes += "\r\n";
+        cp1252::encodeInto(value, out);
+        out += value.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return bytes;
 }

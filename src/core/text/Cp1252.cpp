@@ -1,5 +1,6 @@
 #include "text/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cp1252 {
@@ -13,10 +14,21 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The byte for a code point, or -1 when the code page has none.
-int byteFor(char16_t unit)
+constexpr bool isHighControlByte(unsigned byte)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+    return byte - 0x80u < 0x20u;
+}
+
+// A code point that is its own byte.
+constexpr bool isLatin1Byte(char16_t unit)
+{
+    return unit <= 0xFF && !isHighControlByte(unit);
+}
+
+// The byte for a code point, or -1 when the code page has none.
+constexpr int byteFor(char16_t unit)
+{
+    if (isLatin1Byte(unit))
         return unit;
     for (int i = 0; i < int(kHighControls.size()); ++i) {
         if (kHighControls[i] == unit)
@@ -25,15 +37,67 @@ int byteFor(char16_t unit)
     return -1;
 }
 
+constexpr std::array<char16_t, 256> kCodePoints = [] {
+    std::array<char16_t, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = isHighControlByte(byte) ? kHighControls[byte - 0x80] : char16_t(byte);
+    return table;
+}();
+
+// The byte of every code point up to the highest the code page holds
+// (U+2122), '?' for those it lacks: no search for a curly apostrophe.
+constexpr std::array<char, 0x2123> kBytes = [] {
+    std::array<char, 0x2123> table{};
+    for (unsigned unit = 0; unit < table.size(); ++unit) {
+        const int byte = byteFor(char16_t(unit));
+        table[unit] = static_cast<char>(byte < 0 ? '?' : byte);
+    }
+    return table;
+}();
+
+// Texts go through in blocks. A block of Latin-1 letters only, most of any
+// French text, is copied by a loop the compiler turns into vector
+// instructions; only a block holding one of the characters where the code
+// page differs goes through the tables again, character by character.
+constexpr qsizetype kBlock = 64;
+
+// Each byte as its own code point; true when one of them is a high
+// control byte, whose code point differs. The unsigned flag, unlike a
+// bool, lets the loop be vectorised.
+bool widenBlock(const unsigned char *in, char16_t *out, qsizetype size)
+{
+    unsigned high = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+        high |= unsigned(isHighControlByte(in[i]));
+    }
+    return high != 0;
+}
+
+// Each code point cut to a byte; true when one of them is not its own byte.
+bool narrowBlock(const char16_t *in, char *out, qsizetype size)
+{
+    unsigned other = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = static_cast<char>(in[i]);
+        other |= unsigned(!isLatin1Byte(in[i]));
+    }
+    return other != 0;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        out[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype start = 0; start < bytes.size(); start += kBlock) {
+        const qsizetype end = std::min(start + kBlock, bytes.size());
+        if (!widenBlock(in + start, out + start, end - start))
+            continue;
+        for (qsizetype i = start; i < end; ++i)
+            out[i] = kCodePoints[in[i]];
     }
     return text;
 }
@@ -41,14 +105,20 @@ QString decode(QByteArrayView bytes)
 QByteArray encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        // Fast path first: plain ASCII and Latin-1 need no table look-up.
-        const int byte = (unit < 0x80) ? unit : byteFor(unit);
-        out[i] = static_cast<char>(byte < 0 ? '?' : byte);
-    }
+    encodeInto(text, bytes.data());
     return bytes;
+}
+
+void encodeInto(QStringView text, char *out)
+{
+    const char16_t *in = text.utf16();
+    for (qsizetype start = 0; start < text.size(); start += kBlock) {
+        const qsizetype end = std::min(start + kBlock, text.size());
+        if (!narrowBlock(in + start, out + start, end - start))
+            continue;
+        for (qsizetype i = start; i < end; ++i)
+            out[i] = in[i] < kBytes.size() ? kBytes[in[i]] : '?';
+    }
 }
 
 bool isRepresentable(QChar c)

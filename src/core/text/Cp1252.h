@@ -16,6 +16,8 @@ QString decode(QByteArrayView bytes);
 // Characters outside the code page become '?'; the editors keep such
 // characters out of an exercise, so this only matters for foreign callers.
 QByteArray encode(QStringView text);
+// The same into text.size() bytes at out, so large texts need no copy.
+void encodeInto(QStringView text, char *out);
 
 bool isRepresentable(QChar c);
 
