@@ -98,6 +98,10 @@ private slots:
             << QStringList{"ca", u"ça"_qs, "cb", "ocre", u"œuvre"_qs};
         QTest::newRow("equal words and empty words kept")
             << QStringList{"pan", "", "pan", "agua"} << QStringList{"", "agua", "pan", "pan"};
+        // The collator ignores control characters, yet puts the empty word first.
+        const QString controls = QString(QChar(1)) + QChar(0);
+        QTest::newRow("control characters after the empty word")
+            << QStringList{controls, "b", "", "a"} << QStringList{"", controls, "a", "b"};
     }
     void bankComesBackInWordOrder()
     {

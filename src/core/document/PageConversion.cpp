@@ -19,10 +19,13 @@ Result pageForExerciseFile(const QString &path)
                 QStringLiteral("Le fichier %1 n'est pas un exercice connu : son extension doit être %2.")
                     .arg(QFileInfo(path).absoluteFilePath(), known.join(QStringLiteral(", ")))};
     }
-    const fileio::ReadResult read = fileio::readWholeFile(path);
+    fileio::ReadResult read = fileio::readWholeFile(path);
     if (!read.ok())
         return {{}, read.error};
-    return {kind->pageFromLines(ExerciseFileReader::linesOf(read.bytes)), {}};
+    const QStringList lines = ExerciseFileReader::linesOf(read.bytes);
+    // The lines hold the whole text now; a large file need not stay twice.
+    read.bytes = QByteArray();
+    return {kind->pageFromLines(lines), {}};
 }
 
 } // namespace conversion

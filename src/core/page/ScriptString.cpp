@@ -1,9 +1,25 @@
 #include "page/ScriptString.h"
 
 namespace page {
+namespace {
+
+// Most texts hold none of the characters to escape: one look over them
+// spares the searches of every replacement, each with its own set-up.
+bool holdsAnyOf(QStringView text, QStringView characters)
+{
+    for (const QChar c : text) {
+        if (characters.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString escapeForSingleQuotedScript(QString text)
 {
+    if (!holdsAnyOf(text, u"\\'\"\r\n<"))
+        return text;
     text.replace(u'\\', QLatin1String("\\\\"));
     text.replace(u'\'', QLatin1String("\\'"));
     text.replace(u'"', QLatin1String("\\\""));
@@ -15,6 +31,8 @@ QString escapeForSingleQuotedScript(QString text)
 
 QString escapeForDoubleQuotedScript(QString text)
 {
+    if (!holdsAnyOf(text, u"\\\"\r\n"))
+        return text;
     text.replace(u'\\', QLatin1String("\\\\"));
     text.replace(u'"', QLatin1String("\\\""));
     text.replace(u'\r', QLatin1String("\\r"));
@@ -24,6 +42,8 @@ QString escapeForDoubleQuotedScript(QString text)
 
 QString quoteAttribute(QString text)
 {
+    if (!text.contains(u'"'))
+        return text;
     text.replace(u'"', QLatin1String("&quot;"));
     return text;
 }

@@ -92,12 +92,19 @@ QString headPart(const PuzzleExercise &exercise, const QString &head)
         QStringLiteral("</script>"),
         page::chronometerForm() + QStringLiteral("<form name=\"test\"><div id=\"divers01\"><TABLE border><tr>"),
         QStringLiteral("<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" "
-                       "style=\"background-color: #ffffD7\"><font face=\"Times New Roman\" size=\"3\">")
-            + exercise.sourceText
-            + QStringLiteral("</font></span></td></tr></TABLE><TABLE border>  <tr><th> Les (segments de) "
-                             "phrases </th><th> Réponse exacte - Traduction <i>modèle</i></th></tr>"),
+                       "style=\"background-color: #ffffD7\"><font face=\"Times New Roman\" size=\"3\">"),
     };
-    return head + lines.join(page::kCrLf);
+    const QString before = head + lines.join(page::kCrLf);
+    const QString after = QStringLiteral("</font></span></td></tr></TABLE><TABLE border>  <tr><th> Les (segments de) "
+                                         "phrases </th><th> Réponse exacte - Traduction <i>modèle</i></th></tr>");
+    // The source text may run to megabytes: it is copied once, straight
+    // into the part, not through a line of the list and then its join.
+    QString part;
+    part.reserve(before.size() + exercise.sourceText.size() + after.size());
+    part += before;
+    part += exercise.sourceText;
+    part += after;
+    return part;
 }
 
 // One table row per item; the field's id lets valider() find it.

@@ -5,6 +5,9 @@
 #include "page/PageFrame.h"
 #include "page/ScriptString.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kButtonsPerRow = 5;
@@ -14,12 +17,21 @@ constexpr int kElementsPerSentence = 5;
 QString head(const QStringList &words)
 {
     QString text = word_market_templates::tt01();
+    // A market of many words grows in place, not by repeated doubling.
+    qsizetype size = text.size();
+    for (const QString &word : words)
+        size += 96 + 2 * word.size(); // one button's markup
+    text.reserve(size);
     int inRow = 0;
     for (int k = 0; k < words.size(); ++k) {
-        text += QStringLiteral("<td><center><input type=\"button\" name=\"but") + QString::number(k)
-                + QStringLiteral("\" value=\"") + page::quoteAttribute(words[k])
-                + QStringLiteral("\" onclick=\"test('") + page::scriptArgumentInAttribute(words[k])
-                + QStringLiteral("')\"></center> </td>");
+        // Piece by piece into the page: a sum would make a string per step.
+        text += QLatin1String("<td><center><input type=\"button\" name=\"but");
+        text += QString::number(k);
+        text += QLatin1String("\" value=\"");
+        text += page::quoteAttribute(words[k]);
+        text += QLatin1String("\" onclick=\"test('");
+        text += page::scriptArgumentInAttribute(words[k]);
+        text += QLatin1String("')\"></center> </td>");
         if (++inRow >= kButtonsPerRow) {
             inRow = 0;
             text += QStringLiteral("</tr><tr>");
@@ -85,12 +97,21 @@ QString body(const WordMarketExercise &exercise)
 
 QStringList WordMarketPageGenerator::wordList(const WordMarketExercise &exercise)
 {
-    QStringList words = exercise.bank;
+    QStringList answers;
     for (const WordMarketSentence &s : exercise.sentences) {
         if (!s.exactAnswer.isEmpty())
-            words += s.exactAnswer;
+            answers += s.exactAnswer;
     }
-    return word_order::sorted(words);
+    // The few answers are merged into the bank, which is in word order
+    // already, rather than the whole market sorted again. A bank word
+    // comes before an equal answer, as in one stable sort of both.
+    const QStringList bank = word_order::sorted(exercise.bank);
+    answers = word_order::sorted(answers);
+    QStringList words;
+    words.reserve(bank.size() + answers.size());
+    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
+               word_order::before);
+    return words;
 }
 
 PageText WordMarketPageGenerator::build(const WordMarketExercise &exercise)

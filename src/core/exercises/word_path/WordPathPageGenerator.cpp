@@ -77,37 +77,72 @@ QString grid()
     return rows;
 }
 
+// "<br>" before every line feed, appended in one pass: replacing in place
+// would move the rest of a long text again for every thousand breaks.
+void appendClueHtml(QString &html, QStringView clues)
+{
+    qsizetype from = 0;
+    for (qsizetype at; (at = clues.indexOf(u'\n', from)) >= 0; from = at + 1) {
+        html += clues.sliced(from, at - from);
+        html += QLatin1String("<br>\n");
+    }
+    html += clues.sliced(from);
+}
+
+qsizetype clueHtmlSize(const QString &clues)
+{
+    return clues.size() + 4 * clues.count(u'\n');
+}
+
+// Built in one string of its final size: the clue texts may be long, and a
+// chain of sums would keep a copy of the growing page at every step.
 QString body(const WordPathExercise &exercise)
 {
-    return kCrLf + QStringLiteral("<form name=\"place\">")
-           + kCrLf + QStringLiteral("<input type=\"hidden\" name=\"jeu\" value=\"\">")
-           + kCrLf + QStringLiteral("<center>")
-           + letterButtons()
-           + kCrLf + QStringLiteral("</center></form>")
-           + kCrLf + QStringLiteral("<form name=\"mcroise\"><table><tr><td>")
-           + grid()
-           + kCrLf + QStringLiteral("</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>")
-           + kCrLf + QStringLiteral("<u><font color=blue>Horizontalement</font></u><br>")
-           + WordPathPageGenerator::clueHtml(exercise.horizontalClues())
-           + kCrLf + QStringLiteral("</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
-                                    "<u><font color=blue>Verticalement</font></u><br>")
-           + WordPathPageGenerator::clueHtml(exercise.verticalClues())
-           + kCrLf + QStringLiteral("<br></td></tr></table></form>")
-           + kCrLf + QStringLiteral("<form name=\"resultat\">")
-           + kCrLf + QStringLiteral("<p><table>")
-           + kCrLf + QStringLiteral("<tr><td>Nbre d'essai(s) </td><td><input type=\"text\" name=\"essai\" value=\"\" size=4> /100</td></tr>")
-           + kCrLf + QStringLiteral("<tr><td>Nbre d'erreur(s)</td><td><input type=\"text\" name=\"erreurs\" value=\"\" size=4></td></tr>")
-           + kCrLf + QStringLiteral("</table></form>")
-           + kCrLf + QStringLiteral("<form name=\"valide\"><p>")
-           + kCrLf + QStringLiteral("<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>");
+    const QString horizontal = exercise.horizontalClues();
+    const QString vertical = exercise.verticalClues();
+    const QStringList before = {
+        kCrLf + QStringLiteral("<form name=\"place\">"),
+        kCrLf + QStringLiteral("<input type=\"hidden\" name=\"jeu\" value=\"\">"),
+        kCrLf + QStringLiteral("<center>"),
+        letterButtons(),
+        kCrLf + QStringLiteral("</center></form>"),
+        kCrLf + QStringLiteral("<form name=\"mcroise\"><table><tr><td>"),
+        grid(),
+        kCrLf + QStringLiteral("</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"),
+        kCrLf + QStringLiteral("<u><font color=blue>Horizontalement</font></u><br>"),
+    };
+    const QString between = kCrLf + QStringLiteral("</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
+                                                   "<u><font color=blue>Verticalement</font></u><br>");
+    const QStringList after = {
+        kCrLf + QStringLiteral("<br></td></tr></table></form>"),
+        kCrLf + QStringLiteral("<form name=\"resultat\">"),
+        kCrLf + QStringLiteral("<p><table>"),
+        kCrLf + QStringLiteral("<tr><td>Nbre d'essai(s) </td><td><input type=\"text\" name=\"essai\" value=\"\" size=4> /100</td></tr>"),
+        kCrLf + QStringLiteral("<tr><td>Nbre d'erreur(s)</td><td><input type=\"text\" name=\"erreurs\" value=\"\" size=4></td></tr>"),
+        kCrLf + QStringLiteral("</table></form>"),
+        kCrLf + QStringLiteral("<form name=\"valide\"><p>"),
+        kCrLf + QStringLiteral("<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>"),
+    };
+    const QString start = before.join(QString());
+    const QString end = after.join(QString());
+
+    QString html;
+    html.reserve(start.size() + clueHtmlSize(horizontal) + between.size() + clueHtmlSize(vertical) + end.size());
+    html += start;
+    appendClueHtml(html, horizontal);
+    html += between;
+    appendClueHtml(html, vertical);
+    html += end;
+    return html;
 }
 
 } // namespace
 
 QString WordPathPageGenerator::clueHtml(const QString &clues)
 {
-    QString html = clues;
-    html.replace(QLatin1Char('\n'), QLatin1String("<br>\n"));
+    QString html;
+    html.reserve(clueHtmlSize(clues));
+    appendClueHtml(html, clues);
     return html;
 }
 
