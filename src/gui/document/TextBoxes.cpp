@@ -30,6 +30,26 @@ QString withoutUnrepresentable(const QString &text, QChar *refused)
     return kept;
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Whether the box has to change text it was given. Nearly always it need
+// not, and a long text is then only looked over, not copied.
+bool needsChange(QStringView text, LineBreaks lineBreaks)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && c != u'\r' && c != u'\n')
+            continue;
+        if (lineBreaks == LineBreaks::ToSpace && isLineBreak(c))
+            return true;
+        if (!cp1252::isRepresentable(c) && c != QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
+}
+
 void showNotice(QWidget *box, QChar refused)
 {
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), refusalNotice(refused), box);
@@ -49,6 +69,8 @@ QString refusalNotice(QChar refused)
 void keepToCp1252(QLineEdit *box)
 {
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+        if (!needsChange(text, LineBreaks::ToSpace))
+            return;
         QChar refused;
         const QString kept = toSingleLine(withoutUnrepresentable(text, &refused));
         if (kept == text)
@@ -77,12 +99,18 @@ void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
                      [box, lineBreaks](int position, int, int charsAdded) {
                          if (charsAdded <= 0)
                              return;
-                         QTextCursor cursor(box->document());
+                         QTextDocument *document = box->document();
+                         const int end = std::min(position + charsAdded, document->characterCount() - 1);
+                         QTextCursor cursor(document);
                          cursor.setPosition(position);
-                         cursor.setPosition(std::min(position + charsAdded,
-                                                     box->document()->characterCount() - 1),
-                                            QTextCursor::KeepAnchor);
-                         const QString added = cursor.selectedText();
+                         cursor.setPosition(end, QTextCursor::KeepAnchor);
+                         // A whole text placed at once, as a file opens, is
+                         // read from the document in one piece: the cursor
+                         // gathers it piece by piece, several times slower.
+                         const bool whole = position == 0 && end == document->characterCount() - 1;
+                         const QString added = whole ? document->toRawText() : cursor.selectedText();
+                         if (!needsChange(added, lineBreaks))
+                             return;
                          QChar refused;
                          QString kept = withoutUnrepresentable(added, &refused);
                          if (lineBreaks == LineBreaks::ToSpace)
@@ -99,17 +127,40 @@ QString textWithCrLf(const QPlainTextEdit *box)
 {
     // The raw text, as toPlainText() would turn each no-break space into a
     // plain one, and French puts them before "!", "?", ":" and "»".
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    const QString raw = box->document()->toRawText();
+    // In one pass: replacing in place would move the rest of a long text
+    // again for every thousand line breaks.
+    qsizetype breaks = 0;
+    for (const QChar c : raw)
+        breaks += c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = c;
+        }
+    }
     return text;
 }
 
 void setTextWithCrLf(QPlainTextEdit *box, const QString &text)
 {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // CR LF and a lone CR each become one line feed, in one pass.
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar *out = plain.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            *out++ = text[i];
+            continue;
+        }
+        *out++ = u'\n';
+        if (i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+    }
+    plain.truncate(out - plain.constData());
     box->setPlainText(plain);
 }
 
