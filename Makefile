@@ -25,6 +25,10 @@ test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	./scripts/run-fuzzers.sh 30
 
+# The benchmarks, in release, each figure beside its baseline as a ratio.
+bench: deps
+	./scripts/run-bench.sh build-bench
+
 # Each reader fuzzed for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
 	./scripts/run-fuzzers.sh $(FUZZ_SECONDS)

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   chromium
   clang libclang-rt-14-dev
+  libbenchmark-dev
 )
 
 missing=()

@@ -1,0 +1,197 @@
+// Opening exercises far beyond a teacher's in their editor windows,
+// offscreen, through the document's own "Editer un exercice" with scripted
+// dialogs, beside the bare toolkit cost of showing the same data: the same
+// words added to a list in one batch, the same text set into a plain text
+// box. At full size and at a tenth. `make bench` runs it with the others.
+#include "document/ExerciseFileReader.h"
+#include "document/FileIo.h"
+#include "document/TextBoxes.h"
+#include "exercises/puzzle/PuzzleEditor.h"
+#include "exercises/puzzle/TldFormat.h"
+#include "exercises/word_market/TlaFormat.h"
+#include "exercises/word_market/WordMarketEditor.h"
+#include "exercises/word_path/TlcFormat.h"
+#include "exercises/word_path/WordPathEditor.h"
+#include "support/LargeExercises.h"
+#include "support/Ratios.h"
+#include "support/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    return ExerciseFileReader::linesOf(fileio::readWholeFile(path).bytes);
+}
+
+// Until the window has taken in what changed and painted it: a list lays
+// its items out in one pass of the event loop and paints them in the next.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+void show(QWidget *window)
+{
+    window->resize(760, 640);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        std::abort();
+}
+
+template <typename Editor>
+void openInEditor(benchmark::State &state, const QString &path, std::function<bool(const Editor &)> opened)
+{
+    ScriptedDialogs dialogs;
+    Editor editor;
+    show(&editor);
+    for (auto _ : state) {
+        dialogs.answerFileName(path);
+        editor.document().open();
+        settle();
+    }
+    if (!opened(editor) || !dialogs.warnings().isEmpty())
+        state.SkipWithError("the file did not open");
+}
+
+// The toolkit alone: widgets set up as the editor's, in a plain window.
+void listInOneBatch(benchmark::State &state, const QStringList &words)
+{
+    QWidget window;
+    auto *list = new QListWidget;
+    list->setUniformItemSizes(true);
+    (new QHBoxLayout(&window))->addWidget(list);
+    show(&window);
+    for (auto _ : state) {
+        list->clear();
+        list->addItems(words);
+        settle();
+    }
+}
+
+void plainTexts(benchmark::State &state, const QStringList &texts)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    QList<QPlainTextEdit *> boxes;
+    for (qsizetype n = 0; n < texts.size(); ++n)
+        layout->addWidget(boxes.emplace_back(new QPlainTextEdit));
+    show(&window);
+    for (auto _ : state) {
+        for (qsizetype n = 0; n < texts.size(); ++n)
+            boxes[n]->setPlainText(texts[n]);
+        settle();
+    }
+}
+
+// The text as the box holds it: one line feed between lines.
+QString withLineFeeds(const QString &text)
+{
+    QPlainTextEdit box;
+    textboxes::setTextWithCrLf(&box, text);
+    return box.toPlainText();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The offscreen platform says at every window shown that it cannot
+    // pass size hints on; nothing here needs them.
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("propagateSizeHints")))
+                qtHandler(type, context, message);
+        });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    Ratios ratios;
+
+    const auto registerPair = [&](const std::string &kind, const std::string &size, const std::string &what,
+                                  auto open, auto toolkit) {
+        const std::string suffix = "/" + kind + "/" + size;
+        benchmark::RegisterBenchmark(("open" + suffix).c_str(), open)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("toolkit" + suffix).c_str(), toolkit)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        ratios.addTimeRatio("editor open / toolkit, " + what, "open" + suffix, "toolkit" + suffix, 2);
+    };
+    const auto registerGrowth = [&](const std::string &kind) {
+        ratios.addTimeRatio("editor open, 10x data / 1x, " + kind, "open/" + kind + "/full",
+                            "open/" + kind + "/tenth", 12);
+        // How the toolkit alone grows, for comparison.
+        ratios.addTimeRatio("toolkit alone, 10x data / 1x, " + kind, "toolkit/" + kind + "/full",
+                            "toolkit/" + kind + "/tenth", 0);
+    };
+
+    using large::Lazy;
+    for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "100 000"}, std::tuple{"tenth", 0.1, "10 000"}}) {
+        const int count = int(large::kBankWords * scale);
+        const Lazy<QString> path([=, &dir] {
+            return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(size)), count);
+        });
+        const Lazy<QStringList> words([=] { return tla::read(linesOf(path())).bank; });
+        registerPair(
+            "word_market", size, std::string("word market, ") + what + " bank words",
+            [=](benchmark::State &state) {
+                openInEditor<WordMarketEditor>(state, path(), [count](const WordMarketEditor &e) {
+                    return e.exercise().bank.size() == count;
+                });
+            },
+            [=](benchmark::State &state) { listInOneBatch(state, words()); });
+    }
+    registerGrowth("word_market");
+
+    for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "20 MB"}, std::tuple{"tenth", 0.1, "2 MB"}}) {
+        const Lazy<QString> path([=, &dir] {
+            return large::writePuzzle(dir.filePath(QStringLiteral("puzzle_%1.TLD").arg(size)),
+                                      qsizetype(large::kSourceTextBytes * scale));
+        });
+        const Lazy<QString> text([=] { return tld::read(linesOf(path())).sourceText; });
+        registerPair(
+            "puzzle", size, std::string("puzzle, ") + what + " source text",
+            [=](benchmark::State &state) {
+                openInEditor<PuzzleEditor>(state, path(), [=](const PuzzleEditor &e) {
+                    return e.exercise().sourceText == text();
+                });
+            },
+            [=](benchmark::State &state) { plainTexts(state, {withLineFeeds(text())}); });
+    }
+    registerGrowth("puzzle");
+
+    for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "200 000"}, std::tuple{"tenth", 0.1, "20 000"}}) {
+        const Lazy<QString> path([=, &dir] {
+            return large::writeWordPath(dir.filePath(QStringLiteral("sentier_%1.TLC").arg(size)),
+                                        int(large::kClueLines * scale));
+        });
+        const Lazy<WordPathExercise> exercise([=] { return tlc::read(linesOf(path())); });
+        registerPair(
+            "word_path", size, std::string("word path, ") + what + " clue lines",
+            [=](benchmark::State &state) {
+                openInEditor<WordPathEditor>(state, path(), [=](const WordPathEditor &e) {
+                    return e.exercise() == exercise();
+                });
+            },
+            [=](benchmark::State &state) {
+                plainTexts(state, {withLineFeeds(exercise().horizontalClues()),
+                                   withLineFeeds(exercise().verticalClues())});
+            });
+    }
+    registerGrowth("word_path");
+
+    return ratios.run(argc, argv);
+}

@@ -1,0 +1,93 @@
+#include "support/LargeExercises.h"
+
+#include "document/ExerciseFileWriter.h"
+#include "document/FileIo.h"
+#include "exercises/puzzle/TldFormat.h"
+#include "exercises/word_market/TlaFormat.h"
+#include "exercises/word_market/WordOrder.h"
+#include "exercises/word_path/TlcFormat.h"
+
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace large {
+namespace {
+
+// French-looking words, accents and capitals included.
+QString word(QRandomGenerator &random)
+{
+    static const QStringList syllables = {"ba", "ché", "cro", "dé", "fa", "gè", "li", "mô", "ni", "pa",
+                                          "qué", "ra", "sé", "ti", "vo", "zu", "Ré", "Ma", "œu", "ça"};
+    QString text;
+    for (int s = 0, count = 2 + random.bounded(3); s < count; ++s)
+        text += syllables[random.bounded(int(syllables.size()))];
+    return text;
+}
+
+QString sentence(QRandomGenerator &random, int words)
+{
+    QStringList parts;
+    for (int n = 0; n < words; ++n)
+        parts += word(random);
+    return parts.join(QLatin1Char(' ')) + QStringLiteral(" !");
+}
+
+QString writeLines(const QString &path, const QStringList &lines)
+{
+    const QString error = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(lines));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+    return path;
+}
+
+} // namespace
+
+QString writeWordMarket(const QString &path, int bankWords)
+{
+    QRandomGenerator random(1789);
+    WordMarketExercise exercise;
+    for (WordMarketSentence &s : exercise.sentences) {
+        s = {sentence(random, 6), word(random), sentence(random, 4), word(random)};
+    }
+    for (int n = 0; n < bankWords; ++n)
+        exercise.bank += word(random);
+    exercise.bank = word_order::sorted(exercise.bank);
+    return writeLines(path, tla::write(exercise));
+}
+
+QString writePuzzle(const QString &path, qsizetype sourceTextBytes)
+{
+    QRandomGenerator random(1848);
+    PuzzleExercise exercise;
+    for (PuzzleItem &item : exercise.items)
+        item = {sentence(random, 8), word(random)};
+    QStringList lines;
+    for (qsizetype size = 0; size < sourceTextBytes;) {
+        lines += sentence(random, 10);
+        size += lines.last().size() + 2;
+    }
+    exercise.sourceText = lines.join(QStringLiteral("\r\n"));
+    return writeLines(path, tld::write(exercise));
+}
+
+QString writeWordPath(const QString &path, int clueLines)
+{
+    QRandomGenerator random(1871);
+    WordPathExercise exercise;
+    for (int k = 0; k < WordPathExercise::kCellCount; ++k)
+        exercise.setCell(k, QString(QChar(u'A' + random.bounded(26))));
+    QStringList horizontal, vertical;
+    for (int n = 0; n < clueLines / 2; ++n) {
+        horizontal += QStringLiteral("%1. ").arg(n + 1) + sentence(random, 5);
+        vertical += QStringLiteral("%1. ").arg(n + 1) + sentence(random, 5);
+    }
+    exercise.setHorizontalClues(horizontal.join(QStringLiteral("\r\n")));
+    exercise.setVerticalClues(vertical.join(QStringLiteral("\r\n")));
+    return writeLines(path, tlc::write(exercise));
+}
+
+} // namespace large

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release and runs each, printing its ratios.
+# Usage: scripts/run-bench.sh [build dir] (default build-bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-bench}
+
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLEXIMA_BUILD_BENCH=ON -DLEXIMA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+# Three runs of each figure; the ratios use the median.
+for bench in converter_bench editor_open_bench startup_bench; do
+  echo "== $bench"
+  "$dir/bin/$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+done
+# The others, with their own output.
+for bench in "$dir"/bin/*_bench; do
+  case "$(basename "$bench")" in
+    converter_bench | editor_open_bench | startup_bench) ;;
+    *) echo "== $(basename "$bench")"; "$bench" ;;
+  esac
+done
