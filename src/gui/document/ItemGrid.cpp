@@ -1,29 +1,8 @@
 #include "document/ItemGrid.h"
 
+#include "document/ShortTextDelegate.h"
+
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// A cell can hold a whole line of a foreign file, megabytes long; laying
-// out all of it to show a few words would freeze the window. Only the
-// start is drawn; the cell keeps its whole text.
-class ShortTextDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        constexpr qsizetype kShownCharacters = 300;
-        if (option->text.size() > kShownCharacters)
-            option->text = option->text.left(kShownCharacters) + QChar(0x2026);
-    }
-};
-
-} // namespace
 
 ItemGrid::ItemGrid(int columnCount, QWidget *parent) : QTableWidget(kRowCount, columnCount, parent)
 {

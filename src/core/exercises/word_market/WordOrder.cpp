@@ -35,6 +35,14 @@ QStringList sorted(QStringList words)
     // costs one comparison a word, sorting many.
     if (std::is_sorted(words.cbegin(), words.cend(), before))
         return words;
+    // A key is as long as its word, where a comparison mostly stops at the
+    // first letters: a bank holding a line of megabytes from a foreign file
+    // is sorted by comparisons.
+    constexpr qsizetype kLongestKeyedWord = 1000;
+    if (std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() > kLongestKeyedWord; })) {
+        std::stable_sort(words.begin(), words.end(), before);
+        return words;
+    }
     // Each word's sort key is worked out once, and keys compare as bytes
     // in the collator's own order, many times faster than the collator.
     // The collator alone puts an empty word before a word of characters

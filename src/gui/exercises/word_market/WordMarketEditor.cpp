@@ -2,6 +2,7 @@
 
 #include "document/EditPanelStyle.h"
 #include "document/ItemGrid.h"
+#include "document/ShortTextDelegate.h"
 #include "document/TextBoxes.h"
 #include "exercises/word_market/TlaFormat.h"
 #include "exercises/word_market/WordMarketKind.h"
@@ -97,6 +98,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bank_ = new QListWidget;
     bank_->setObjectName(QStringLiteral("List1"));
     bank_->setUniformItemSizes(true);
+    bank_->setItemDelegate(new ShortTextDelegate(bank_));
     bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(bank_, &QListWidget::itemClicked, this,
