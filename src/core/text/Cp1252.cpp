@@ -48,10 +48,10 @@ constexpr std::array<char16_t, 256> kCodePoints = [] {
 // (U+2122), '?' for those it lacks: no search for a curly apostrophe.
 constexpr std::array<char, 0x2123> kBytes = [] {
     std::array<char, 0x2123> table{};
-    for (unsigned unit = 0; unit < table.size(); ++unit) {
-        const int byte = byteFor(char16_t(unit));
-        table[unit] = static_cast<char>(byte < 0 ? '?' : byte);
-    }
+    for (unsigned unit = 0; unit < table.size(); ++unit)
+        table[unit] = isLatin1Byte(char16_t(unit)) ? static_cast<char>(unit) : '?';
+    for (unsigned i = 0; i < kHighControls.size(); ++i)
+        table[kHighControls[i]] = static_cast<char>(0x80 + i);
     return table;
 }();
 
