@@ -9,6 +9,12 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLEXIMA_BUILD_BENCH=ON -DLEXIMA
 cmake --build "$dir" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder and says so at every start without one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 # Three runs of each figure; the ratios use the median.
 for bench in converter_bench editor_open_bench startup_bench; do
   echo "== $bench"

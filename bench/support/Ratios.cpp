@@ -26,7 +26,10 @@ public:
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
+        std::vector<Run> shown; // of the aggregates, the median alone
         for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                shown.push_back(run);
             if (run.error_occurred)
                 continue;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -37,7 +40,7 @@ public:
             else if (run.aggregate_name == "median")
                 seconds_[run.run_name.function_name] = {seconds};
         }
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(shown);
     }
 
 private:
