@@ -15,17 +15,6 @@ using namespace harness;
 
 namespace {
 
-QList<QWidget *> windowsNamed(const QString &name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<QWidget *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name)
-            found += window;
-    }
-    return found;
-}
-
 template <typename T = QWidget>
 T *onlyWindow(const char *name)
 {

@@ -7,22 +7,6 @@
 
 using namespace harness;
 
-namespace {
-
-// The top-level windows of that name that are still alive.
-QList<QWidget *> windowsNamed(const QString &name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<QWidget *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name)
-            found += window;
-    }
-    return found;
-}
-
-} // namespace
-
 class AppSplashTest : public QObject
 {
     Q_OBJECT

@@ -56,6 +56,18 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The top-level windows of that name that are still alive.
+inline QList<QWidget *> windowsNamed(const QString &name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            found += window;
+    }
+    return found;
+}
+
 inline bool pointerIsNormal()
 {
     return QApplication::overrideCursor() == nullptr;
