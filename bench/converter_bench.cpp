@@ -2,12 +2,12 @@
 // same file with the same reading and atomic writing (the I/O floor), at
 // full size and at a tenth; and the converter program's peak memory beside
 // the size of its input. `make bench` runs it with the others.
-#include "document/FileIo.h"
-#include "document/PageConversion.h"
-#include "page/PageText.h"
-#include "support/ChildProcess.h"
-#include "support/LargeExercises.h"
-#include "support/Ratios.h"
+#include "core/document/FileIo.h"
+#include "core/conversion/PageConversion.h"
+#include "core/page/PageText.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/LargeExercises.h"
+#include "bench/support/Ratios.h"
 
 #include <benchmark/benchmark.h>
 

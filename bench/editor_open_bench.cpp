@@ -3,18 +3,18 @@
 // dialogs, beside the bare toolkit cost of showing the same data: the same
 // words added to a list in one batch, the same text set into a plain text
 // box. At full size and at a tenth. `make bench` runs it with the others.
-#include "document/ExerciseFileReader.h"
-#include "document/FileIo.h"
-#include "document/TextBoxes.h"
-#include "exercises/puzzle/PuzzleEditor.h"
-#include "exercises/puzzle/TldFormat.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordMarketEditor.h"
-#include "exercises/word_path/TlcFormat.h"
-#include "exercises/word_path/WordPathEditor.h"
-#include "support/LargeExercises.h"
-#include "support/Ratios.h"
-#include "support/ScriptedDialogs.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/FileIo.h"
+#include "gui/document/TextBoxes.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "core/exercises/word_path/TlcFormat.h"
+#include "gui/exercises/word_path/WordPathEditor.h"
+#include "bench/support/LargeExercises.h"
+#include "bench/support/Ratios.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 

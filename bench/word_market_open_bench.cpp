@@ -3,13 +3,13 @@
 //   cmake -B build-bench -DCMAKE_BUILD_TYPE=Release -DLEXIMA_BUILD_BENCH=ON
 //   cmake --build build-bench --target word_market_open_bench
 //   build-bench/bin/word_market_open_bench
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordMarketEditor.h"
-#include "exercises/word_market/WordOrder.h"
-#include "support/ScriptedDialogs.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "core/exercises/word_market/WordOrder.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // Any bytes, read as an exercise file of one kind, must give a page: no
 // crash, no hang, whatever the file holds.
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "exercises/ExerciseKind.h"
-#include "page/PageText.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/exercises/ExerciseKind.h"
+#include "core/page/PageText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "support/ChildProcess.h"
+#include "bench/support/ChildProcess.h"
 
 #include <spawn.h>
 #include <sys/resource.h>

@@ -1,11 +1,11 @@
-#include "support/LargeExercises.h"
+#include "bench/support/LargeExercises.h"
 
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
-#include "exercises/puzzle/TldFormat.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordOrder.h"
-#include "exercises/word_path/TlcFormat.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordOrder.h"
+#include "core/exercises/word_path/TlcFormat.h"
 
 #include <QRandomGenerator>
 

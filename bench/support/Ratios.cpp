@@ -1,4 +1,4 @@
-#include "support/Ratios.h"
+#include "bench/support/Ratios.h"
 
 #include <benchmark/benchmark.h>
 

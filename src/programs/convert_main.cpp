@@ -1,7 +1,7 @@
 // Converts exercise files into student pages without opening a window.
-#include "document/FileIo.h"
-#include "document/PageConversion.h"
-#include "page/PageText.h"
+#include "core/document/FileIo.h"
+#include "core/conversion/PageConversion.h"
+#include "core/page/PageText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "document/ExerciseFileReader.h"
-#include "exercises/ExerciseKind.h"
-#include "support/FailingDisk.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/exercises/ExerciseKind.h"
+#include "tests/support/FailingDisk.h"
 
 #include <QDir>
 #include <QFile>

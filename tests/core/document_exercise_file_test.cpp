@@ -1,6 +1,6 @@
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "exercises/multiple_choice/MultipleChoicePage.h"
-#include "exercises/multiple_choice/TlbFormat.h"
-#include "page/PageText.h"
-#include "text/Cp1252.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/page/PageText.h"
+#include "core/text/Cp1252.h"
 
 #include <QTest>
 

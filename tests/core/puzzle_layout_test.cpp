@@ -1,7 +1,7 @@
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
-#include "exercises/puzzle/TldFormat.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/puzzle/TldFormat.h"
 
 #include <QTest>
 

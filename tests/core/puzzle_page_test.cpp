@@ -1,10 +1,10 @@
-#include "document/ExerciseFileReader.h"
-#include "document/FileIo.h"
-#include "document/PageConversion.h"
-#include "exercises/puzzle/PuzzlePageGenerator.h"
-#include "exercises/puzzle/TldFormat.h"
-#include "page/PageFrame.h"
-#include "text/Cp1252.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/FileIo.h"
+#include "core/conversion/PageConversion.h"
+#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/TldFormat.h"
+#include "core/page/PageFrame.h"
+#include "core/text/Cp1252.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "text/Cp1252.h"
-#include "text/SingleLine.h"
+#include "core/text/Cp1252.h"
+#include "core/text/SingleLine.h"
 
 #include <QTest>
 

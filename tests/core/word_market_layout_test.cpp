@@ -1,8 +1,8 @@
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordOrder.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordOrder.h"
 
 #include <QTest>
 

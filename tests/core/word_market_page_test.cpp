@@ -1,11 +1,11 @@
-#include "document/ExerciseFileReader.h"
-#include "document/FileIo.h"
-#include "exercises/ExerciseKind.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordMarketPageGenerator.h"
-#include "page/PageFrame.h"
-#include "page/PageText.h"
-#include "text/Cp1252.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/ExerciseKind.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/page/PageFrame.h"
+#include "core/page/PageText.h"
+#include "core/text/Cp1252.h"
 
 #include <QTest>
 

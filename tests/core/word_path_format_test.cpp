@@ -1,6 +1,6 @@
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "exercises/word_path/TlcFormat.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/exercises/word_path/TlcFormat.h"
 
 #include <QTest>
 

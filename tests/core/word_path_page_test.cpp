@@ -1,7 +1,7 @@
-#include "document/PageConversion.h"
-#include "exercises/ExerciseKind.h"
-#include "exercises/word_path/WordPathPageGenerator.h"
-#include "page/PageFrame.h"
+#include "core/conversion/PageConversion.h"
+#include "core/exercises/ExerciseKind.h"
+#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/page/PageFrame.h"
 
 #include <QFile>
 #include <QTest>

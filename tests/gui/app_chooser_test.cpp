@@ -1,9 +1,9 @@
-#include "app/AboutWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/SystemInfo.h"
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/app/AboutWindow.h"
+#include "gui/app/ChooserWindow.h"
+#include "gui/platform/SystemInfo.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/SplashWindow.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/app/SplashWindow.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QPointer>
 #include <QTimer>

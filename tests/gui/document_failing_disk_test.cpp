@@ -1,10 +1,10 @@
 // Saving and converting onto disks that fail for real: each failure says
 // so in French, naming the file, and leaves the old file, the document
 // and the pointer as they were.
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "support/EditorHarness.h"
-#include "support/FailingDisk.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/FailingDisk.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

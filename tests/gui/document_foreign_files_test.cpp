@@ -3,17 +3,17 @@
 // accepted and its lines are placed by position; every byte becomes its
 // Windows-1252 character and a save writes it back unchanged. The window
 // opens them without a crash and paints again afterwards.
-#include "app/EditorCatalog.h"
-#include "document/EditorWindow.h"
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "exercises/multiple_choice/TlbFormat.h"
-#include "exercises/puzzle/TldFormat.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_path/TlcFormat.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/app/EditorCatalog.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_path/TlcFormat.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFrame>
 #include <QLineEdit>

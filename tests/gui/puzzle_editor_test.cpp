@@ -1,10 +1,10 @@
-#include "document/TextBoxes.h"
-#include "exercises/puzzle/PuzzleEditor.h"
-#include "exercises/puzzle/PuzzlePageGenerator.h"
-#include "page/PageText.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
-#include "text/Cp1252.h"
+#include "gui/document/TextBoxes.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/page/PageText.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "core/text/Cp1252.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "exercises/word_market/WordMarketEditor.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>

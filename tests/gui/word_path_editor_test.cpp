@@ -1,7 +1,7 @@
-#include "app/EditorCatalog.h"
-#include "exercises/word_path/WordPathEditor.h"
-#include "support/EditorHarness.h"
-#include "support/ScriptedDialogs.h"
+#include "gui/app/EditorCatalog.h"
+#include "gui/exercises/word_path/WordPathEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileReader.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 QStringList ExerciseFileReader::linesOf(QByteArrayView bytes)
 {

@@ -1,6 +1,6 @@
-#include "document/ExerciseFileWriter.h"
+#include "core/document/ExerciseFileWriter.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 QByteArray ExerciseFileWriter::toBytes(const QStringList &values)
 {

@@ -1,4 +1,4 @@
-#include "document/FileIo.h"
+#include "core/document/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>

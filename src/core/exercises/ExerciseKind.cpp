@@ -1,9 +1,9 @@
-#include "exercises/ExerciseKind.h"
+#include "core/exercises/ExerciseKind.h"
 
-#include "exercises/multiple_choice/MultipleChoiceKind.h"
-#include "exercises/puzzle/PuzzleKind.h"
-#include "exercises/word_market/WordMarketKind.h"
-#include "exercises/word_path/WordPathKind.h"
+#include "core/exercises/multiple_choice/MultipleChoiceKind.h"
+#include "core/exercises/puzzle/PuzzleKind.h"
+#include "core/exercises/word_market/WordMarketKind.h"
+#include "core/exercises/word_path/WordPathKind.h"
 
 #include <QFileInfo>
 

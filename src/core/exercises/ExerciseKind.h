@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/PageText.h"
+#include "core/page/PageText.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "page/PageFrame.h"
+#include "core/page/PageFrame.h"
 
-#include "settings/ProductSettings.h"
+#include "core/settings/ProductSettings.h"
 
 namespace page {
 

@@ -1,6 +1,6 @@
-#include "page/PageText.h"
+#include "core/page/PageText.h"
 
-#include "document/ExerciseFileWriter.h"
+#include "core/document/ExerciseFileWriter.h"
 
 namespace page {
 

@@ -1,4 +1,4 @@
-#include "page/ScriptString.h"
+#include "core/page/ScriptString.h"
 
 namespace page {
 namespace {

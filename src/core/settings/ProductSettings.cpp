@@ -1,4 +1,4 @@
-#include "settings/ProductSettings.h"
+#include "core/settings/ProductSettings.h"
 
 namespace settings {
 

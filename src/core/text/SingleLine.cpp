@@ -1,4 +1,4 @@
-#include "text/SingleLine.h"
+#include "core/text/SingleLine.h"
 
 QString toSingleLine(QString text)
 {

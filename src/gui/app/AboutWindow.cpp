@@ -1,11 +1,11 @@
-#include "app/AboutWindow.h"
+#include "gui/app/AboutWindow.h"
 
-#include "app/Picture.h"
-#include "app/ShellLook.h"
-#include "app/SystemInfo.h"
-#include "document/BusyPointer.h"
-#include "platform/Dialogs.h"
-#include "settings/ProductSettings.h"
+#include "gui/app/Picture.h"
+#include "gui/app/ShellLook.h"
+#include "gui/platform/SystemInfo.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/platform/Dialogs.h"
+#include "core/settings/ProductSettings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "app/Application.h"
+#include "gui/app/Application.h"
 
-#include "app/SplashWindow.h"
+#include "gui/app/SplashWindow.h"
 
 #include <QApplication>
 #include <QIcon>

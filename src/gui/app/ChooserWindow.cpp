@@ -1,11 +1,11 @@
-#include "app/ChooserWindow.h"
+#include "gui/app/ChooserWindow.h"
 
-#include "app/AboutWindow.h"
-#include "app/Clicks.h"
-#include "app/Picture.h"
-#include "app/ShellLook.h"
-#include "document/BusyPointer.h"
-#include "document/EditorWindow.h"
+#include "gui/app/AboutWindow.h"
+#include "gui/app/Clicks.h"
+#include "gui/app/Picture.h"
+#include "gui/app/ShellLook.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/editor/EditorWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditorCatalog.h"
+#include "gui/app/EditorCatalog.h"
 
 #include <QMainWindow>
 

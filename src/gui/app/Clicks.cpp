@@ -1,4 +1,4 @@
-#include "app/Clicks.h"
+#include "gui/app/Clicks.h"
 
 #include <QEvent>
 #include <QMouseEvent>

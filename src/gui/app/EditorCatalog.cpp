@@ -1,9 +1,9 @@
-#include "app/EditorCatalog.h"
+#include "gui/app/EditorCatalog.h"
 
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "exercises/puzzle/PuzzleEditor.h"
-#include "exercises/word_market/WordMarketEditor.h"
-#include "exercises/word_path/WordPathEditor.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "gui/exercises/word_path/WordPathEditor.h"
 
 EditorWindow *createEditor(ExerciseKindId kind)
 {

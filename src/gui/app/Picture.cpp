@@ -1,4 +1,4 @@
-#include "app/Picture.h"
+#include "gui/app/Picture.h"
 
 #include <QPainter>
 

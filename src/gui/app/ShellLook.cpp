@@ -1,4 +1,4 @@
-#include "app/ShellLook.h"
+#include "gui/app/ShellLook.h"
 
 #include <QCursor>
 #include <QGuiApplication>

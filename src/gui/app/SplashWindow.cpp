@@ -1,10 +1,10 @@
-#include "app/SplashWindow.h"
+#include "gui/app/SplashWindow.h"
 
-#include "app/ChooserWindow.h"
-#include "app/Clicks.h"
-#include "app/Picture.h"
-#include "app/ShellLook.h"
-#include "settings/ProductSettings.h"
+#include "gui/app/ChooserWindow.h"
+#include "gui/app/Clicks.h"
+#include "gui/app/Picture.h"
+#include "gui/app/ShellLook.h"
+#include "core/settings/ProductSettings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "document/ExerciseDocument.h"
+#include "gui/document/ExerciseDocument.h"
 
-#include "document/BusyPointer.h"
-#include "document/ExerciseFileReader.h"
-#include "document/ExerciseFileWriter.h"
-#include "document/FileIo.h"
-#include "platform/Dialogs.h"
+#include "gui/platform/BusyPointer.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
+#include "gui/platform/Dialogs.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "document/ItemGrid.h"
+#include "gui/document/ItemGrid.h"
 
-#include "document/ShortTextDelegate.h"
+#include "gui/document/ShortTextDelegate.h"
 
 #include <QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "document/ShortTextDelegate.h"
+#include "gui/document/ShortTextDelegate.h"
 
 void ShortTextDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {

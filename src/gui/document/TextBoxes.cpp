@@ -1,7 +1,7 @@
-#include "document/TextBoxes.h"
+#include "gui/document/TextBoxes.h"
 
-#include "text/Cp1252.h"
-#include "text/SingleLine.h"
+#include "core/text/Cp1252.h"
+#include "core/text/SingleLine.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "exercises/multiple_choice/MultipleChoiceKind.h"
+#include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 
-#include "exercises/multiple_choice/MultipleChoicePage.h"
-#include "exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/TlbFormat.h"
 
 ExerciseKind multipleChoiceKind()
 {

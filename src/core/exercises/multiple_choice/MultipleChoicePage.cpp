@@ -1,7 +1,7 @@
-#include "exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
 
-#include "page/PageFrame.h"
-#include "page/ScriptString.h"
+#include "core/page/PageFrame.h"
+#include "core/page/ScriptString.h"
 
 namespace multiple_choice_page {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/multiple_choice/MultipleChoiceExercise.h"
-#include "page/PageText.h"
+#include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "core/page/PageText.h"
 
 // The student page of a multiple-choice exercise: one part for the page
 // itself and one for the credits footer.

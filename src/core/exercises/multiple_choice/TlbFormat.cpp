@@ -1,4 +1,4 @@
-#include "exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/TlbFormat.h"
 
 namespace tlb {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "exercises/puzzle/PuzzleKind.h"
+#include "core/exercises/puzzle/PuzzleKind.h"
 
-#include "exercises/puzzle/PuzzlePageGenerator.h"
-#include "exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/TldFormat.h"
 
 ExerciseKind puzzleKind()
 {

@@ -1,5 +1,5 @@
 #pragma once
 
-#include "exercises/ExerciseKind.h"
+#include "core/exercises/ExerciseKind.h"
 
 ExerciseKind puzzleKind();

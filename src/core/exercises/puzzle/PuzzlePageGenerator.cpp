@@ -1,6 +1,6 @@
-#include "exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePageGenerator.h"
 
-#include "page/PageFrame.h"
+#include "core/page/PageFrame.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercises/puzzle/PuzzleExercise.h"
-#include "page/PageText.h"
-#include "page/ScriptString.h"
+#include "core/exercises/puzzle/PuzzleExercise.h"
+#include "core/page/PageText.h"
+#include "core/page/ScriptString.h"
 
 // The student page of a puzzle: the head template tt01 with the generated
 // script and the source text, the ten table rows, and the tail template

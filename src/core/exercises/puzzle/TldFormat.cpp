@@ -1,4 +1,4 @@
-#include "exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/TldFormat.h"
 
 namespace tld {
 

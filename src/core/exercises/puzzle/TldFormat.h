@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/puzzle/PuzzleExercise.h"
+#include "core/exercises/puzzle/PuzzleExercise.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/TlaFormat.h"
 
-#include "exercises/word_market/WordOrder.h"
+#include "core/exercises/word_market/WordOrder.h"
 
 namespace tla {
 namespace {

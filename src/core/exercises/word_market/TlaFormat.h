@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/word_market/WordMarketExercise.h"
+#include "core/exercises/word_market/WordMarketExercise.h"
 
 #include <QStringList>
 

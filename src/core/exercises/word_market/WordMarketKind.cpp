@@ -1,7 +1,7 @@
-#include "exercises/word_market/WordMarketKind.h"
+#include "core/exercises/word_market/WordMarketKind.h"
 
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketPageGenerator.h"
 
 ExerciseKind wordMarketKind()
 {

@@ -1,9 +1,9 @@
-#include "exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordMarketPageGenerator.h"
 
-#include "exercises/word_market/WordMarketTemplates.h"
-#include "exercises/word_market/WordOrder.h"
-#include "page/PageFrame.h"
-#include "page/ScriptString.h"
+#include "core/exercises/word_market/WordMarketTemplates.h"
+#include "core/exercises/word_market/WordOrder.h"
+#include "core/page/PageFrame.h"
+#include "core/page/ScriptString.h"
 
 #include <algorithm>
 #include <iterator>

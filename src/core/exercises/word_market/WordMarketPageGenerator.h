@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/word_market/WordMarketExercise.h"
-#include "page/PageText.h"
+#include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/page/PageText.h"
 
 #include <QStringList>
 

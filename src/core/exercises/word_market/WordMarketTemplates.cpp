@@ -1,9 +1,9 @@
-#include "exercises/word_market/WordMarketTemplates.h"
+#include "core/exercises/word_market/WordMarketTemplates.h"
 
-#include "exercises/word_market/WordMarketExercise.h"
-#include "page/PageFrame.h"
-#include "page/ScriptString.h"
-#include "settings/ProductSettings.h"
+#include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/page/PageFrame.h"
+#include "core/page/ScriptString.h"
+#include "core/settings/ProductSettings.h"
 
 #include <QStringList>
 

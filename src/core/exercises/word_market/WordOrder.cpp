@@ -1,4 +1,4 @@
-#include "exercises/word_market/WordOrder.h"
+#include "core/exercises/word_market/WordOrder.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/TlcFormat.h"
 
 namespace tlc {
 namespace {

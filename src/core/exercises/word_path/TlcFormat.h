@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/word_path/WordPathExercise.h"
+#include "core/exercises/word_path/WordPathExercise.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "exercises/word_path/WordPathKind.h"
+#include "core/exercises/word_path/WordPathKind.h"
 
-#include "exercises/word_path/TlcFormat.h"
-#include "exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathPageGenerator.h"
 
 ExerciseKind wordPathKind()
 {

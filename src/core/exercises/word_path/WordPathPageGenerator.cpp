@@ -1,7 +1,7 @@
-#include "exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/WordPathPageGenerator.h"
 
-#include "page/PageFrame.h"
-#include "page/ScriptString.h"
+#include "core/page/PageFrame.h"
+#include "core/page/ScriptString.h"
 
 namespace {
 

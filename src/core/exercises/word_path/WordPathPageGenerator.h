@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/word_path/WordPathExercise.h"
-#include "page/PageText.h"
+#include "core/exercises/word_path/WordPathExercise.h"
+#include "core/page/PageText.h"
 
 // The student page of a word path: the head with its script and banner,
 // the body with the letter buttons, the grid, the clues and the counters,

@@ -1,12 +1,12 @@
-#include "exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 
-#include "document/EditPanelStyle.h"
-#include "document/ItemGrid.h"
-#include "document/TextBoxes.h"
-#include "exercises/multiple_choice/MultipleChoiceKind.h"
-#include "exercises/multiple_choice/MultipleChoicePage.h"
-#include "exercises/multiple_choice/TlbFormat.h"
-#include "platform/Dialogs.h"
+#include "gui/editor/EditPanelStyle.h"
+#include "gui/document/ItemGrid.h"
+#include "gui/document/TextBoxes.h"
+#include "core/exercises/multiple_choice/MultipleChoiceKind.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "gui/platform/Dialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorWindow.h"
-#include "exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
 
 class ItemGrid;
 class QFrame;

@@ -1,11 +1,11 @@
-#include "exercises/puzzle/PuzzleEditor.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
 
-#include "document/EditPanelStyle.h"
-#include "document/ItemGrid.h"
-#include "document/TextBoxes.h"
-#include "exercises/puzzle/PuzzleKind.h"
-#include "exercises/puzzle/PuzzlePageGenerator.h"
-#include "exercises/puzzle/TldFormat.h"
+#include "gui/editor/EditPanelStyle.h"
+#include "gui/document/ItemGrid.h"
+#include "gui/document/TextBoxes.h"
+#include "core/exercises/puzzle/PuzzleKind.h"
+#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/TldFormat.h"
 
 #include <QFrame>
 #include <QGridLayout>

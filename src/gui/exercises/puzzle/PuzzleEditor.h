@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorWindow.h"
-#include "exercises/puzzle/PuzzleExercise.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/exercises/puzzle/PuzzleExercise.h"
 
 class ItemGrid;
 class QFrame;

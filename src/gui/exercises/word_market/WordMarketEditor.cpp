@@ -1,14 +1,14 @@
-#include "exercises/word_market/WordMarketEditor.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
 
-#include "document/EditPanelStyle.h"
-#include "document/ItemGrid.h"
-#include "document/ShortTextDelegate.h"
-#include "document/TextBoxes.h"
-#include "exercises/word_market/TlaFormat.h"
-#include "exercises/word_market/WordMarketKind.h"
-#include "exercises/word_market/WordMarketPageGenerator.h"
-#include "exercises/word_market/WordOrder.h"
-#include "platform/Dialogs.h"
+#include "gui/editor/EditPanelStyle.h"
+#include "gui/document/ItemGrid.h"
+#include "gui/document/ShortTextDelegate.h"
+#include "gui/document/TextBoxes.h"
+#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketKind.h"
+#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordOrder.h"
+#include "gui/platform/Dialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorWindow.h"
-#include "exercises/word_market/WordMarketExercise.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/exercises/word_market/WordMarketExercise.h"
 
 class ItemGrid;
 class QFrame;

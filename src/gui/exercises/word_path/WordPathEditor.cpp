@@ -1,11 +1,11 @@
-#include "exercises/word_path/WordPathEditor.h"
+#include "gui/exercises/word_path/WordPathEditor.h"
 
-#include "document/EditPanelStyle.h"
-#include "document/TextBoxes.h"
-#include "exercises/word_path/TlcFormat.h"
-#include "exercises/word_path/WordPathKind.h"
-#include "exercises/word_path/WordPathPageGenerator.h"
-#include "text/Cp1252.h"
+#include "gui/editor/EditPanelStyle.h"
+#include "gui/document/TextBoxes.h"
+#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathKind.h"
+#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/text/Cp1252.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorWindow.h"
-#include "exercises/word_path/WordPathExercise.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/exercises/word_path/WordPathExercise.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/SystemInfo.h"
+#include "gui/platform/SystemInfo.h"
 
 #ifdef Q_OS_WIN
 #include <QFileInfo>

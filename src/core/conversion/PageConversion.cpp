@@ -1,8 +1,8 @@
-#include "document/PageConversion.h"
+#include "core/conversion/PageConversion.h"
 
-#include "document/ExerciseFileReader.h"
-#include "document/FileIo.h"
-#include "exercises/ExerciseKind.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/document/FileIo.h"
+#include "core/exercises/ExerciseKind.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "document/HtmlPageWriter.h"
+#include "gui/editor/HtmlPageWriter.h"
 
-#include "document/BusyPointer.h"
-#include "document/ExerciseDocument.h"
-#include "document/FileIo.h"
-#include "platform/Dialogs.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/document/ExerciseDocument.h"
+#include "core/document/FileIo.h"
+#include "gui/platform/Dialogs.h"
 
 void HtmlPageWriter::write(const PageText &parts)
 {

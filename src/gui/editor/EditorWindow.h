@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/ExerciseDocument.h"
-#include "document/HtmlPageWriter.h"
-#include "page/PageText.h"
+#include "gui/document/ExerciseDocument.h"
+#include "gui/editor/HtmlPageWriter.h"
+#include "core/page/PageText.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "document/EditPanelStyle.h"
+#include "gui/editor/EditPanelStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "document/EditorWindow.h"
+#include "gui/editor/EditorWindow.h"
 
-#include "app/AboutWindow.h"
+#include "gui/app/AboutWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
