@@ -3,7 +3,7 @@
 // accepted and its lines are placed by position; every byte becomes its
 // Windows-1252 character and a save writes it back unchanged. The window
 // opens them without a crash and paints again afterwards.
-#include "gui/app/EditorCatalog.h"
+#include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
@@ -38,28 +38,24 @@ QString withCrLfBreaks(QString text)
     return text;
 }
 
-Layout layoutOf(ExerciseKindId kind)
+const QList<Layout> &layouts()
 {
-    switch (kind) {
-    case ExerciseKindId::MultipleChoice:
-        return {"TLB", [](const QStringList &lines) { return tlb::write(tlb::read(lines)); }};
-    case ExerciseKindId::WordMarket:
-        return {"TLA", [](const QStringList &lines) { return tla::write(tla::read(lines)); }};
-    case ExerciseKindId::WordPath:
-        return {"TLC", [](const QStringList &lines) {
+    static const QList<Layout> all = {
+        {"TLB", [](const QStringList &lines) { return tlb::write(tlb::read(lines)); }},
+        {"TLA", [](const QStringList &lines) { return tla::write(tla::read(lines)); }},
+        {"TLC", [](const QStringList &lines) {
                     WordPathExercise e = tlc::read(lines);
                     e.setHorizontalClues(withCrLfBreaks(e.horizontalClues()));
                     e.setVerticalClues(withCrLfBreaks(e.verticalClues()));
                     return tlc::write(e);
-                }};
-    case ExerciseKindId::Puzzle:
-        return {"TLD", [](const QStringList &lines) {
+                }},
+        {"TLD", [](const QStringList &lines) {
                     PuzzleExercise e = tld::read(lines);
                     e.sourceText = withCrLfBreaks(e.sourceText);
                     return tld::write(e);
-                }};
-    }
-    return {};
+                }},
+    };
+    return all;
 }
 
 // A picture's signature and header, then bytes of every value, CR, LF and
@@ -110,9 +106,10 @@ class ForeignFilesTest : public QObject
     QTemporaryDir dir;
     std::unique_ptr<ScriptedDialogs> dialogs;
 
-    std::unique_ptr<EditorWindow> openedIn(ExerciseKindId kind, const QString &path)
+    // The editor the chooser opens for the file's kind.
+    std::unique_ptr<EditorWindow> openedIn(const QString &path)
     {
-        std::unique_ptr<EditorWindow> editor(createEditor(kind));
+        std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
         editor->show();
         if (!QTest::qWaitForWindowExposed(editor.get()))
@@ -151,7 +148,7 @@ private slots:
 
     void opensAndSavesBackByPosition_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("layout");
         QTest::addColumn<QByteArray>("bytes");
         struct File
         {
@@ -166,29 +163,24 @@ private slots:
             {"one 50 MB line", longLine(), true},
             {"a 50 MB line after the fields", longLineAfterFields(), false},
         };
-        const QList<std::pair<const char *, ExerciseKindId>> kinds = {
-            {"multiple choice", ExerciseKindId::MultipleChoice},
-            {"word market", ExerciseKindId::WordMarket},
-            {"word path", ExerciseKindId::WordPath},
-            {"puzzle", ExerciseKindId::Puzzle},
-        };
-        for (const auto &[kindName, kind] : kinds) {
-            const bool hasTextBoxes = kind == ExerciseKindId::WordPath || kind == ExerciseKindId::Puzzle;
+        for (int layout = 0; layout < layouts().size(); ++layout) {
+            const QString extension = layouts()[layout].extension;
+            const bool hasTextBoxes = extension == u"TLC"_qs || extension == u"TLD"_qs;
             for (const File &file : files) {
                 if (file.intoTextBoxes || !hasTextBoxes)
-                    QTest::addRow("%s, %s", kindName, file.name) << int(kind) << file.bytes;
+                    QTest::addRow("%s, %s", qPrintable(extension), file.name) << layout << file.bytes;
             }
         }
     }
     void opensAndSavesBackByPosition()
     {
-        QFETCH(int, kind);
+        QFETCH(int, layout);
         QFETCH(QByteArray, bytes);
-        const Layout layout = layoutOf(ExerciseKindId(kind));
-        const QString path = dir.filePath("etranger." + layout.extension);
+        const Layout &format = layouts()[layout];
+        const QString path = dir.filePath("etranger." + format.extension);
         QVERIFY(writeBytes(path, bytes));
 
-        const std::unique_ptr<EditorWindow> editor = openedIn(ExerciseKindId(kind), path);
+        const std::unique_ptr<EditorWindow> editor = openedIn(path);
         QVERIFY(editor);
         QCOMPARE(dialogs->warnings(), QStringList());
         QCOMPARE(editor->document().path(), path);
@@ -196,8 +188,8 @@ private slots:
         QVERIFY(repaints(editor.get()));
 
         const QStringList lines = ExerciseFileReader::linesOf(bytes);
-        QCOMPARE(savedBytes(editor.get(), "enregistre." + layout.extension),
-                 ExerciseFileWriter::toBytes(layout.readAndWrite(lines)));
+        QCOMPARE(savedBytes(editor.get(), "enregistre." + format.extension),
+                 ExerciseFileWriter::toBytes(format.readAndWrite(lines)));
         QVERIFY(repaints(editor.get()));
     }
 
@@ -206,7 +198,7 @@ private slots:
     {
         const QString path = dir.filePath("utf8.TLB");
         QVERIFY(writeBytes(path, "\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n\xC3\xA0 la plage\r\n"));
-        const std::unique_ptr<EditorWindow> editor = openedIn(ExerciseKindId::MultipleChoice, path);
+        const std::unique_ptr<EditorWindow> editor = openedIn(path);
         QVERIFY(editor);
         const auto *grid = child<QTableWidget>(editor.get(), "grille01");
         QCOMPARE(grid->item(1, 1)->text(), u"ï»¿Ã‰tÃ©"_qs);
@@ -227,7 +219,7 @@ private slots:
                 QCOMPARE(file.write(line), line.size());
             }
         }
-        const std::unique_ptr<EditorWindow> editor = openedIn(ExerciseKindId::MultipleChoice, path);
+        const std::unique_ptr<EditorWindow> editor = openedIn(path);
         QVERIFY(editor);
         QCOMPARE(dialogs->warnings(), QStringList());
         QCOMPARE(editor->document().path(), path);

@@ -1,4 +1,3 @@
-#include "gui/app/EditorCatalog.h"
 #include "gui/exercises/word_path/WordPathEditor.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -53,7 +52,7 @@ private slots:
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
-        editor = static_cast<WordPathEditor *>(createEditor(ExerciseKindId::WordPath));
+        editor = new WordPathEditor;
         editor->show();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));

@@ -8,17 +8,20 @@
 
 namespace conversion {
 
+QString unknownKindMessage(const QString &path)
+{
+    QStringList known;
+    for (const ExerciseKind &kind : exerciseKinds())
+        known += QLatin1Char('.') + kind.extension;
+    return QStringLiteral("Le fichier %1 n'est pas un exercice connu : son extension doit être %2.")
+        .arg(QFileInfo(path).absoluteFilePath(), known.join(QStringLiteral(", ")));
+}
+
 Result pageForExerciseFile(const QString &path)
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
-    if (!kind) {
-        QStringList known;
-        for (const ExerciseKind &k : exerciseKinds())
-            known += QLatin1Char('.') + k.extension;
-        return {{},
-                QStringLiteral("Le fichier %1 n'est pas un exercice connu : son extension doit être %2.")
-                    .arg(QFileInfo(path).absoluteFilePath(), known.join(QStringLiteral(", ")))};
-    }
+    if (!kind)
+        return {{}, unknownKindMessage(path)};
     fileio::ReadResult read = fileio::readWholeFile(path);
     if (!read.ok())
         return {{}, read.error};

@@ -14,6 +14,9 @@ struct Result
     bool ok() const { return error.isEmpty(); }
 };
 
+// The French sentence for a file whose extension names no kind.
+QString unknownKindMessage(const QString &path);
+
 // Reads the exercise file, recognising its kind from the extension.
 Result pageForExerciseFile(const QString &path);
 

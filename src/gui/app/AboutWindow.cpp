@@ -65,7 +65,7 @@ AboutWindow::AboutWindow()
 
     auto *icon = new Picture(QStringLiteral("picIcon"), QStringLiteral(":/pictures/icon.svg"), {96, 96});
 
-    QLabel *version = boxedLabel(QStringLiteral("Version 4.2"), times(14.25, true, true), kPeach, kBlue);
+    QLabel *version = boxedLabel(QStringLiteral("Version " LEXIMA_VERSION), times(14.25, true, true), kPeach, kBlue);
     version->setObjectName(QStringLiteral("lblVersion"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"));

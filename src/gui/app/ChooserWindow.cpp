@@ -2,10 +2,13 @@
 
 #include "gui/app/AboutWindow.h"
 #include "gui/app/Clicks.h"
+#include "gui/app/EditorKinds.h"
 #include "gui/app/Picture.h"
 #include "gui/app/ShellLook.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/platform/Dialogs.h"
+#include "core/conversion/PageConversion.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,26 +21,6 @@
 using namespace shell_look;
 
 namespace {
-
-struct KindRow
-{
-    ExerciseKindId kind;
-    const char *itemCaption, *itemName;
-    const char *pictureName, *picture, *tip;
-    const char *labelName, *label;
-    double points;
-};
-
-const KindRow kRows[] = {
-    {ExerciseKindId::MultipleChoice, "&Choix multiple", "choixmultiple", "Image2", "kind_multiple_choice",
-     "Choix multiple", "Label4", "Choix multiple", 27.75},
-    {ExerciseKindId::WordMarket, "&Mercavia, le marché des mots", "Mercavia", "Image1", "kind_word_market",
-     "Mercavia, le marché des mots", "Label3", "MERCAVIA, le marché des mots", 26.25},
-    {ExerciseKindId::WordPath, "&Mots sur sentier", "sentier", "Image3", "kind_word_path", "Mots sur sentier",
-     "Label5", "Mots sur sentier", 26.25},
-    {ExerciseKindId::Puzzle, "&Le Puzzle", "puzzle", "Image4", "kind_puzzle", "Le Puzzle", "Label6",
-     "Le Puzzle", 26.25},
-};
 
 QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
 {
@@ -84,20 +67,18 @@ ChooserWindow::ChooserWindow()
 
     const QCursor hand = pointingHand();
     int gridRow = 0;
-    for (const KindRow &row : kRows) {
-        const auto open = [this, kind = row.kind] { openEditor(kind); };
-        connect(addItem(kinds, QString::fromUtf8(row.itemCaption), QString::fromUtf8(row.itemName)),
-                &QAction::triggered, this, open);
+    for (const EditorKind &kind : editorKinds()) {
+        const auto open = [this, &kind] { openEditor(kind); };
+        connect(addItem(kinds, kind.itemCaption, kind.itemName), &QAction::triggered, this, open);
 
         if (gridRow > 0)
             rows->addWidget(line(kBlue, 2), gridRow++, 0, 1, 2);
-        auto *image = new Picture(QString::fromUtf8(row.pictureName),
-                                  QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(row.picture)),
+        auto *image = new Picture(kind.pictureName, QStringLiteral(":/pictures/") + kind.picture,
                                   {pixels(2595), pixels(1260)});
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
-        image->setToolTip(QString::fromUtf8(row.tip));
-        QLabel *label = plainLabel(QString::fromUtf8(row.label), times(row.points, false, true), kDarkBlue);
-        label->setObjectName(QString::fromUtf8(row.labelName));
+        image->setToolTip(kind.pictureTip);
+        QLabel *label = plainLabel(kind.label, times(kind.labelPoints, false, true), kDarkBlue);
+        label->setObjectName(kind.labelName);
         label->setWordWrap(true);
         // Wide enough for every caption but the Mercavia one, which then
         // takes two lines of about the same length.
@@ -120,16 +101,46 @@ ChooserWindow::ChooserWindow()
     centreOnScreen(this);
 }
 
-void ChooserWindow::openEditor(ExerciseKindId kind)
+void ChooserWindow::openFiles(const QStringList &paths)
 {
-    BusyPointer busy;
-    EditorWindow *editor = createEditor(kind);
-    if (!editor)
+    QList<const EditorKind *> taken;
+    for (const QString &path : paths) {
+        const EditorKind *kind = editorKindForPath(path);
+        if (!kind)
+            appDialogs().warn(this, conversion::unknownKindMessage(path));
+        else if (!taken.contains(kind)) {
+            taken += kind;
+            openEditor(*kind, path);
+        }
+    }
+    if (openEditors_ == 0)
+        comeBack();
+}
+
+void ChooserWindow::openEditor(const EditorKind &kind, const QString &path)
+{
+    EditorWindow *editor;
+    {
+        BusyPointer busy;
+        editor = kind.create();
+    }
+    // Read as "Editer un exercice" reads, saying why a file could not be.
+    if (!path.isEmpty() && !editor->document().openFile(path)) {
+        delete editor;
         return;
+    }
+    ++openEditors_;
     connect(editor, &EditorWindow::closed, this, [this] {
-        show();
-        activateWindow();
+        if (--openEditors_ == 0)
+            comeBack();
     });
+    BusyPointer busy;
     editor->show();
     hide();
+}
+
+void ChooserWindow::comeBack()
+{
+    show();
+    activateWindow();
 }

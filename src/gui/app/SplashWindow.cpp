@@ -42,7 +42,7 @@ SplashWindow::SplashWindow()
     paint(band, kLightBlue);
     // The band and its date are the splash's only dead spots.
     band->setAttribute(Qt::WA_NoMousePropagation);
-    QLabel *version = plainLabel(QStringLiteral("Version 4.2"), times(18, true), Qt::white);
+    QLabel *version = plainLabel(QStringLiteral("Version " LEXIMA_VERSION), times(18, true), Qt::white);
     version->setObjectName(QStringLiteral("lblVersion"));
     QLabel *date = plainLabel(QStringLiteral("Janvier 2005"), times(14.25, true), Qt::white);
     date->setObjectName(QStringLiteral("lblDate"));

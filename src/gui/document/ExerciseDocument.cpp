@@ -26,22 +26,27 @@ ExerciseDocument::ExerciseDocument(QWidget *window, ExerciseRecord record, QActi
 void ExerciseDocument::open()
 {
     const std::optional<QString> chosen = appDialogs().openFileName(window_, record_.fileFilter, path_);
-    if (!chosen)
-        return;
+    if (chosen)
+        openFile(*chosen);
+}
+
+bool ExerciseDocument::openFile(const QString &path)
+{
     QString error;
     {
         BusyPointer busy;
         // The whole file is read before anything of the exercise changes,
         // so a file that cannot be read leaves the window as it was.
-        const fileio::ReadResult read = fileio::readWholeFile(*chosen);
+        const fileio::ReadResult read = fileio::readWholeFile(path);
         if (read.ok()) {
             record_.load(ExerciseFileReader::linesOf(read.bytes));
-            attachTo(*chosen);
+            attachTo(path);
         }
         error = read.error;
     }
     if (!error.isEmpty())
         appDialogs().warn(window_, error);
+    return error.isEmpty();
 }
 
 void ExerciseDocument::save()

@@ -32,6 +32,9 @@ public:
     bool saveEnabled() const { return saveEnabled_; }
 
     void open();
+    // What "Editer un exercice" does once the file is chosen; false, the
+    // reason told, when the file could not be read.
+    bool openFile(const QString &path);
     void save();
     void saveAs();
     // The toolbar's save button: save when attached to a file, else save as.

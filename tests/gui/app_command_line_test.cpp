@@ -1,0 +1,187 @@
+// The program started with exercise files named on its command line, as a
+// file manager starts it: each file in the editor of its kind, read as
+// "Editer un exercice" reads it, and the chooser once they are closed.
+#include "gui/app/Application.h"
+#include "gui/app/ChooserWindow.h"
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+#include "core/conversion/PageConversion.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace harness;
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(LEXIMA_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+QWidget *onlyWindow(const QString &name)
+{
+    const QList<QWidget *> found = windowsNamed(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+QWidget *chooser()
+{
+    return onlyWindow(QStringLiteral("menu01"));
+}
+
+void start(const QStringList &files)
+{
+    showFirstWindows(QStringList{QStringLiteral("tavrona-lexima")} + files);
+}
+
+} // namespace
+
+class AppCommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+
+    // What "Enregistrer sous..." writes from the editor as it is now.
+    QByteArray savedBytes(EditorWindow *editor, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        dialogs->answerFileName(path);
+        editor->document().saveAs();
+        return fileBytes(path);
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
+    void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        dialogs.reset();
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows += window;
+        for (const QPointer<QWidget> &window : windows) {
+            if (window && !window->parentWidget())
+                delete window;
+        }
+    }
+
+    void opensTheFileAsEditerUnExercice_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("editorName");
+        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB" << "capitales.TLB" << "frmchoixmultiple";
+        QTest::newRow("word market, lower case") << "word_market/espanol.TLA" << "espanol.tla" << "frmmercavia";
+        QTest::newRow("word path, mixed case") << "word_path/maison.TLC" << "maison.Tlc" << "frmsentier";
+        QTest::newRow("puzzle") << "puzzle/corbeau.TLD" << "corbeau.TLD" << "frmpuzzle";
+    }
+    void opensTheFileAsEditerUnExercice()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, fileName);
+        QFETCH(QString, editorName);
+        const QString path = dir.filePath(fileName);
+        QFile::remove(path);
+        QVERIFY(QFile::copy(fixture(qPrintable(fixtureName)), path));
+
+        start({path});
+        auto *editor = qobject_cast<EditorWindow *>(onlyWindow(editorName));
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QVERIFY(windowsNamed(QStringLiteral("frmSplash")).isEmpty());
+        QVERIFY(chooser() && chooser()->isHidden());
+        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(editor->document().path(), path);
+        QVERIFY(action(editor, "enregistrement")->isEnabled());
+
+        std::unique_ptr<EditorWindow> byMenu(editorKindForPath(path)->create());
+        dialogs->answerFileName(path);
+        byMenu->document().open();
+        QCOMPARE(savedBytes(editor, QStringLiteral("ligne-de-commande.") + fileName),
+                 savedBytes(byMenu.get(), QStringLiteral("menu.") + fileName));
+
+        editor->close();
+        QVERIFY(chooser()->isVisible());
+    }
+
+    void withoutAFileTheSplashComesFirst()
+    {
+        start({});
+        QVERIFY(onlyWindow(QStringLiteral("frmSplash")));
+        QVERIFY(!chooser());
+    }
+
+    void aFileThatCannotBeOpenedLeavesTheChooser_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message"); // empty: the converter's own
+        QTest::newRow("unknown kind") << "notes.txt" << "";
+        QTest::newRow("missing file")
+            << "absent.TLB" << "Le fichier %1 n'a pas pu être lu : le fichier ou le dossier n'existe pas.";
+    }
+    void aFileThatCannotBeOpenedLeavesTheChooser()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        const QString path = dir.filePath(fileName);
+        start({path});
+        QCOMPARE(dialogs->warnings(),
+                 QStringList{message.isEmpty() ? conversion::unknownKindMessage(path) : message.arg(path)});
+        QVERIFY(chooser() && chooser()->isVisible());
+        QVERIFY(windowsNamed(QStringLiteral("frmchoixmultiple")).isEmpty());
+    }
+
+    // The first file of each kind opens; the chooser waits for both.
+    void severalFilesOpenTheFirstOfEachKind()
+    {
+        const QString first = dir.filePath(QStringLiteral("premier.TLB"));
+        const QString second = dir.filePath(QStringLiteral("second.TLB"));
+        const QString market = dir.filePath(QStringLiteral("marche.TLA"));
+        QVERIFY(QFile::copy(fixture("multiple_choice/capitales.TLB"), first));
+        QVERIFY(QFile::copy(fixture("multiple_choice/capitales.TLB"), second));
+        QVERIFY(QFile::copy(fixture("word_market/espanol.TLA"), market));
+
+        start({first, second, market});
+        QCOMPARE(dialogs->messages(), QStringList());
+        auto *multipleChoice = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmchoixmultiple")));
+        auto *wordMarket = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmmercavia")));
+        QVERIFY(multipleChoice && wordMarket);
+        QCOMPARE(multipleChoice->document().path(), first);
+        QCOMPARE(wordMarket->document().path(), market);
+
+        multipleChoice->close();
+        QVERIFY(chooser()->isHidden());
+        wordMarket->close();
+        QVERIFY(chooser()->isVisible());
+    }
+
+    void helpAndVersionAreOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--version") << "--version" << "Tavrona Lexima " LEXIMA_VERSION "\n";
+        QTest::newRow("--help") << "--help" << "Affiche cette aide.";
+        QTest::newRow("--help names the files") << "--help" << "[FICHIER...]";
+    }
+    void helpAndVersionAreOnTheCommandLine()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        QProcess program;
+        program.start(QStringLiteral(LEXIMA_PROGRAM), {option});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).contains(expected), qPrintable(expected));
+    }
+};
+
+QTEST_MAIN(AppCommandLineTest)
+#include "app_command_line_test.moc"
