@@ -28,7 +28,7 @@ class MultipleChoiceEditorTest : public QObject
 
     QString cell(int row, int column) const
     {
-        return child<QTableWidget>(editor, "grille01")->item(row, column)->text();
+        return cellText(editor, row, column);
     }
     void fillPanel(const QString &question, const QString &answer, const QStringList &choices)
     {

@@ -41,7 +41,7 @@ class PuzzleEditorTest : public QObject
 
     QString cell(int row, int column) const
     {
-        return child<QTableWidget>(editor, "grille01")->item(row, column)->text();
+        return cellText(editor, row, column);
     }
     QPlainTextEdit *phrase() const { return child<QPlainTextEdit>(editor, "text2"); }
     QLineEdit *answer() const { return child<QLineEdit>(editor, "text5"); }

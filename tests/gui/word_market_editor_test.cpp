@@ -31,7 +31,7 @@ class WordMarketEditorTest : public QObject
     QString caption() const { return child<QGroupBox>(editor, "Liste01")->title(); }
     QString cell(int row, int column) const
     {
-        return child<QTableWidget>(editor, "grille01")->item(row, column)->text();
+        return cellText(editor, row, column);
     }
     QStringList bankWords() const
     {

@@ -4,29 +4,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
-// Small helpers for driving an editor window by its object names.
+// Small helpers for driving an editor window by its object names. A
+// control that is not there fails the running test; the test goes on
+// with a stand-in, so one missing name never stops the other tests.
 namespace harness {
+
+template <typename T>
+T *child(QObject *window, const char *name)
+{
+    if (auto *found = window->findChild<T *>(QString::fromLatin1(name)))
+        return found;
+    QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+    // Left alive to the end: the failed test may still touch it.
+    static T *const standIn = new T;
+    return standIn;
+}
 
 inline QAction *action(QWidget *window, const char *name)
 {
-    auto *found = window->findChild<QAction *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no action %s", name);
-    return found;
-}
-
-template <typename T>
-T *child(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
+    return child<QAction>(window, name);
 }
 
 inline void click(QWidget *window, const char *buttonName)
@@ -34,12 +36,38 @@ inline void click(QWidget *window, const char *buttonName)
     QTest::mouseClick(child<QPushButton>(window, buttonName), Qt::LeftButton);
 }
 
+inline QTableWidgetItem *cellItem(QWidget *window, int row, int column)
+{
+    QTableWidgetItem *item = child<QTableWidget>(window, "grille01")->item(row, column);
+    if (!item)
+        QTest::qFail(qPrintable(QStringLiteral("no cell (%1, %2)").arg(row).arg(column)), __FILE__, __LINE__);
+    return item;
+}
+
+inline QString cellText(QWidget *window, int row, int column)
+{
+    const QTableWidgetItem *item = cellItem(window, row, column);
+    return item ? item->text() : QString();
+}
+
+// A click where the teacher sees the cell: the numbers and the captions
+// are the grid's headers.
 inline void clickCell(QWidget *window, int row, int column)
 {
     auto *grid = child<QTableWidget>(window, "grille01");
-    grid->scrollToItem(grid->item(row, column));
-    const QRect rect = grid->visualItemRect(grid->item(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    QTableWidgetItem *item = cellItem(window, row, column);
+    if (!item)
+        return;
+    if (column == 0 || row == 0) {
+        QHeaderView *header = column == 0 ? grid->verticalHeader() : grid->horizontalHeader();
+        const int section = column == 0 ? row : column;
+        const int middle = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        const QPoint at = column == 0 ? QPoint(header->width() / 2, middle) : QPoint(middle, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        return;
+    }
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
 }
 
 inline QByteArray fileBytes(const QString &path)

@@ -2,17 +2,23 @@
 
 #include <QTableWidget>
 
+#include <vector>
+
+class FixedCaption;
+
 // The item table of the grid editors: 11 rows, row 0 the column captions
-// and column 0 the item numbers, both fixed; rows 1 to 10 one item each.
-// Cells are plain text that only the program writes; the teacher picks a
-// row with a click and edits it in the window's edit panel.
+// and column 0 the item numbers; rows 1 to 10 one item each. Cells are
+// plain text that only the program writes, addressed by (row, column) as
+// one table. Row 0 and column 0 are shown as the table's headers, so the
+// captions stay when the rows scroll and the numbers stay when the
+// columns do; neither can be selected.
 class ItemGrid : public QTableWidget
 {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 11;
 
-    ItemGrid(int columnCount, QWidget *parent = nullptr);
+    explicit ItemGrid(int columnCount, QWidget *parent = nullptr);
 
     QString cellText(int row, int column) const;
     // Keeps the text exactly, line breaks included.
@@ -21,17 +27,30 @@ public:
     // Every cell empty, captions and numbers too; size and widths stay.
     void clearCells();
 
+    // At least that wide, and always as wide as the column's caption needs.
     void setColumnWidthTwips(int column, int twips);
 
-    // The row of the last click: a data cell's row, or the row of a number.
-    int clickedRow() const { return clickedRow_; }
+    // Tall enough for the captions and all ten rows: the grid never
+    // scrolls up and down.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
-    // A click chose a row (1 to 10).
-    void rowClicked(int row);
+    // The teacher chose a row to edit (1 to 10): a click on one of its
+    // cells or on its number, or Enter or F2 on the current row.
+    void rowChosen(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void updateGeometries() override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onCellClicked(int row, int column);
+    int captionWidth(const QString &caption) const;
+    void fitToFont();
+    void fitColumn(int column);
 
-    int clickedRow_ = 0;
+    FixedCaption *corner_ = nullptr;
+    std::vector<int> minimumTwips_;
 };

@@ -8,6 +8,9 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,24 @@ QWidget *EditorWindow::makeCentralWidget()
     central->setStyleSheet(QStringLiteral("#centre { background-color: rgb(255, 255, 192); }"));
     setCentralWidget(central);
     return central;
+}
+
+void EditorWindow::resizeAtLeast(int width, int height)
+{
+    resize(QSize(width, height).expandedTo(sizeHint()));
+}
+
+void EditorWindow::showCentredOn(const QWidget *other)
+{
+    QRect placed(QPoint(), frameGeometry().size().expandedTo(size()));
+    placed.moveCenter(other->frameGeometry().center());
+    if (const QScreen *screen = other->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
+    }
+    move(placed.topLeft());
+    show();
 }
 
 void EditorWindow::convertToPage()

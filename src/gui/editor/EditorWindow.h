@@ -41,6 +41,10 @@ public:
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
 
+    // Shows the window centred where the other one stands, inside the
+    // screen, so the teacher's eyes need not look for it.
+    void showCentredOn(const QWidget *other);
+
 signals:
     // The window is going away; the chooser shows itself again.
     void closed();
@@ -56,6 +60,9 @@ protected:
 
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
+
+    // The designed size, or larger where the controls need more.
+    void resizeAtLeast(int width, int height);
 
     // Command4 (save) and Command5 (convert), for the editor to place.
     QPushButton *saveButton() const { return saveButton_; }

@@ -3,10 +3,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
 
-class ItemGrid;
-class QFrame;
-class QLineEdit;
-class QPlainTextEdit;
+class GridEditor;
 
 // frmchoixmultiple: ten questions in the grid, filled one row at a time
 // through the edit panel, which refuses an exact answer that is none of
@@ -26,15 +23,5 @@ protected:
     PageText buildPage() const override;
 
 private:
-    void initgrille();
-    void chooseRow(int row);
-    void writeRowBack();
-
-    ItemGrid *grid_;
-    QFrame *panel_;
-    QLineEdit *rowNumber_;
-    QPlainTextEdit *question_;
-    QLineEdit *answer_;
-    QLineEdit *choices_[3];
-    int editRow_ = 0;
+    GridEditor *questions_;
 };

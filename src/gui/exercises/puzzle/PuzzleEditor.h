@@ -3,9 +3,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "core/exercises/puzzle/PuzzleExercise.h"
 
-class ItemGrid;
-class QFrame;
-class QLineEdit;
+class GridEditor;
 class QPlainTextEdit;
 
 // frmpuzzle: the source text in its pane and ten phrases with their exact
@@ -25,15 +23,8 @@ protected:
     PageText buildPage() const override;
 
 private:
-    void initgrille();
-    void chooseRow(int row);
-    void writeRowBack();
+    void setSourceText(const QString &text);
 
     QPlainTextEdit *sourceText_;
-    ItemGrid *grid_;
-    QFrame *panel_;
-    QLineEdit *rowNumber_;
-    QPlainTextEdit *phrase_;
-    QLineEdit *answer_;
-    int editRow_ = 0;
+    GridEditor *items_;
 };

@@ -3,12 +3,10 @@
 #include "gui/editor/EditorWindow.h"
 #include "core/exercises/word_market/WordMarketExercise.h"
 
-class ItemGrid;
-class QFrame;
+class GridEditor;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 
 // frmmercavia: the word bank on the left, kept in word order, and the ten
 // gapped sentences in the grid, filled one row at a time through the edit
@@ -30,24 +28,13 @@ protected:
 
 private:
     QGroupBox *buildBankFrame();
-    QGroupBox *buildSentenceFrame();
-    void initgrille();
+    void setBank(const QStringList &words);
     void showBankCount();
     void addWord();
     void removeWord();
-    void chooseRow(int row);
-    void writeRowBack();
-    void firstColumnCurrent();
 
     QGroupBox *bankFrame_;
     QLineEdit *wordBox_;
     QListWidget *bank_;
-    ItemGrid *grid_;
-    QFrame *panel_;
-    QLineEdit *rowNumber_;
-    QPlainTextEdit *start_;
-    QLineEdit *frenchTerm_;
-    QPlainTextEdit *end_;
-    QLineEdit *exactAnswer_;
-    int editRow_ = 0;
+    GridEditor *sentences_;
 };

@@ -52,10 +52,11 @@ QLabel *gridLabel(const QString &caption, int index)
     return label;
 }
 
-QPlainTextEdit *clueBox(const QString &name)
+QPlainTextEdit *clueBox(const QString &name, const QString &spoken)
 {
     auto *box = new QPlainTextEdit;
     box->setObjectName(name);
+    box->setAccessibleName(spoken);
     box->setTabChangesFocus(true);
     textboxes::keepToCp1252(box, textboxes::LineBreaks::Keep);
     return box;
@@ -80,8 +81,8 @@ WordPathEditor::WordPathEditor()
     QWidget *central = makeCentralWidget();
     resize(760, 440);
 
-    horizontal_ = clueBox(QStringLiteral("horizontal"));
-    vertical_ = clueBox(QStringLiteral("vertical"));
+    horizontal_ = clueBox(QStringLiteral("horizontal"), QStringLiteral("Horizontalement"));
+    vertical_ = clueBox(QStringLiteral("vertical"), QStringLiteral("Verticalement"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
@@ -117,6 +118,8 @@ QWidget *WordPathEditor::gridOfSquares()
     for (int k = 0; k < WordPathExercise::kCellCount; ++k) {
         auto *square = new QLineEdit;
         nameAsArrayElement(square, QStringLiteral("Text1"), k);
+        // Its row letter and column number, as the labels around the grid show them.
+        square->setAccessibleName(QChar(u'A' + k / kSide) + QString::number(k % kSide + 1));
         square->setMaxLength(1);
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);

@@ -1,0 +1,242 @@
+#include "gui/editor/GridEditor.h"
+
+#include "gui/document/ItemGrid.h"
+#include "gui/document/TextBoxes.h"
+#include "gui/editor/EditPanelStyle.h"
+#include "gui/platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *fieldBox(const GridField &field)
+{
+    if (field.box == GridField::Box::Line)
+        return textboxes::lineBox(field.boxName);
+    auto *box = new QPlainTextEdit;
+    box->setObjectName(field.boxName);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth()
+                        + int(2 * box->document()->documentMargin()));
+    // Every field is one line of the file: a line break typed or pasted
+    // becomes a space, so no later field can shift.
+    textboxes::keepToCp1252(box, textboxes::LineBreaks::ToSpace);
+    return box;
+}
+
+// The raw text of a wide box, as the plain text would lose its no-break
+// spaces.
+QString boxText(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return textboxes::textWithCrLf(static_cast<const QPlainTextEdit *>(box));
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->setText(text);
+        return;
+    }
+    auto *wide = static_cast<QPlainTextEdit *>(box);
+    textboxes::setTextWithCrLf(wide, text);
+    wide->moveCursor(QTextCursor::End);
+}
+
+} // namespace
+
+GridEditor::GridEditor(GridSetup setup, QWidget *parent)
+    : QGroupBox(QStringLiteral("Questions - réponses"), parent), setup_(std::move(setup))
+{
+    setObjectName(QStringLiteral("Frame1"));
+    editpanel::styleFrameCaption(this);
+
+    grid_ = new ItemGrid(int(setup_.fields.size()) + 1);
+    grid_->setAccessibleName(title());
+    connect(grid_, &ItemGrid::rowChosen, this, [this](int row) { chooseRow(row, Focus::ToPanel); });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+        if (panel_->isVisible() && row >= 1 && row != previousRow)
+            chooseRow(row, Focus::Stay);
+    });
+    panel_ = buildPanel();
+
+    auto *gridAndPanel = new QVBoxLayout;
+    gridAndPanel->addWidget(grid_);
+    gridAndPanel->addWidget(panel_);
+    gridAndPanel->addStretch();
+    rightEdge_ = new QVBoxLayout;
+    rightEdge_->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(gridAndPanel, 1);
+    layout->addLayout(rightEdge_);
+
+    // Reading order, whatever order the layout made them in.
+    QWidget *previous = grid_;
+    for (QWidget *box : std::as_const(boxes_)) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, writeBack_);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (panel_->isVisible())
+            closePanel();
+    });
+
+    initgrille();
+}
+
+QFrame *GridEditor::buildPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("Frame2"));
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
+
+    rowNumber_ = editpanel::rowNumberBox();
+    rowNumber_->setAccessibleName(QStringLiteral("Numéro"));
+    writeBack_ = new QPushButton(QStringLiteral("Ajouter/Modifier"));
+    writeBack_->setObjectName(QStringLiteral("Command3"));
+    connect(writeBack_, &QPushButton::clicked, this, &GridEditor::writeRowBack);
+
+    auto *layout = new QGridLayout(panel);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->addWidget(rowNumber_, 0, 0, Qt::AlignTop);
+    QList<int> rowsUsed;
+    for (const GridField &field : setup_.fields) {
+        QWidget *box = fieldBox(field);
+        QLabel *label = editpanel::fieldLabel(field.label, setup_.labelBackground);
+        if (!field.labelName.isEmpty())
+            label->setObjectName(field.labelName);
+        // The label names its box for a screen reader too.
+        label->setBuddy(box);
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            connect(line, &QLineEdit::returnPressed, writeBack_, &QPushButton::click);
+
+        while (rowsUsed.size() <= field.panelColumn)
+            rowsUsed += 0;
+        int &row = rowsUsed[field.panelColumn];
+        const int labelColumn = 1 + 2 * field.panelColumn;
+        layout->addWidget(label, row, labelColumn);
+        layout->addWidget(box, row, labelColumn + 1, field.panelRows, 1);
+        layout->setColumnStretch(labelColumn + 1, field.panelColumn == 0 ? 3 : 2);
+        row += field.panelRows;
+        boxes_ += box;
+    }
+    layout->addWidget(writeBack_, rowsUsed.value(0), 2, Qt::AlignLeft);
+
+    panel->hide();
+    return panel;
+}
+
+void GridEditor::initgrille()
+{
+    grid_->setColumnWidthTwips(0, 700);
+    for (int row = ItemGrid::kRowCount - 1; row >= 1; --row)
+        grid_->setCellText(row, 0, QString::number(row));
+    grid_->setCellText(0, 0, QStringLiteral("Numéro"));
+    for (int column = 1; column <= setup_.fields.size(); ++column) {
+        const GridField &field = setup_.fields[column - 1];
+        grid_->setCellText(0, column, field.caption);
+        grid_->setColumnWidthTwips(column, field.widthTwips);
+    }
+    firstColumnCurrent();
+}
+
+QList<QStringList> GridEditor::rows() const
+{
+    QList<QStringList> rows;
+    for (int row = 1; row < ItemGrid::kRowCount; ++row) {
+        QStringList texts;
+        for (int column = 1; column < grid_->columnCount(); ++column)
+            texts += grid_->cellText(row, column);
+        rows += texts;
+    }
+    return rows;
+}
+
+void GridEditor::setRows(const QList<QStringList> &rows)
+{
+    for (int row = 1; row < ItemGrid::kRowCount && row <= rows.size(); ++row) {
+        const QStringList &texts = rows[row - 1];
+        for (int column = 1; column < grid_->columnCount() && column <= texts.size(); ++column)
+            grid_->setCellText(row, column, texts[column - 1]);
+    }
+}
+
+void GridEditor::loadRows(const QList<QStringList> &rows)
+{
+    grid_->clearCells();
+    initgrille();
+    setRows(rows);
+    firstColumnCurrent();
+}
+
+void GridEditor::addAtRightEdge(QWidget *widget)
+{
+    rightEdge_->insertWidget(rightEdge_->count() - 1, widget);
+}
+
+void GridEditor::chooseRow(int row, Focus focus)
+{
+    panel_->show();
+    editRow_ = row;
+    rowNumber_->setText(grid_->cellText(row, 0));
+    for (int n = 0; n < boxes_.size(); ++n)
+        setBoxText(boxes_[n], grid_->cellText(row, n + 1));
+    grid_->setCurrentCell(row, 1);
+    if (focus == Focus::ToPanel)
+        boxes_.constFirst()->setFocus(Qt::OtherFocusReason);
+}
+
+void GridEditor::writeRowBack()
+{
+    const QStringList texts = panelTexts();
+    if (setup_.refusal) {
+        const QString refusal = setup_.refusal(texts);
+        if (!refusal.isEmpty()) {
+            appDialogs().inform(window(), refusal);
+            return;
+        }
+    }
+    if (editRow_ < 1)
+        return;
+    for (int n = 0; n < texts.size(); ++n)
+        grid_->setCellText(editRow_, n + 1, texts[n]);
+    firstColumnCurrent();
+    closePanel();
+}
+
+void GridEditor::closePanel()
+{
+    const bool hadFocus = panel_->isAncestorOf(QApplication::focusWidget());
+    panel_->hide();
+    if (hadFocus)
+        grid_->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList GridEditor::panelTexts() const
+{
+    QStringList texts;
+    for (const QWidget *box : boxes_)
+        texts += boxText(box);
+    return texts;
+}
+
+void GridEditor::firstColumnCurrent()
+{
+    grid_->setCurrentCell(std::max(grid_->currentRow(), 1), 1);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ItemGrid;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// One item field: its grid column and its box in the edit panel.
+struct GridField
+{
+    enum class Box { Line, Wide };
+
+    QString caption; // row 0 of its grid column
+    int widthTwips;
+    QString label; // beside its box in the panel, and the box's accessible name
+    QString boxName;
+    Box box = Box::Line; // Wide: a two-line box whose line breaks become spaces
+    int panelColumn = 0; // the panel stands its fields in one or two columns
+    int panelRows = 1;
+    QString labelName = {};
+};
+
+// What a grid editor is made of: its fields in reading order and, where
+// the kind has one, the check "Ajouter/Modifier" makes first.
+struct GridSetup
+{
+    QList<GridField> fields;
+    QString labelBackground;
+    // The refusal for the panel's texts, in field order; empty accepts.
+    std::function<QString(const QStringList &texts)> refusal = {};
+};
+
+// The frame "Questions - réponses" of the multiple-choice, word-market and
+// puzzle editors: the item grid and, under it, the edit panel that fills
+// one row. The panel always edits the grid's current row: a click, Enter
+// or F2 loads a row and puts the focus in the first field; moving the
+// current row with the keyboard while the panel is open loads the new
+// row. Enter in a one-line field writes the row back, Escape closes the
+// panel without writing. The panel's place is kept while it is hidden, so
+// opening it never shrinks the grid.
+class GridEditor : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit GridEditor(GridSetup setup, QWidget *parent = nullptr);
+
+    ItemGrid *grid() const { return grid_; }
+
+    // Rows 1 to 10, each the texts of the fields in order.
+    QList<QStringList> rows() const;
+    void setRows(const QList<QStringList> &rows);
+    // A file's rows: every cell emptied, captions and numbers written
+    // again, then the rows.
+    void loadRows(const QList<QStringList> &rows);
+
+    // Captions, numbers and widths; the item cells keep their texts.
+    void initgrille();
+
+    // For the editors that place more beside the grid (the puzzle's
+    // toolbar buttons stand at the frame's right edge).
+    void addAtRightEdge(QWidget *widget);
+
+private:
+    enum class Focus { ToPanel, Stay };
+
+    QFrame *buildPanel();
+    void chooseRow(int row, Focus focus);
+    void writeRowBack();
+    void closePanel();
+    QStringList panelTexts() const;
+    void firstColumnCurrent();
+
+    GridSetup setup_;
+    ItemGrid *grid_;
+    QFrame *panel_;
+    QLineEdit *rowNumber_;
+    QList<QWidget *> boxes_;
+    QPushButton *writeBack_;
+    class QVBoxLayout *rightEdge_;
+    int editRow_ = 0;
+};
