@@ -135,7 +135,7 @@ void ChooserWindow::openEditor(const EditorKind &kind, const QString &path)
             comeBack();
     });
     BusyPointer busy;
-    editor->show();
+    editor->showCentredOn(this);
     hide();
 }
 

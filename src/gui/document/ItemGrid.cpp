@@ -55,7 +55,8 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     setWordWrap(false);
     setItemDelegate(new ShortTextDelegate(this));
     setCornerButtonEnabled(false);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // No wider than its columns, no taller than its rows.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
     for (int row = 0; row < kRowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
@@ -79,12 +80,11 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     numbers->setSectionResizeMode(QHeaderView::Fixed);
     numbers->setSectionsClickable(true);
     numbers->setDefaultAlignment(Qt::AlignCenter);
-    for (QHeaderView *header : {captions, numbers}) {
-        QFont bold = header->font();
-        bold.setBold(true);
-        header->setFont(bold);
+    // Bold as the fixed cells have always been; a sheet, as the frames
+    // around the grid set their fonts with one.
+    setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; }"));
+    for (QHeaderView *header : {captions, numbers})
         header->installEventFilter(this);
-    }
     connect(this, &QTableWidget::cellClicked, this, [this](int row) { emit rowChosen(row); });
     connect(numbers, &QHeaderView::sectionClicked, this, [this](int row) {
         setCurrentCell(row, 1);
@@ -191,7 +191,10 @@ int ItemGrid::captionWidth(const QString &caption) const
     option.text = caption;
     option.orientation = Qt::Horizontal;
     option.fontMetrics = header->fontMetrics();
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    // And a little air on each side, so a caption never touches its
+    // neighbours.
+    const int air = header->fontMetrics().averageCharWidth();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width() + 2 * air;
 }
 
 void ItemGrid::fitToFont()
