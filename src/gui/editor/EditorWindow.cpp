@@ -1,6 +1,7 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/app/AboutWindow.h"
+#include "gui/platform/PagePreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
+    QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
     file->addSeparator()->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
@@ -90,6 +92,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
     connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
+    connect(preview, &QAction::triggered, this, [this] { previewPage(this, buildPage()); });
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }

@@ -1,0 +1,111 @@
+// "Aperçu de la page" in each editor, with the browser replaced by a
+// stand-in for xdg-open on PATH that notes what it was asked to open.
+#include "core/conversion/PageConversion.h"
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace harness;
+
+class EditorPreviewTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir browserDir;
+    QTemporaryDir teacherDir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+
+    QString browser() const { return browserDir.filePath(QStringLiteral("xdg-open")); }
+    QString openedList() const { return browserDir.filePath(QStringLiteral("opened")); }
+
+    void setBrowserStarts(bool starts)
+    {
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (starts)
+            permissions |= QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(browser(), permissions));
+    }
+
+    // The exercise as the teacher keeps it, opened in the editor of its kind.
+    std::unique_ptr<EditorWindow> editorOn(const QString &fixtureName)
+    {
+        const QString path = teacherDir.filePath(QFileInfo(fixtureName).fileName());
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixtureName, path))
+            return {};
+        std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!editor->document().openFile(path))
+            return {};
+        return editor;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Written whole, then renamed: the test never reads half a list.
+        QVERIFY(writeBytes(browser(), "#!/bin/sh\n"
+                                      "printf '%s\\n' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" \"${0%/*}/opened\"\n"));
+        // The stand-in is the only program to be found, so no real browser starts.
+        qputenv("PATH", QFile::encodeName(browserDir.path()));
+    }
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        QFile::remove(openedList());
+        setBrowserStarts(true);
+    }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        dialogs.reset();
+    }
+
+    void opensTheConvertedPageInTheBrowser_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
+        QTest::newRow("word market") << "word_market/espanol.TLA";
+        QTest::newRow("word path") << "word_path/maison.TLC";
+        QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
+    }
+    void opensTheConvertedPageInTheBrowser()
+    {
+        QFETCH(QString, fixtureName);
+        const std::unique_ptr<EditorWindow> editor = editorOn(fixtureName);
+        QVERIFY(editor);
+        const QStringList teacherFiles = QDir(teacherDir.path()).entryList(QDir::Files);
+
+        action(editor.get(), "mnuApercu")->trigger();
+        QTRY_VERIFY(QFile::exists(openedList()));
+        const QStringList opened = QString::fromUtf8(fileBytes(openedList())).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(opened.size(), 1);
+        const QUrl url(opened.first());
+        QVERIFY(url.isLocalFile());
+
+        const conversion::Result converted = conversion::pageForExerciseFile(editor->document().path());
+        QVERIFY(converted.ok());
+        QCOMPARE(fileBytes(url.toLocalFile()), page::toBytes(converted.page));
+        QVERIFY(dialogs->shown().isEmpty());
+        QCOMPARE(QDir(teacherDir.path()).entryList(QDir::Files), teacherFiles);
+    }
+
+    void saysSoWhenNoBrowserStarts()
+    {
+        const std::unique_ptr<EditorWindow> editor = editorOn(QStringLiteral("multiple_choice/capitales.TLB"));
+        QVERIFY(editor);
+        setBrowserStarts(false);
+        action(editor.get(), "mnuApercu")->trigger();
+        QCOMPARE(dialogs->warnings(),
+                 QStringList{QStringLiteral("Aucun navigateur n'a pu être lancé pour afficher la page.")});
+    }
+};
+
+QTEST_MAIN(EditorPreviewTest)
+#include "editor_preview_test.moc"
