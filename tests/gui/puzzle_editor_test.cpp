@@ -102,10 +102,10 @@ private slots:
             names += item->objectName();
             captions += item->text();
         }
-        QCOMPARE(names, (QStringList{"Ouvrir", "fb02", "enregistrement", "enregistrer", "creationhtml", "fb01",
-                                     "Fermer"}));
+        QCOMPARE(names, (QStringList{"Ouvrir", "fb02", "enregistrement", "enregistrer", "creationhtml", "mnuApercu",
+                                     "fb01", "Fermer"}));
         QCOMPARE(captions, (QStringList{"Editer un exercice", "", "Enregistrer", "Enregistrer sous...",
-                                        "Conversion HTML", "", "Fermer"}));
+                                        "Conversion HTML", "Aperçu de la page", "", "Fermer"}));
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(action(editor, "about")->text(), "&A propos de...");
     }
