@@ -10,7 +10,7 @@ all: build
 
 deps:
 	./scripts/install-deps.sh
-	./scripts/install-browser-deps.sh
+	./scripts/install-browser-deps.sh $(BUILD_DIR)
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo

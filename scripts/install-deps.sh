@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2  # Liberation Serif stands in for Times New Roman, same metrics
   libgl-dev
   xvfb xauth
-  chromium
+  chromium firefox-esr  # the student pages are tested in both
   clang libclang-rt-14-dev
   libbenchmark-dev
 )

@@ -108,6 +108,8 @@ test('answers with quotes, backslashes, entities, markup and accents are scored 
     '<b>gras</b>',
     'œuvre à 5 €',
     "aujourd'hui </script>",
+    'l&#39;eau',
+    '&amp; &quot;',
   ];
   const rows = awkward.map((answer, n) => [`Question ${n + 1}`, answer, 'faux', answer, 'autre']);
   const s = await student(tlb(rows));
@@ -120,6 +122,7 @@ test('answers with quotes, backslashes, entities, markup and accents are scored 
   assert.equal(await s.field('nom2'), 'il dit "oui"');
   assert.equal(await s.field('nom3'), 'C:\\dossier\\');
   assert.equal(await s.field('nom6'), 'œuvre à 5 €');
+  assert.equal(await s.field('nom8'), 'l&#39;eau');
   assert.equal(await s.field('result'), `${5 * awkward.length}/${5 * awkward.length}`);
   // Markup typed by the teacher is shown as markup.
   assert.equal(await s.page.locator('b', { hasText: 'gras' }).count(), 1);

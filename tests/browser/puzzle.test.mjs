@@ -63,8 +63,9 @@ test('Correction marks right fields green, others red, and shows the model answe
   await s.close();
 });
 
-test('answers with apostrophes, double quotes and backslashes are matched as typed', async () => {
-  const answers = ["aujourd'hui", 'il dit "oui"', 'C:\\dossier\\', '\\"\'', 'fin </script> ici'];
+test('answers with quotes, backslashes, entities and script markup are matched as typed', async () => {
+  const answers = ["aujourd'hui", 'il dit "oui"', 'C:\\dossier\\', '\\"\'', 'fin </script> ici',
+    '<!--<script>', '<!-- <SCRIPT>', 'l&#39;eau', '&amp; &quot;'];
   const items = answers.map((answer, n) => [`Phrase ${n + 1}`, answer]);
   const s = await student(convertLines('guillemets.TLD', tld(items, ['Un texte.'])));
   for (let i = 1; i <= answers.length; i++) await s.field(i).fill(answers[i - 1]);
@@ -74,6 +75,8 @@ test('answers with apostrophes, double quotes and backslashes are matched as typ
   }
   assert.equal(await s.model(2), 'il dit "oui"');
   assert.equal(await s.model(3), 'C:\\dossier\\');
+  // The rest of the page is still there after the answers in the script.
+  assert.equal(await s.page.locator('input[name="b03Target010a"]').count(), 1);
   assert.deepEqual(s.errors, []);
   await s.close();
 });

@@ -100,20 +100,23 @@ test('a word picked before any field was opened goes to sentence 1', async () =>
   await s.close();
 });
 
-test('answers with apostrophes, quotes and backslashes are scored right', async () => {
-  const awkward = ["l'eau", 'il dit "oui"', 'C:\\dossier\\', "aujourd'hui </script>", 'caf&eacute;'];
-  // What the student sees: an entity the teacher typed shows as its letter.
-  const shown = [...awkward.slice(0, 4), 'café'];
+test('answers with apostrophes, quotes, backslashes, entities and script markup are scored right', async () => {
+  const awkward = ["l'eau", 'il dit "oui"', 'C:\\dossier\\', "aujourd'hui </script>", 'l&#39;eau', '<!--<script>',
+    '&amp;'];
   const rows = awkward.map((answer, n) => [`Phrase ${n + 1} :`, `l'indice "${n + 1}"`, '.', answer]);
-  const s = await student(convertLines('exercice.TLA', tla(rows, ['"leurre"'])));
+  const s = await student(convertLines('exercice.TLA', tla(rows, ['"leurre"', 'caf&eacute;'])));
   assert.equal(await s.value('solution2'), 'l\'indice "2"');
   for (let n = 1; n <= awkward.length; n++) {
     await s.open(n);
-    await s.pick(shown[n - 1]);
+    // A word button shows the word as typed, entities included.
+    await s.pick(awkward[n - 1]);
     await s.validate(n);
-    assert.equal(await s.value(`nom${n}`), shown[n - 1], `sentence ${n}`);
+    assert.equal(await s.value(`nom${n}`), awkward[n - 1], `sentence ${n}`);
   }
-  assert.deepEqual(await s.totals(), ['5', '5']);
+  assert.deepEqual(await s.totals(), ['7', '7']);
+  await s.open(8);
+  await s.pick('caf&eacute;');
+  assert.equal(await s.value('solution8'), 'caf&eacute;');
 
   await s.open(2);
   await s.pick('"leurre"');

@@ -91,7 +91,7 @@ private slots:
                               "<center><table cellspacing=\"3\" cellpadding=\"5\"  width=\"90%\">\r\n"));
         QVERIFY(page.contains("<font color=red size=+1> Exercices : Choix multiple</font><p>\r\n"
                               "</td></tr></table></center><hr><p>\r\n"
-                              "<FORM name=\"voca\"><TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
+                              "<FORM name=\"voca\" autocomplete=\"off\"><TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
                               "<tr><th> Questions </th>"));
     }
 
@@ -143,7 +143,7 @@ private slots:
             "\r\n<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>"
             "\r\n<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>"
             "\r\n</TABLE><p><center></FORM>"
-            "\r\n<FORM name=\"rep\">"
+            "\r\n<FORM name=\"rep\" autocomplete=\"off\">"
             "\r\n<input type=\"hidden\"  name=\"q1\" value=\"\">";
         QVERIFY(pageText(sample()).contains(expected));
     }
@@ -156,8 +156,10 @@ private slots:
         QTest::newRow("double quote") << "\"oui\"" << "valider1('\\&quot;oui\\&quot;')";
         QTest::newRow("backslash first") << "a\\'" << "valider1('a\\\\\\'')";
         QTest::newRow("line breaks") << "a\r\nb" << "valider1('a\\r\\nb')";
-        QTest::newRow("end of script") << "</script>" << "valider1('<\\/script>')";
-        QTest::newRow("entity untouched") << "caf&eacute;" << "valider1('caf&eacute;')";
+        QTest::newRow("end of script") << "</script>" << "valider1('\\x3C/script>')";
+        QTest::newRow("comment and script start") << "<!--<SCRIPT>" << "valider1('\\x3C!--\\x3CSCRIPT>')";
+        QTest::newRow("entity as typed") << "l&#39;eau" << "valider1('l&amp;#39;eau')";
+        QTest::newRow("ampersand before quote") << "&quot;\"" << "valider1('&amp;quot;\\&quot;')";
     }
     void exactAnswerEscapes()
     {

@@ -3,6 +3,7 @@
 #include "core/conversion/PageConversion.h"
 #include "core/exercises/puzzle/PuzzlePageGenerator.h"
 #include "core/exercises/puzzle/TldFormat.h"
+#include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/Cp1252.h"
 
@@ -31,7 +32,7 @@ class PuzzlePageTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void escapeForScript_data()
+    void answerEscapes_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
@@ -40,14 +41,16 @@ private slots:
         QTest::newRow("double quote") << "il dit \"oui\"" << "il dit \\\"oui\\\"";
         QTest::newRow("backslash first") << "C:\\d\\'" << "C:\\\\d\\\\\\'";
         QTest::newRow("line breaks") << "a\r\nb\nc" << "a\\r\\nb\\nc";
-        QTest::newRow("script end") << "</script>" << "<\\/script>";
+        QTest::newRow("script end") << "</script>" << "\\x3C/script>";
+        QTest::newRow("comment and script start") << "<!-- <Script>" << "\\x3C!-- \\x3CScript>";
+        QTest::newRow("entity") << "l&#39;eau" << "l&#39;eau";
     }
 
-    void escapeForScript()
+    void answerEscapes()
     {
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        QCOMPARE(EscapeForScript(text), escaped);
+        QCOMPARE(page::escapeForScript(text), escaped);
     }
 
     void headTemplateLines()
@@ -133,7 +136,7 @@ private slots:
             " document.getElementById('b03Targeta08a').innerHTML  = rep8;"));
         QVERIFY(head.contains(" document.getElementById('b03Targeta010a').innerHTML  = rep10;}\r\n"
                               "vali=1;\r\n}\r\n</script>\r\n" + page::chronometerForm()
-                              + "<form name=\"test\"><div id=\"divers01\"><TABLE border><tr>\r\n"));
+                              + "<form name=\"test\" autocomplete=\"off\"><div id=\"divers01\"><TABLE border><tr>\r\n"));
     }
 
     void sourceTextAndRowsAreHtmlAsTyped()

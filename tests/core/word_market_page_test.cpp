@@ -28,9 +28,9 @@ QString button(int k, const QString &word)
 }
 
 const QString kMarketEnd = QStringLiteral(
-    "</tr></TABLE></form><form name=\"h\"><input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
+    "</tr></TABLE></form><form name=\"h\" autocomplete=\"off\"><input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
     "<input type=\"button\" name=\"chrono\" value=\"Initialisation du chronomètre\" onclick=\"da()\"></form>"
-    "<FORM name=\"voca\"><TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
+    "<FORM name=\"voca\" autocomplete=\"off\"><TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
     "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
 
 } // namespace
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(lines[44], "function Ouverture() {");
         QCOMPARE(lines.mid(46, 3), (QStringList{page::kScriptEnd, "", page::kBodyOpen}));
         QCOMPARE(lines.mid(49, 11), page::templateBannerLines(u"Mercavia, le marché des mots"_qs));
-        QCOMPARE(lines.mid(60, 4), (QStringList{"<hr>", "<p>", "", "<form name=\"rep\"><TABLE border bgcolor=\"blue\"><tr>"}));
+        QCOMPARE(lines.mid(60, 4), (QStringList{"<hr>", "<p>", "", "<form name=\"rep\" autocomplete=\"off\"><TABLE border bgcolor=\"blue\"><tr>"}));
         QCOMPARE(lines[64], kMarketEnd); // an empty market: one empty row
         QCOMPARE(lines[65], "<TR><td><font color=\"black\">");
         QCOMPARE(lines[314], "<td><input type=\"text\" size=10 name=\"depenses10\" value=\"0\"></td></tr>");
@@ -167,8 +167,8 @@ private slots:
         QTest::newRow("apostrophe") << "l'eau" << "value=\"l'eau\" onclick=\"test('l\\'eau')\"";
         QTest::newRow("double quote") << "\"oui\"" << "value=\"&quot;oui&quot;\" onclick=\"test('\\&quot;oui\\&quot;')\"";
         QTest::newRow("backslash first") << "a\\'" << "value=\"a\\'\" onclick=\"test('a\\\\\\'')\"";
-        QTest::newRow("end of script") << "</b>" << "value=\"</b>\" onclick=\"test('<\\/b>')\"";
-        QTest::newRow("entity untouched") << "caf&eacute;" << "value=\"caf&eacute;\" onclick=\"test('caf&eacute;')\"";
+        QTest::newRow("markup") << "</b><!--" << "value=\"</b><!--\" onclick=\"test('\\x3C/b>\\x3C!--')\"";
+        QTest::newRow("entity as typed") << "l&#39;eau" << "value=\"l&amp;#39;eau\" onclick=\"test('l&amp;#39;eau')\"";
     }
     void wordButtonEscapes()
     {

@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("line feed from a file") << "\n" << "lettres[3]=\"\\n\";";
         QTest::newRow("apostrophe") << "'" << "lettres[3]=\"'\";";
         QTest::newRow("accented letter") << u"é"_qs << u"lettres[3]=\"é\";"_qs;
-        QTest::newRow("angle bracket") << "<" << "lettres[3]=\"<\";";
+        QTest::newRow("angle bracket") << "<" << "lettres[3]=\"\\x3C\";";
     }
     void cellTextIsEscapedForTheScript()
     {
@@ -122,7 +122,7 @@ private slots:
         const QString body = WordPathPageGenerator::build(e)[1];
         QVERIFY(body.contains("<u><font color=blue>Horizontalement</font></u><br>x\r<br>\ny\r\n</td><td> "));
         QVERIFY(body.contains("<u><font color=blue>Verticalement</font></u><br>\r\n"
-                              "<br></td></tr></table></form>\r\n<form name=\"resultat\">"));
+                              "<br></td></tr></table></form>\r\n<form name=\"resultat\" autocomplete=\"off\">"));
     }
 };
 

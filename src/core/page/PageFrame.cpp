@@ -1,5 +1,6 @@
 #include "core/page/PageFrame.h"
 
+#include "core/page/Escapes.h"
 #include "core/settings/ProductSettings.h"
 
 namespace page {
@@ -89,9 +90,15 @@ QStringList chronometerScriptLines()
     };
 }
 
+QString formStart(const char *tag, const char *name)
+{
+    return QLatin1Char('<') + QLatin1StringView(tag) + QLatin1StringView(" name=\"") + QLatin1StringView(name)
+           + QLatin1StringView("\" autocomplete=\"off\">");
+}
+
 QString chronometerForm()
 {
-    return QStringLiteral("<form name=\"h\"><input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
+    return formStart("form", "h") + QStringLiteral("<input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
                           "<input type=\"button\" name=\"chrono\" value=\"Initialisation du chronomètre\" "
                           "onclick=\"da()\"></form>");
 }
@@ -102,11 +109,11 @@ QStringList footerFragments(const QString &date)
     for (const settings::Link &link : settings::footerLinks()) {
         links += QStringLiteral("<b><a href=\"%1\" style=\"color:#004080;visibility:visible;"
                                 "text-decoration:none;\">%2</a></b> | ")
-                     .arg(link.target, link.text);
+                     .arg(escapeForAttribute(link.target), link.text);
     }
     QStringList contacts;
     for (const settings::Contact &contact : settings::footerContacts())
-        contacts += QStringLiteral("<A href=\"mailto:%1\">%2</A>").arg(contact.address, contact.shortName);
+        contacts += QStringLiteral("<A href=\"mailto:%1\">%2</A>").arg(escapeForAttribute(contact.address), contact.shortName);
 
     return {
         QStringLiteral("<p>&nbsp;<TABLE align=center border=0 cellPadding=0 cellSpacing=0 width=\"97%\">"

@@ -31,6 +31,11 @@ QStringList templateBannerLines(const QString &exerciseName);
 // lines that the templates of both chronometer pages hold line for line.
 QStringList chronometerScriptLines();
 
+// A form's start tag, "<FORM name="voca" autocomplete="off">": browsers
+// that restore fields on reload would otherwise refill what the page's
+// script starts over without.
+QString formStart(const char *tag, const char *name);
+
 // The chronometer's form h, with its display and start/stop button.
 QString chronometerForm();
 

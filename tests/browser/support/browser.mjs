@@ -3,13 +3,19 @@
 // as a student would, recording alerts and uncaught script errors.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const fixturesDir = resolve(here, '../../fixtures');
+
+// The npm packages live in the build folder (scripts/install-browser-deps.sh),
+// not beside these files, so they are loaded from there.
+const modulesDir = process.env.LEXIMA_BROWSER_MODULES ?? resolve(here, '../../../build/tests/browser');
+export const requireModule = createRequire(join(modulesDir, 'package.json'));
+const { chromium } = requireModule('playwright-core');
 
 const converter = process.env.LEXIMA_CONVERTER
   ?? resolve(here, '../../../build/bin/tavrona-lexima-convert');

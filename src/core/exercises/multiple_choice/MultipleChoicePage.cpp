@@ -1,7 +1,7 @@
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 
 #include "core/page/PageFrame.h"
-#include "core/page/ScriptString.h"
+#include "core/page/Escapes.h"
 
 namespace multiple_choice_page {
 namespace {
@@ -55,7 +55,7 @@ QString choiceCell(const QString &before, const QString &choice, const QString &
     return kCrLf + before
            + QStringLiteral("<input type=\"radio\" value=\"%1\" name=\"repetud%2\"  onclick=\"changement%2()\" "
                             "onblur=\"nw%2()\"><font face=\"verdana\">")
-                 .arg(page::quoteAttribute(choice), i)
+                 .arg(page::escapeForAttribute(choice), i)
            + choice + QStringLiteral("</font>");
 }
 
@@ -86,7 +86,7 @@ PageText build(const MultipleChoiceExercise &exercise)
     body += kCrLf + page::kScriptEnd + kCrLf + kCrLf;
     body += page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>"))
             + kCrLf;
-    body += QStringLiteral("<FORM name=\"voca\"><TABLE border width=\"70%\" bgcolor=\"F3F0B9\">") + kCrLf;
+    body += page::formStart("FORM", "voca") + QStringLiteral("<TABLE border width=\"70%\" bgcolor=\"F3F0B9\">") + kCrLf;
     body += QStringLiteral("<tr><th> Questions </th><th> Choix </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Appréciation </th><th> Evaluation </th></tr>");
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
@@ -94,7 +94,7 @@ PageText build(const MultipleChoiceExercise &exercise)
     body += kCrLf + QStringLiteral("<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>");
     body += kCrLf + QStringLiteral("<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>");
     body += kCrLf + QStringLiteral("</TABLE><p><center></FORM>");
-    body += kCrLf + QStringLiteral("<FORM name=\"rep\">");
+    body += kCrLf + page::formStart("FORM", "rep");
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
         body += kCrLf + QStringLiteral("<input type=\"hidden\"  name=\"q%1\" value=\"\">").arg(n);
     body += kCrLf + QStringLiteral("</FORM></center><br>");

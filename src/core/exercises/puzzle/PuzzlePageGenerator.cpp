@@ -1,5 +1,6 @@
 #include "core/exercises/puzzle/PuzzlePageGenerator.h"
 
+#include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 
 namespace {
@@ -12,7 +13,7 @@ QStringList dropCheck(const QString &i, const QString &answer)
         QStringLiteral("if (oTarg.id == \"b03Target0%1a\")").arg(i),
         QStringLiteral("{"),
         QStringLiteral("// Si solution est correcte"),
-        QStringLiteral(" if (oData.getData(\"text\")==\"") + EscapeForScript(answer) + QStringLiteral("\")"),
+        QStringLiteral(" if (oData.getData(\"text\")==\"") + page::escapeForScript(answer) + QStringLiteral("\")"),
         QStringLiteral("{"),
         QStringLiteral("  // Cancel default action."),
         QStringLiteral("  fnCancelDefault();"),
@@ -62,7 +63,7 @@ QString headPart(const PuzzleExercise &exercise, const QString &head)
 
     QString answers;
     for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
-        answers += QStringLiteral("rep%1=\"").arg(n) + EscapeForScript(exercise.items[n - 1].answer)
+        answers += QStringLiteral("rep%1=\"").arg(n) + page::escapeForScript(exercise.items[n - 1].answer)
                    + QStringLiteral("\";");
 
     lines += {
@@ -90,7 +91,7 @@ QString headPart(const PuzzleExercise &exercise, const QString &head)
         QStringLiteral("vali=1;"),
         QStringLiteral("}"),
         QStringLiteral("</script>"),
-        page::chronometerForm() + QStringLiteral("<form name=\"test\"><div id=\"divers01\"><TABLE border><tr>"),
+        page::chronometerForm() + page::formStart("form", "test") + QStringLiteral("<div id=\"divers01\"><TABLE border><tr>"),
         QStringLiteral("<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" "
                        "style=\"background-color: #ffffD7\"><font face=\"Times New Roman\" size=\"3\">"),
     };

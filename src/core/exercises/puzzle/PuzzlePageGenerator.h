@@ -2,7 +2,6 @@
 
 #include "core/exercises/puzzle/PuzzleExercise.h"
 #include "core/page/PageText.h"
-#include "core/page/ScriptString.h"
 
 // The student page of a puzzle: the head template tt01 with the generated
 // script and the source text, the ten table rows, and the tail template
@@ -17,11 +16,3 @@ public:
     static PageText build(const PuzzleExercise &exercise, const QString &head = tt01(),
                           const QString &tail = tt02());
 };
-
-// An answer inside a double-quoted script string. Backslashes, line breaks
-// and "</" are escaped as well as both quotes, so any answer leaves the
-// script intact and is compared as typed.
-inline QString EscapeForScript(const QString &text)
-{
-    return page::escapeForSingleQuotedScript(text);
-}

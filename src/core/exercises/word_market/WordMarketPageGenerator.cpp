@@ -3,7 +3,7 @@
 #include "core/exercises/word_market/WordMarketTemplates.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "core/page/PageFrame.h"
-#include "core/page/ScriptString.h"
+#include "core/page/Escapes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,7 +28,7 @@ QString head(const QStringList &words)
         text += QLatin1String("<td><center><input type=\"button\" name=\"but");
         text += QString::number(k);
         text += QLatin1String("\" value=\"");
-        text += page::quoteAttribute(words[k]);
+        text += page::escapeForAttribute(words[k]);
         text += QLatin1String("\" onclick=\"test('");
         text += page::scriptArgumentInAttribute(words[k]);
         text += QLatin1String("')\"></center> </td>");
@@ -38,7 +38,7 @@ QString head(const QStringList &words)
         }
     }
     text += QStringLiteral("</tr></TABLE></form>") + page::chronometerForm();
-    text += QStringLiteral("<FORM name=\"voca\"><TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
+    text += page::formStart("FORM", "voca") + QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
     return text;
 }
@@ -54,7 +54,7 @@ QStringList sentenceLines(const WordMarketSentence &s, int sentence)
         s.start,
         QStringLiteral("<input type='text' name='solution") + i + QStringLiteral("' size='20' onclick='ouvre(") + j
             + QStringLiteral(")' onfocus='ouvre(") + j + QStringLiteral(")' value=\"")
-            + page::quoteAttribute(s.frenchTerm) + QStringLiteral("\">"),
+            + page::escapeForAttribute(s.frenchTerm) + QStringLiteral("\">"),
         s.end,
         QStringLiteral("<script language=\"Javascript\">"),
         QStringLiteral("function valider") + i + QStringLiteral("(reponse){"),

@@ -2,7 +2,7 @@
 
 #include "core/exercises/word_market/WordMarketExercise.h"
 #include "core/page/PageFrame.h"
-#include "core/page/ScriptString.h"
+#include "core/page/Escapes.h"
 #include "core/settings/ProductSettings.h"
 
 #include <QStringList>
@@ -42,7 +42,7 @@ QString tt01()
     lines += QStringLiteral("<hr>");
     lines += QStringLiteral("<p>");
     lines += QString();
-    lines += QStringLiteral("<form name=\"rep\"><TABLE border bgcolor=\"blue\"><tr>");
+    lines += page::formStart("form", "rep") + QStringLiteral("<TABLE border bgcolor=\"blue\"><tr>");
     return joinLines(lines);
 }
 

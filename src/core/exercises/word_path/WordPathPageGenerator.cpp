@@ -1,7 +1,7 @@
 #include "core/exercises/word_path/WordPathPageGenerator.h"
 
 #include "core/page/PageFrame.h"
-#include "core/page/ScriptString.h"
+#include "core/page/Escapes.h"
 
 namespace {
 
@@ -101,12 +101,12 @@ QString body(const WordPathExercise &exercise)
     const QString horizontal = exercise.horizontalClues();
     const QString vertical = exercise.verticalClues();
     const QStringList before = {
-        kCrLf + QStringLiteral("<form name=\"place\">"),
+        kCrLf + page::formStart("form", "place"),
         kCrLf + QStringLiteral("<input type=\"hidden\" name=\"jeu\" value=\"\">"),
         kCrLf + QStringLiteral("<center>"),
         letterButtons(),
         kCrLf + QStringLiteral("</center></form>"),
-        kCrLf + QStringLiteral("<form name=\"mcroise\"><table><tr><td>"),
+        kCrLf + page::formStart("form", "mcroise") + QStringLiteral("<table><tr><td>"),
         grid(),
         kCrLf + QStringLiteral("</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"),
         kCrLf + QStringLiteral("<u><font color=blue>Horizontalement</font></u><br>"),
@@ -115,12 +115,12 @@ QString body(const WordPathExercise &exercise)
                                                    "<u><font color=blue>Verticalement</font></u><br>");
     const QStringList after = {
         kCrLf + QStringLiteral("<br></td></tr></table></form>"),
-        kCrLf + QStringLiteral("<form name=\"resultat\">"),
+        kCrLf + page::formStart("form", "resultat"),
         kCrLf + QStringLiteral("<p><table>"),
         kCrLf + QStringLiteral("<tr><td>Nbre d'essai(s) </td><td><input type=\"text\" name=\"essai\" value=\"\" size=4> /100</td></tr>"),
         kCrLf + QStringLiteral("<tr><td>Nbre d'erreur(s)</td><td><input type=\"text\" name=\"erreurs\" value=\"\" size=4></td></tr>"),
         kCrLf + QStringLiteral("</table></form>"),
-        kCrLf + QStringLiteral("<form name=\"valide\"><p>"),
+        kCrLf + page::formStart("form", "valide") + QStringLiteral("<p>"),
         kCrLf + QStringLiteral("<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>"),
     };
     const QString start = before.join(QString());

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Escapes for teacher texts placed into the pages' scripts and attributes;
+// every page takes them from here. Texts placed as page content stay the
+// teacher's HTML and are not escaped.
+namespace page {
+
+// For a script string in either quotes: backslash first, then apostrophe,
+// double quote, CR and LF; each "<" becomes \x3C, so no "</script", "<!--"
+// or "<script" in any case can end or bend the script block.
+QString escapeForScript(const QString &text);
+
+// The same for a double-quoted script string, apostrophes left as typed.
+QString escapeForDoubleQuotedScript(const QString &text);
+
+// For a double-quoted HTML attribute: "&" becomes &amp; (first), each
+// double quote &quot;. The browser decodes them back, so the value the
+// page's script sees is exactly the text typed, entities included.
+QString escapeForAttribute(const QString &text);
+
+// A single-quoted script string inside a double-quoted attribute
+// (onclick="f('...')").
+QString scriptArgumentInAttribute(const QString &text);
+
+} // namespace page

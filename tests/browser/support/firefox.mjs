@@ -1,0 +1,42 @@
+// Debian's Firefox ESR driven over WebDriver BiDi by puppeteer-core: no
+// browser is downloaded, the one of the system is started.
+import { existsSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import { requireModule } from './browser.mjs';
+
+const puppeteer = requireModule('puppeteer-core');
+
+function findFirefox() {
+  const path = process.env.FIREFOX_PATH ?? '/usr/bin/firefox-esr';
+  if (!existsSync(path)) throw new Error(`Firefox introuvable : installez le paquet firefox-esr ou donnez FIREFOX_PATH.`);
+  return path;
+}
+
+let browser;
+
+export async function closeFirefox() {
+  await browser?.close();
+  browser = undefined;
+}
+
+// Opens a page file as a student would; alerts are accepted and recorded
+// in `dialogs`, uncaught script errors in `errors`.
+export async function openInFirefox(pagePath) {
+  browser ??= await puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: findFirefox(),
+    headless: true,
+  });
+  const page = await browser.newPage();
+  const errors = [];
+  const dialogs = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('dialog', async (dialog) => {
+    dialogs.push(dialog.message());
+    await dialog.accept();
+  });
+  await page.goto(pathToFileURL(pagePath).href);
+  const value = (selector) => page.$eval(selector, (input) => input.value);
+  return { page, errors, dialogs, value, close: () => page.close() };
+}
