@@ -12,6 +12,8 @@ packages=(
   chromium firefox-esr  # the student pages are tested in both
   clang libclang-rt-14-dev
   libbenchmark-dev
+  libzip-dev  # the platform packages are zip files
+  libxml2-utils unzip  # their tests check the manifest and unpack them
 )
 
 missing=()

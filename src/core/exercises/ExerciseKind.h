@@ -13,6 +13,7 @@ struct ExerciseKind
 {
     QString extension; // without dot, upper case, as the files carry it
     QString fileFilter; // description and pattern joined by "|"
+    QString name; // as the chooser and the page's banner call it
     PageText (*pageFromLines)(const QStringList &lines);
 };
 

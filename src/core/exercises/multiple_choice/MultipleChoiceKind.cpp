@@ -8,6 +8,7 @@ ExerciseKind multipleChoiceKind()
     return {
         QStringLiteral("TLB"),
         QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+        QStringLiteral("Choix multiple"),
         [](const QStringList &lines) { return multiple_choice_page::build(tlb::read(lines)); },
     };
 }

@@ -8,6 +8,7 @@ ExerciseKind puzzleKind()
     return {
         QStringLiteral("TLD"),
         QStringLiteral("Fichiers exercices (*.TLD)|*.TLD"),
+        QStringLiteral("Le Puzzle"),
         [](const QStringList &lines) { return PuzzlePageGenerator::build(tld::read(lines)); },
     };
 }

@@ -8,6 +8,7 @@ ExerciseKind wordMarketKind()
     return {
         QStringLiteral("TLA"),
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
+        QStringLiteral("Mercavia, le marché des mots"),
         [](const QStringList &lines) { return WordMarketPageGenerator::build(tla::read(lines)); },
     };
 }

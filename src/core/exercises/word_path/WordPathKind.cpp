@@ -8,6 +8,7 @@ ExerciseKind wordPathKind()
     return {
         QStringLiteral("TLC"),
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
+        QStringLiteral("Mots sur sentier"),
         [](const QStringList &lines) { return WordPathPageGenerator::build(tlc::read(lines)); },
     };
 }

@@ -1,0 +1,36 @@
+#include "core/scorm/ScormPackage.h"
+
+#include "core/document/FileIo.h"
+#include "core/scorm/ScormManifest.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace scorm {
+
+QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
+                                       const QByteArray &pageBytes)
+{
+    const QString title = kind.name + QStringLiteral(" : ") + exerciseName;
+    const QByteArray manifestBytes = manifest({identifierFor(exerciseName), title, kLauncherFile,
+                                               {kLauncherFile, kPageFile}, kDefaultPassMark});
+    return {{kManifestFile, manifestBytes}, {kLauncherFile, launcherPage()}, {kPageFile, pageBytes}};
+}
+
+QString writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files)
+{
+    const zip_archive::Result zipped = zip_archive::build(files);
+    if (!zipped.ok())
+        return QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
+            .arg(QFileInfo(zipPath).absoluteFilePath(), zipped.error);
+    return fileio::writeFileAtomically(zipPath, zipped.bytes);
+}
+
+QByteArray launcherPage()
+{
+    // Built into the program: it opens unless the build itself is broken.
+    QFile file(QStringLiteral(":/scorm/launcher.html"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace scorm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/exercises/ExerciseKind.h"
+#include "core/scorm/ZipArchive.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// An exercise as a SCORM 1.2 package for a learning platform: the
+// manifest, a launcher page that reports the student's score to the
+// platform, and the student page itself, unchanged.
+namespace scorm {
+
+inline const QString kManifestFile = QStringLiteral("imsmanifest.xml");
+inline const QString kLauncherFile = QStringLiteral("index.html");
+inline const QString kPageFile = QStringLiteral("exercice.html");
+inline constexpr int kDefaultPassMark = 50;
+
+// The files of the package, the manifest first. The exercise's name (its
+// file name without extension) and kind make the title the students see.
+QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
+                                       const QByteArray &pageBytes);
+
+// Writes the package as a zip file atomically. Returns the French error
+// sentence naming the file, empty on success.
+QString writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files);
+
+// The launcher page, the same in every package.
+QByteArray launcherPage();
+
+} // namespace scorm

@@ -1,0 +1,165 @@
+#include "core/conversion/PageConversion.h"
+#include "core/scorm/ScormExport.h"
+#include "tests/support/ZipEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray entry(const QList<zipentries::Entry> &entries, const QString &name)
+{
+    for (const zipentries::Entry &e : entries) {
+        if (e.first == name)
+            return e.second;
+    }
+    return {};
+}
+
+QStringList namesOf(const QList<zipentries::Entry> &entries)
+{
+    QStringList names;
+    for (const zipentries::Entry &e : entries)
+        names += e.first;
+    return names;
+}
+
+// What xmllint says of a document; empty when it is well-formed.
+QString xmllintComplaints(const QByteArray &document)
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")});
+    lint.write(document);
+    lint.closeWriteChannel();
+    if (!lint.waitForFinished(30000))
+        return QStringLiteral("xmllint did not finish");
+    const QString complaints = QString::fromLocal8Bit(lint.readAllStandardError());
+    return lint.exitCode() == 0 ? complaints : QStringLiteral("exit %1: %2").arg(lint.exitCode()).arg(complaints);
+}
+
+// The package of an exercise copied under the given name.
+QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixture, const QString &name)
+{
+    const QString exercise = dir.filePath(name);
+    QFile::remove(exercise);
+    if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixture, exercise))
+        return {};
+    const QString zip = dir.filePath(QStringLiteral("paquet.zip"));
+    const QString error = scorm::exportExerciseFile(exercise, zip);
+    if (!error.isEmpty())
+        qWarning() << error;
+    return zipentries::read(zip);
+}
+
+const char *const kFixtures[][2] = {
+    {"multiple_choice", "multiple_choice/capitales.TLB"},
+    {"word_market", "word_market/espanol.TLA"},
+    {"word_path", "word_path/maison.TLC"},
+    {"puzzle", "puzzle/corbeau.TLD"},
+};
+
+} // namespace
+
+class ScormPackageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachKind_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("manifest");
+        for (const auto &kind : kFixtures)
+            QTest::newRow(kind[0]) << QString::fromLatin1(kind[1])
+                                   << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(kind[0]);
+    }
+    void eachKind()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, manifest);
+        QTemporaryDir dir;
+        const QString name = fixture.section(u'/', 1);
+        const QList<zipentries::Entry> entries = packageOf(dir, fixture, name);
+
+        QCOMPARE(namesOf(entries), (QStringList{"imsmanifest.xml", "index.html", "exercice.html"}));
+        QCOMPARE(entry(entries, "imsmanifest.xml"), bytesOf(manifest));
+        QCOMPARE(xmllintComplaints(entry(entries, "imsmanifest.xml")), QString());
+
+        const conversion::Result page = conversion::pageForExerciseFile(dir.filePath(name));
+        QVERIFY(page.ok());
+        QCOMPARE(entry(entries, "exercice.html"), page::toBytes(page.page));
+    }
+
+    // The resource lists every file but the manifest, and launches one of them.
+    void manifestListsThePackage()
+    {
+        QTemporaryDir dir;
+        const QList<zipentries::Entry> entries = packageOf(dir, kFixtures[0][1], "capitales.TLB");
+        QXmlStreamReader xml(entry(entries, "imsmanifest.xml"));
+        QStringList listed;
+        QString launched;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"resource")
+                launched = xml.attributes().value("href").toString();
+            if (xml.name() == u"file")
+                listed += xml.attributes().value("href").toString();
+        }
+        QVERIFY(!xml.hasError());
+        QStringList packaged = namesOf(entries);
+        packaged.removeOne("imsmanifest.xml");
+        QCOMPARE(listed, packaged);
+        QVERIFY(listed.contains(launched));
+    }
+
+    // File names are the teacher's: any character, markup ones included.
+    void titleAndIdentifierFromAnyFileName()
+    {
+        QTemporaryDir dir;
+        const QString name = u"Leçon 3 & <révision> \"A\".TLD"_qs;
+        const QList<zipentries::Entry> entries = packageOf(dir, kFixtures[3][1], name);
+        const QByteArray manifest = entry(entries, "imsmanifest.xml");
+        QCOMPARE(xmllintComplaints(manifest), QString());
+
+        QXmlStreamReader xml(manifest);
+        QStringList titles;
+        QString identifier;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"manifest")
+                identifier = xml.attributes().value("identifier").toString();
+            if (xml.name() == u"title")
+                titles += xml.readElementText();
+        }
+        QCOMPARE(titles, QStringList(2, u"Le Puzzle : Leçon 3 & <révision> \"A\""_qs));
+        QCOMPARE(identifier, u"tavrona-lexima-Le_on_3____r_vision___A_"_qs);
+    }
+
+    void failureNamesTheFileAndWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath("absent/paquet.zip");
+        const QString error = scorm::exportExerciseFile(QStringLiteral(LEXIMA_FIXTURES "/") + kFixtures[0][1], zip);
+        QVERIFY2(error.contains(zip), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+        const QString unknown = dir.filePath("exercice.TXT");
+        QFile(unknown).open(QIODevice::WriteOnly);
+        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip")).contains(unknown));
+        QVERIFY(!QFile::exists(dir.filePath("paquet.zip")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScormPackageTest)
+#include "scorm_package_test.moc"
