@@ -1,8 +1,8 @@
-# Entry points for a fresh Debian 12 machine: `make run` and `make test`.
+# Entry points for a fresh Debian 12 machine: `make run`, `make test` and `make package`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test fuzz bench clean
+.PHONY: all deps build run test package fuzz bench clean
 
 FUZZ_SECONDS ?= 60
 
@@ -24,6 +24,11 @@ run: deps build
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	./scripts/run-fuzzers.sh 30
+
+# The Debian package: $(BUILD_DIR)/tavrona-lexima_VERSION_ARCH.deb, for
+# `sudo apt-get install ./$(BUILD_DIR)/tavrona-lexima_*.deb`.
+package: deps build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # The benchmarks, in release, each figure beside its baseline as a ratio.
 bench: deps

@@ -1,0 +1,40 @@
+# `cpack -G DEB` in the build folder (or `make package` at the top) makes
+# build/tavrona-lexima_VERSION_ARCH.deb from the install rules.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavrona-lexima)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tavrona Lexima")
+set(CPACK_PACKAGE_CONTACT "Équipe Tavrona Lexima <contact@lexima.example>")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+# /usr, whatever prefix a developer's build was configured with.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A release package carries no debugging symbols, whatever the build type.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lexima.example/)
+# Libraries from what the programs are linked with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Times New Roman's metrics, Qt's own dialogs in French, the browser for the preview.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"language exercises made by teachers, as web pages for students
+Tavrona Lexima is an authoring tool for language teachers. The teacher
+picks one of four kinds of exercise (multiple choice, the word market,
+the word path, the puzzle), fills in up to ten items, keeps the exercise
+in a file and converts it into one self-contained web page that students
+open in their browser, where it checks their answers and keeps a score.
+tavrona-lexima-convert converts exercise files without a window.
+Every text of the program and of the pages is in French.
+
+Tavrona Lexima est un outil auteur pour les enseignants de langues.
+L'enseignant choisit l'un des quatre types d'exercice (choix multiple,
+Mercavia le marché des mots, mots sur sentier, le puzzle), remplit
+jusqu'à dix éléments, garde l'exercice dans un fichier et le convertit
+en une page web autonome que les élèves ouvrent dans leur navigateur,
+qui vérifie leurs réponses et compte leurs points.
+tavrona-lexima-convert convertit des fichiers d'exercice sans fenêtre.")
+
+include(CPack)
