@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time.
+# Builds the fuzz targets with clang and runs each for a bounded time: the
+# layout and the page target of every kind of the core list, the two of a
+# kind side by side.
 # Usage: scripts/run-fuzzers.sh [seconds per target]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,14 +11,25 @@ build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DLEXIMA_BUILD_FUZZ=ON -DLEXIMA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_tlb fuzz_tla fuzz_tlc fuzz_tld
+cmake --build "$build" -j "$(nproc)" --target fuzz_layout fuzz_page fuzz_kinds
 
-declare -A seeds=([tlb]=multiple_choice [tla]=word_market [tlc]=word_path [tld]=puzzle)
-for kind in tlb tla tlc tld; do
-  corpus="$build/corpus/$kind"
-  mkdir -p "$corpus"
-  cp -n tests/fixtures/"${seeds[$kind]}"/* "$corpus"/ 2>/dev/null || true
-  echo "== fuzz_$kind, ${seconds} s"
-  "$build/bin/fuzz_$kind" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -max_len=65536 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+mapfile -t kinds < <("$build/bin/fuzz_kinds")
+status=0
+for kind in "${kinds[@]}"; do
+  pids=()
+  for target in layout page; do
+    corpus="$build/corpus/$target/$kind"
+    mkdir -p "$corpus"
+    find tests/fixtures -iname "*.$kind" -exec cp -n {} "$corpus"/ \;
+    LEXIMA_FUZZ_KIND="$kind" "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 "$corpus" >"$build/fuzz_${target}_$kind.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  for target in layout page; do
+    echo "== fuzz_$target $kind, ${seconds} s"
+    grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec|ERROR|SUMMARY|Test unit written' \
+      "$build/fuzz_${target}_$kind.log" || true
+  done
 done
+exit $status

@@ -1,6 +1,7 @@
 // Converts exercise files into student pages without opening a window.
 #include "core/document/FileIo.h"
 #include "core/conversion/PageConversion.h"
+#include "core/exercises/ExerciseKind.h"
 #include "core/page/PageText.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,9 @@ const char kUsage[] =
     "\n"
     "Convertit chaque fichier d'exercice en page HTML pour les élèves.\n"
     "La page est écrite à côté de l'exercice, sous le même nom avec\n"
-    "l'extension .HTML. Le type d'exercice vient de l'extension du fichier\n"
-    "(.TLB choix multiple, .TLA Mercavia, .TLC mots sur sentier, .TLD puzzle),\n"
-    "en majuscules ou en minuscules.\n"
+    "l'extension .HTML. Le type d'exercice vient de l'extension du fichier,\n"
+    "en majuscules ou en minuscules :\n"
+    "%1"
     "\n"
     "Options :\n"
     "  -f, --force     remplace une page qui existe déjà\n"
@@ -29,6 +30,12 @@ const char kUsage[] =
     "Sans -f, une page existante n'est jamais remplacée. En cas d'erreur,\n"
     "un message est écrit sur la sortie d'erreur et le code de retour\n"
     "n'est pas nul.\n";
+
+// The kinds come from their one list, so a new kind shows here too.
+QString usage()
+{
+    return QString::fromUtf8(kUsage).arg(exerciseKindsDescription());
+}
 
 void printError(const QString &message)
 {
@@ -77,7 +84,7 @@ int main(int argc, char *argv[])
     for (qsizetype n = 0; n < args.size(); ++n) {
         const QString &arg = args[n];
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(usage().toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (arg == QLatin1String("-f") || arg == QLatin1String("--force")) {
@@ -99,7 +106,7 @@ int main(int argc, char *argv[])
         }
     }
     if (inputs.isEmpty()) {
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().toLocal8Bit().constData(), stderr);
         return 2;
     }
     if (!output.isEmpty() && inputs.size() > 1) {

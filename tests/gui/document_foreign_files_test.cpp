@@ -8,10 +8,10 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/multiple_choice/TlbFormat.h"
 #include "core/exercises/puzzle/TldFormat.h"
-#include "core/exercises/word_market/TlaFormat.h"
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathExercise.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -22,13 +22,6 @@ using namespace harness;
 
 namespace {
 
-struct Layout
-{
-    QString extension;
-    // The lines a save writes after the layout has read the given lines.
-    QStringList (*readAndWrite)(const QStringList &lines);
-};
-
 // In a multi-line box a line feed alone is a line break like CR LF, and
 // is written back as CR LF; grid cells and the bank keep it as it is.
 QString withCrLfBreaks(QString text)
@@ -38,24 +31,26 @@ QString withCrLfBreaks(QString text)
     return text;
 }
 
-const QList<Layout> &layouts()
+// Where the kinds with multi-line boxes (the clues, the source text) write
+// their free texts: every value from there on.
+qsizetype firstTextBoxValue(const ExerciseKind &kind)
 {
-    static const QList<Layout> all = {
-        {"TLB", [](const QStringList &lines) { return tlb::write(tlb::read(lines)); }},
-        {"TLA", [](const QStringList &lines) { return tla::write(tla::read(lines)); }},
-        {"TLC", [](const QStringList &lines) {
-                    WordPathExercise e = tlc::read(lines);
-                    e.setHorizontalClues(withCrLfBreaks(e.horizontalClues()));
-                    e.setVerticalClues(withCrLfBreaks(e.verticalClues()));
-                    return tlc::write(e);
-                }},
-        {"TLD", [](const QStringList &lines) {
-                    PuzzleExercise e = tld::read(lines);
-                    e.sourceText = withCrLfBreaks(e.sourceText);
-                    return tld::write(e);
-                }},
-    };
-    return all;
+    if (kind.extension == u"TLC"_qs)
+        return WordPathExercise::kCellCount;
+    if (kind.extension == u"TLD"_qs)
+        return tld::kItemLineCount;
+    return -1;
+}
+
+// The lines a save writes after the editor has read the given lines.
+QStringList savedLines(const ExerciseKind &kind, const QStringList &lines)
+{
+    QStringList saved = kind.layoutRoundTrip(lines);
+    if (const qsizetype first = firstTextBoxValue(kind); first >= 0) {
+        for (qsizetype n = first; n < saved.size(); ++n)
+            saved[n] = withCrLfBreaks(saved[n]);
+    }
+    return saved;
 }
 
 // A picture's signature and header, then bytes of every value, CR, LF and
@@ -148,7 +143,7 @@ private slots:
 
     void opensAndSavesBackByPosition_data()
     {
-        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
         struct File
         {
@@ -163,20 +158,20 @@ private slots:
             {"one 50 MB line", longLine(), true},
             {"a 50 MB line after the fields", longLineAfterFields(), false},
         };
-        for (int layout = 0; layout < layouts().size(); ++layout) {
-            const QString extension = layouts()[layout].extension;
-            const bool hasTextBoxes = extension == u"TLC"_qs || extension == u"TLD"_qs;
+        for (int kind = 0; kind < exerciseKinds().size(); ++kind) {
+            const ExerciseKind &k = exerciseKinds()[kind];
+            const bool hasTextBoxes = firstTextBoxValue(k) >= 0;
             for (const File &file : files) {
                 if (file.intoTextBoxes || !hasTextBoxes)
-                    QTest::addRow("%s, %s", qPrintable(extension), file.name) << layout << file.bytes;
+                    QTest::addRow("%s, %s", qPrintable(k.extension), file.name) << kind << file.bytes;
             }
         }
     }
     void opensAndSavesBackByPosition()
     {
-        QFETCH(int, layout);
+        QFETCH(int, kind);
         QFETCH(QByteArray, bytes);
-        const Layout &format = layouts()[layout];
+        const ExerciseKind &format = exerciseKinds()[kind];
         const QString path = dir.filePath("etranger." + format.extension);
         QVERIFY(writeBytes(path, bytes));
 
@@ -189,7 +184,7 @@ private slots:
 
         const QStringList lines = ExerciseFileReader::linesOf(bytes);
         QCOMPARE(savedBytes(editor.get(), "enregistre." + format.extension),
-                 ExerciseFileWriter::toBytes(format.readAndWrite(lines)));
+                 ExerciseFileWriter::toBytes(savedLines(format, lines)));
         QVERIFY(repaints(editor.get()));
     }
 

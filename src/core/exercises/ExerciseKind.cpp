@@ -12,8 +12,8 @@ const QList<ExerciseKind> &exerciseKinds()
     static const QList<ExerciseKind> kinds = {
         multipleChoiceKind(),
         wordMarketKind(),
-        puzzleKind(),
         wordPathKind(),
+        puzzleKind(),
     };
     return kinds;
 }
@@ -26,4 +26,12 @@ const ExerciseKind *exerciseKindForPath(const QString &path)
             return &kind;
     }
     return nullptr;
+}
+
+QString exerciseKindsDescription()
+{
+    QString kinds;
+    for (const ExerciseKind &kind : exerciseKinds())
+        kinds += QLatin1String("  .") + kind.extension + QLatin1String("  ") + kind.name + QLatin1Char('\n');
+    return kinds;
 }

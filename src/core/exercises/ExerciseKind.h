@@ -6,18 +6,25 @@
 #include <QString>
 #include <QStringList>
 
-// What the converter and the editors share about each kind of exercise:
-// its file extension and dialog filter, and the whole road from the lines
-// of its file to its student page.
+// The one list of the exercise kinds. What the converter, the fuzzers and
+// the editors share about each: its file extension and dialog filter, how
+// many lines its layout uses, and the whole road from the lines of its
+// file to its model and its student page. A new kind adds one entry.
 struct ExerciseKind
 {
     QString extension; // without dot, upper case, as the files carry it
     QString fileFilter; // description and pattern joined by "|"
     QString name; // as the chooser and the page's banner call it
+    int lineLimit; // the lines the layout reads; 0 when it reads them all
     PageText (*pageFromLines)(const QStringList &lines);
+    // The lines the layout writes for the model it reads from these lines.
+    QStringList (*layoutRoundTrip)(const QStringList &lines);
 };
 
 const QList<ExerciseKind> &exerciseKinds();
 
 // The kind whose extension the path ends with, in any case; null if none.
 const ExerciseKind *exerciseKindForPath(const QString &path);
+
+// The kinds for a help text, one a line: "  .TLB  Choix multiple".
+QString exerciseKindsDescription();

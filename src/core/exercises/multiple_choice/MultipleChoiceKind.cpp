@@ -9,6 +9,8 @@ ExerciseKind multipleChoiceKind()
         QStringLiteral("TLB"),
         QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
         QStringLiteral("Choix multiple"),
+        tlb::kLineCount,
         [](const QStringList &lines) { return multiple_choice_page::build(tlb::read(lines)); },
+        [](const QStringList &lines) { return tlb::write(tlb::read(lines)); },
     };
 }

@@ -9,6 +9,8 @@ ExerciseKind puzzleKind()
         QStringLiteral("TLD"),
         QStringLiteral("Fichiers exercices (*.TLD)|*.TLD"),
         QStringLiteral("Le Puzzle"),
+        0,
         [](const QStringList &lines) { return PuzzlePageGenerator::build(tld::read(lines)); },
+        [](const QStringList &lines) { return tld::write(tld::read(lines)); },
     };
 }

@@ -9,6 +9,8 @@ ExerciseKind wordMarketKind()
         QStringLiteral("TLA"),
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
+        0,
         [](const QStringList &lines) { return WordMarketPageGenerator::build(tla::read(lines)); },
+        [](const QStringList &lines) { return tla::write(tla::read(lines)); },
     };
 }

@@ -9,6 +9,8 @@ ExerciseKind wordPathKind()
         QStringLiteral("TLC"),
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
         QStringLiteral("Mots sur sentier"),
+        0,
         [](const QStringList &lines) { return WordPathPageGenerator::build(tlc::read(lines)); },
+        [](const QStringList &lines) { return tlc::write(tlc::read(lines)); },
     };
 }

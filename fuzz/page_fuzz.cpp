@@ -1,0 +1,16 @@
+// Any bytes, read as an exercise file of one kind, give a whole page.
+#include "core/document/ExerciseFileReader.h"
+#include "core/page/PageText.h"
+#include "fuzz/FuzzedKind.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList lines =
+        ExerciseFileReader::linesOf(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray page = page::toBytes(fuzzedKind().pageFromLines(lines));
+    if (!page.endsWith("\r\n") || !page.contains("</html>"))
+        std::abort();
+    return 0;
+}
