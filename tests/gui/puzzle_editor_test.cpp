@@ -103,9 +103,10 @@ private slots:
             captions += item->text();
         }
         QCOMPARE(names, (QStringList{"Ouvrir", "fb02", "enregistrement", "enregistrer", "creationhtml", "mnuApercu",
-                                     "fb01", "Fermer"}));
+                                     "mnuScorm", "fb01", "Fermer"}));
         QCOMPARE(captions, (QStringList{"Editer un exercice", "", "Enregistrer", "Enregistrer sous...",
-                                        "Conversion HTML", "Aperçu de la page", "", "Fermer"}));
+                                        "Conversion HTML", "Aperçu de la page",
+                                        "Exporter pour une plate-forme (SCORM)...", "", "Fermer"}));
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(action(editor, "about")->text(), "&A propos de...");
     }

@@ -47,9 +47,9 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
     };
 }
 
-EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const QString &fileFilter,
+EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this)
+    : pageWriter_(this), packageWriter_(this, kind)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -66,6 +66,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
+                               QStringLiteral("mnuScorm"));
     file->addSeparator()->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
@@ -82,7 +84,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     // window is complete, never from here.
     document_ = std::make_unique<ExerciseDocument>(
         this,
-        ExerciseRecord{fileFilter, [this] { return recordLines(); },
+        ExerciseRecord{kind.fileFilter, [this] { return recordLines(); },
                        [this](const QStringList &lines) { loadRecord(lines); }},
         save);
 
@@ -93,6 +95,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
     connect(preview, &QAction::triggered, this, [this] { previewPage(this, buildPage()); });
+    connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -127,6 +130,11 @@ void EditorWindow::showCentredOn(const QWidget *other)
 void EditorWindow::convertToPage()
 {
     pageWriter_.write(buildPage());
+}
+
+void EditorWindow::exportPackage()
+{
+    packageWriter_.write(buildPage(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

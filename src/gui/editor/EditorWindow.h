@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
+#include "core/page/PageText.h"
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/HtmlPageWriter.h"
-#include "core/page/PageText.h"
+#include "gui/editor/ScormPackageWriter.h"
 
 #include <QMainWindow>
 
@@ -40,6 +42,8 @@ public:
 
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
+    // The same page, packaged for a learning platform.
+    void exportPackage();
 
     // Shows the window centred where the other one stands, inside the
     // screen, so the teacher's eyes need not look for it.
@@ -50,7 +54,7 @@ signals:
     void closed();
 
 protected:
-    EditorWindow(const QString &objectName, const QString &caption, const QString &fileFilter,
+    EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                  const FileMenuNames &names);
 
     // The editor's record layout, its reading of a file, and its page.
@@ -73,6 +77,7 @@ protected:
 private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
+    ScormPackageWriter packageWriter_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };

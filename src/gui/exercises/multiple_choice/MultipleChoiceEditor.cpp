@@ -56,7 +56,7 @@ QList<QStringList> rowsOf(const MultipleChoiceExercise &exercise)
 
 MultipleChoiceEditor::MultipleChoiceEditor()
     : EditorWindow(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"),
-                   multipleChoiceKind().fileFilter, menuNames())
+                   multipleChoiceKind(), menuNames())
 {
     QWidget *central = makeCentralWidget();
     questions_ = new GridEditor(questionGrid());

@@ -40,7 +40,7 @@ QList<QStringList> rowsOf(const PuzzleExercise &exercise)
 
 PuzzleEditor::PuzzleEditor()
     : EditorWindow(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
-                   puzzleKind().fileFilter, FileMenuNames::withoutAccessKeys())
+                   puzzleKind(), FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 

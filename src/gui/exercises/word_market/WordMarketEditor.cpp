@@ -62,7 +62,7 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 
 WordMarketEditor::WordMarketEditor()
     : EditorWindow(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                   wordMarketKind().fileFilter, FileMenuNames::withoutAccessKeys())
+                   wordMarketKind(), FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 

@@ -76,7 +76,7 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
 
 WordPathEditor::WordPathEditor()
     : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
-                   wordPathKind().fileFilter, menuNames())
+                   wordPathKind(), menuNames())
 {
     QWidget *central = makeCentralWidget();
     resize(760, 440);

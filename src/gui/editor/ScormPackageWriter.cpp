@@ -1,0 +1,44 @@
+#include "gui/editor/ScormPackageWriter.h"
+
+#include "core/scorm/ScormPackage.h"
+#include "gui/document/ExerciseDocument.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString besideWithSuffix(const QString &path, const QString &suffix)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
+} // namespace
+
+void ScormPackageWriter::write(const PageText &page, const QString &exercisePath)
+{
+    QString initial = packagePath_;
+    if (initial.isEmpty() && !exercisePath.isEmpty())
+        initial = besideWithSuffix(exercisePath, QStringLiteral(".zip"));
+    const std::optional<QString> chosen =
+        appDialogs().saveFileName(window_, QStringLiteral("Paquets SCORM (*.zip)|*.zip"), initial);
+    if (!chosen)
+        return;
+    packagePath_ = *chosen;
+    if (!confirmReplaceIfExists(window_, packagePath_))
+        return;
+    const QString name = QFileInfo(exercisePath.isEmpty() ? packagePath_ : exercisePath).completeBaseName();
+    QString error;
+    {
+        BusyPointer busy;
+        error = scorm::writePackage(packagePath_, scorm::packageFiles(kind_, name, page::toBytes(page)));
+    }
+    if (!error.isEmpty()) {
+        appDialogs().warn(window_, error);
+        return;
+    }
+    appDialogs().inform(window_, QStringLiteral("L'exportation est terminée."));
+}

@@ -1,0 +1,121 @@
+// "Exporter pour une plate-forme (SCORM)..." in each editor: the package
+// the converter writes for the same exercise, the dialog and the question
+// of "Conversion HTML".
+#include "core/scorm/ScormExport.h"
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ZipEntries.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace harness;
+
+class EditorScormTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir teacherDir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+
+    // The exercise as the teacher keeps it, opened in the editor of its kind.
+    std::unique_ptr<EditorWindow> editorOn(const QString &fixtureName)
+    {
+        const QString path = teacherDir.filePath(QFileInfo(fixtureName).fileName());
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixtureName, path))
+            return {};
+        std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!editor->document().openFile(path))
+            return {};
+        return editor;
+    }
+
+private slots:
+    void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        QVERIFY(pointerIsNormal());
+        dialogs.reset();
+    }
+
+    void writesTheConvertersPackage_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
+        QTest::newRow("word market") << "word_market/espanol.TLA";
+        QTest::newRow("word path") << "word_path/maison.TLC";
+        QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
+    }
+    void writesTheConvertersPackage()
+    {
+        QFETCH(QString, fixtureName);
+        const std::unique_ptr<EditorWindow> editor = editorOn(fixtureName);
+        QVERIFY(editor);
+        const QString exercise = editor->document().path();
+        const QString fromEditor = teacherDir.filePath("editeur.zip");
+        QFile::remove(fromEditor);
+        dialogs->answerFileName(fromEditor);
+        action(editor.get(), "mnuScorm")->trigger();
+        QCOMPARE(dialogs->shown().at(0).text, "Paquets SCORM (*.zip)|*.zip");
+        QCOMPARE(dialogs->shown().at(0).initialName,
+                 QDir(teacherDir.path()).filePath(QFileInfo(exercise).completeBaseName() + ".zip"));
+        QCOMPARE(dialogs->messages(), QStringList{u"L'exportation est terminée."_qs});
+
+        const QString fromConverter = teacherDir.filePath("convertisseur.zip");
+        QCOMPARE(scorm::exportExerciseFile(exercise, fromConverter), QString());
+        const QList<zipentries::Entry> entries = zipentries::read(fromEditor);
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries, zipentries::read(fromConverter));
+    }
+
+    void remembersTheNameAndAsksBeforeReplacing()
+    {
+        const std::unique_ptr<EditorWindow> editor(editorKinds().first().create());
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        const QString package = teacherDir.filePath("sans nom.zip");
+        QFile::remove(package);
+        dialogs->answerFileName(package);
+        action(editor.get(), "mnuScorm")->trigger();
+        QCOMPARE(dialogs->shown().at(0).initialName, QString());
+        // Without an exercise file the package's name titles it.
+        QVERIFY(zipentries::read(package).at(0).second.contains("<title>Choix multiple : sans nom</title>"));
+        const QByteArray written = fileBytes(package);
+
+        dialogs->clear();
+        dialogs->answerFileName(package);
+        dialogs->answerNo();
+        action(editor.get(), "mnuScorm")->trigger();
+        QCOMPARE(dialogs->shown().at(0).initialName, package);
+        QCOMPARE(dialogs->shown().at(1).title, "Fichier existant");
+        QCOMPARE(dialogs->shown().at(1).text, package + u" existe.\r\nDésirez-vous l'écraser?"_qs);
+        QVERIFY(dialogs->messages().isEmpty());
+        QCOMPARE(fileBytes(package), written);
+
+        dialogs->clear();
+        dialogs->cancelFileDialog();
+        action(editor.get(), "mnuScorm")->trigger();
+        QVERIFY(dialogs->messages().isEmpty());
+        QCOMPARE(editor->document().path(), QString());
+    }
+
+    void aFailedWriteSaysWhy()
+    {
+        const std::unique_ptr<EditorWindow> editor(editorKinds().first().create());
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        const QString package = teacherDir.filePath("absent/paquet.zip");
+        dialogs->answerFileName(package);
+        action(editor.get(), "mnuScorm")->trigger();
+        QCOMPARE(dialogs->warnings().size(), 1);
+        QVERIFY2(dialogs->warnings().first().contains(QFileInfo(package).absoluteFilePath()),
+                 qPrintable(dialogs->warnings().first()));
+        QVERIFY(!QFile::exists(package));
+    }
+};
+
+QTEST_MAIN(EditorScormTest)
+#include "editor_scorm_test.moc"
