@@ -1,7 +1,8 @@
 #include "gui/platform/QtDialogs.h"
 
+#include "gui/platform/FileDialog.h"
+
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -13,23 +14,6 @@ QtDialogs &realDialogs()
 }
 
 Dialogs *currentDialogs = nullptr;
-
-// "Fichiers exercices (*.TLB)|*.TLB" as Qt writes it. Linux file names
-// are case-sensitive, so the lower-case pattern is offered too.
-QString qtFilter(const QString &filter)
-{
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return filter;
-    const QString description = filter.left(bar);
-    const QString pattern = filter.mid(bar + 1);
-    QString patterns = pattern;
-    if (pattern.toLower() != pattern)
-        patterns += QLatin1Char(' ') + pattern.toLower();
-    const qsizetype paren = description.indexOf(QLatin1Char('('));
-    const QString label = paren < 0 ? description : description.left(paren).trimmed();
-    return QStringLiteral("%1 (%2)").arg(label, patterns);
-}
 
 std::optional<QString> chosen(const QString &name)
 {
@@ -72,27 +56,30 @@ void setAppDialogs(Dialogs *dialogs)
     currentDialogs = dialogs;
 }
 
+namespace {
+
+std::optional<QString> askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &filter,
+                                   const QString &initialName)
+{
+    NormalPointerWhileAsking pointer;
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, mode, filter, initialName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return chosen(dialog->selectedFiles().constFirst());
+}
+
+} // namespace
+
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &filter,
                                                const QString &initialName)
 {
-    NormalPointerWhileAsking pointer;
-    QFileDialog dialog(parent, QString(), initialName, qtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The overwrite question is the program's own, asked after the dialog.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!initialName.isEmpty())
-        dialog.selectFile(initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return chosen(dialog.selectedFiles().constFirst());
+    return askFileName(parent, QFileDialog::AcceptSave, filter, initialName);
 }
 
 std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &filter,
                                                const QString &initialName)
 {
-    NormalPointerWhileAsking pointer;
-    return chosen(QFileDialog::getOpenFileName(parent, QString(), initialName, qtFilter(filter)));
+    return askFileName(parent, QFileDialog::AcceptOpen, filter, initialName);
 }
 
 bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &question)
