@@ -142,6 +142,14 @@ private slots:
         auto *answer = child<QLineEdit>(editor, "Text2");
         answer->insert(u"x€Ωy"_qs);
         QCOMPARE(answer->text(), u"x€y"_qs);
+
+        // A refused character typed mid-text leaves the cursor where it was.
+        answer->setCursorPosition(1);
+        QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, u"Ω"_qs, {});
+        QCOMPARE(answer->text(), u"x€y"_qs);
+        QCOMPARE(answer->cursorPosition(), 1);
+        QTest::keyClicks(answer, "z");
+        QCOMPARE(answer->text(), u"xz€y"_qs);
     }
 
     void saveButtonSavesAsThenSavesInPlace()

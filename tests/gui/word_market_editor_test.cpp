@@ -2,6 +2,7 @@
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -91,6 +92,30 @@ private slots:
         for (const auto &[name, text] : items)
             QCOMPARE(action(editor, name)->text(), text);
         QVERIFY(action(editor, "fb01")->isSeparator() && action(editor, "fb02")->isSeparator());
+    }
+
+    void bankIsNamedForScreenReaders()
+    {
+        const QList<std::pair<QWidget *, QString>> named = {
+            {wordBox(), "Mot"}, {bank(), "Listes des mots"},
+            {child<QPushButton>(editor, "Command1"), "Ajouter le mot"},
+            {child<QPushButton>(editor, "Command2"), "Retirer le mot"},
+        };
+        for (const auto &[widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    }
+
+    // The frame keeps its width as the count in its caption grows.
+    void bankFrameKeepsItsWidth()
+    {
+        const int width = child<QGroupBox>(editor, "Liste01")->width();
+        const int gridFrameAt = child<QGroupBox>(editor, "Frame1")->x();
+        for (int n = 0; n < 12; ++n)
+            addWord(QStringLiteral("mot%1").arg(n));
+        QCoreApplication::processEvents();
+        QCOMPARE(caption(), "Listes des mots (12/35)");
+        QCOMPARE(child<QGroupBox>(editor, "Liste01")->width(), width);
+        QCOMPARE(child<QGroupBox>(editor, "Frame1")->x(), gridFrameAt);
     }
 
     void plusTakesItsPlaceInWordOrder()

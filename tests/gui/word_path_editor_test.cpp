@@ -2,6 +2,7 @@
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,9 @@ private slots:
         QTest::keyClick(square(12), Qt::Key_Left);
         QTest::keyClick(square(11), Qt::Key_Left);
         QCOMPARE(focusedSquare(), 10);
+        // Column A is the edge: Left does not wrap to the row above.
+        QTest::keyClick(square(10), Qt::Key_Left);
+        QCOMPARE(focusedSquare(), 10);
         QTest::keyClick(square(10), Qt::Key_Up);
         QCOMPARE(focusedSquare(), 0);
 
@@ -157,6 +161,16 @@ private slots:
         QCOMPARE(square(99)->text(), "Z");
         QCOMPARE(focusedSquare(), 99);
         QCOMPARE(editor->exercise().cell(99), "Z");
+    }
+
+    void squaresAndCluesAreNamedForScreenReaders()
+    {
+        const QList<std::pair<QWidget *, QString>> named = {
+            {square(0), "A1"}, {square(9), "A10"}, {square(10), "B1"}, {square(57), "F8"}, {square(99), "J10"},
+            {clueBox("horizontal"), "Horizontalement"}, {clueBox("vertical"), "Verticalement"},
+        };
+        for (const auto &[widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
 
     void clueBoxesKeepLinesWithCrLf()

@@ -194,7 +194,7 @@ int ItemGrid::captionWidth(const QString &caption) const
     // And a little air on each side, so a caption never touches its
     // neighbours.
     const int air = header->fontMetrics().averageCharWidth();
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width() + 2 * air;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width() + air;
 }
 
 void ItemGrid::fitToFont()

@@ -38,7 +38,7 @@ bool ShortTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
     }
     // As plain text: a "<" in a sentence is no tag.
     const QString whole = index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(shortened(whole, kTipCharacters)),
+    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(shortened(whole, kTipCharacters), Qt::WhiteSpaceNormal),
                        view->viewport(), option.rect);
     return true;
 }

@@ -111,6 +111,8 @@ QWidget *EditorWindow::makeCentralWidget()
 
 void EditorWindow::resizeAtLeast(int width, int height)
 {
+    // Measured in the fonts the style sheets give, not the default ones.
+    ensurePolished();
     resize(QSize(width, height).expandedTo(sizeHint()));
 }
 

@@ -1,0 +1,405 @@
+// The three editors with an item grid share one grid editor; every case
+// here runs against each of them, as the teacher meets it: real windows,
+// real keys and clicks, scripted dialogs.
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "tests/support/EditorHarness.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
+
+using namespace harness;
+
+namespace {
+
+enum class Kind { MultipleChoice, WordMarket, Puzzle };
+
+EditorWindow *newEditor(Kind kind)
+{
+    switch (kind) {
+    case Kind::MultipleChoice: return new MultipleChoiceEditor;
+    case Kind::WordMarket: return new WordMarketEditor;
+    case Kind::Puzzle: return new PuzzleEditor;
+    }
+    return nullptr;
+}
+
+QString boxText(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return static_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit *>(box)->setPlainText(text);
+}
+
+// Character by character, as from a keyboard, whatever the character.
+void type(QWidget *box, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+}
+
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class GridEditorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<EditorWindow> editor;
+
+    QTableWidget *grid() const { return child<QTableWidget>(editor.get(), "grille01"); }
+    QFrame *panel() const { return child<QFrame>(editor.get(), "Frame2"); }
+    QString rowNumber() const { return child<QLineEdit>(editor.get(), "Text6")->text(); }
+    QList<QWidget *> boxes(const QStringList &names) const
+    {
+        QList<QWidget *> found;
+        for (const QString &name : names)
+            found += child<QWidget>(editor.get(), qPrintable(name));
+        return found;
+    }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    void key(int key) const { QTest::keyClick(focused(), Qt::Key(key)); }
+    // What the teacher sees in the corner where the captions meet the
+    // numbers: the topmost widget there.
+    QWidget *corner() const
+    {
+        return grid()->childAt(grid()->verticalHeader()->x() + 2, grid()->horizontalHeader()->y() + 2);
+    }
+    // Up and down: the columns may have scrolled sideways.
+    bool rowShown(int row) const
+    {
+        const QRect cell = grid()->visualItemRect(grid()->item(row, 1));
+        return cell.top() >= 0 && cell.bottom() < grid()->viewport()->height();
+    }
+    bool numberShown(int row) const
+    {
+        const QHeaderView *numbers = grid()->verticalHeader();
+        const int top = numbers->sectionViewportPosition(row);
+        return numbers->isVisible() && top >= 0 && top + numbers->sectionSize(row) <= numbers->height()
+               && numbers->model()->headerData(row, Qt::Vertical).toString() == QString::number(row);
+    }
+
+    void open(int kind)
+    {
+        editor.reset(newEditor(Kind(kind)));
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    static void kinds()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("boxNames");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("multiple choice")
+            << int(Kind::MultipleChoice)
+            << QStringList{u"Numéro"_qs, "Question", u"Réponse exacte"_qs, "Choix 1", "Choix 2", "Choix 3"}
+            << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5"}
+            << QStringList{"Question:", u"Réponse:"_qs, "Choix 1:", "Choix 2:", "Choix 3:"};
+        QTest::newRow("word market")
+            << int(Kind::WordMarket)
+            << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, "Fin de phrase",
+                           u"Réponse exacte"_qs}
+            << QStringList{"text2", "Text3", "text4", "Text5"}
+            << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, "Fin de phrase:", u"Réponse exacte:"_qs};
+        QTest::newRow("puzzle") << int(Kind::Puzzle)
+                                << QStringList{u"Numéro"_qs, " (segments de) Phrases", u"Réponses - Traductions"_qs}
+                                << QStringList{"text2", "text5"} << QStringList{"Phrase:", u"Réponse :"_qs};
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+    }
+    void cleanup()
+    {
+        QVERIFY(dialogs->allAnswered());
+        editor.reset();
+        dialogs.reset();
+    }
+
+    void captionsAndNumbersStayWithRowTenOpen_data()
+    {
+        kinds();
+    }
+    void captionsAndNumbersStayWithRowTenOpen()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, captions);
+        open(kind);
+        // Narrower than the columns too: they scroll, the numbers stay.
+        for (const int width : {editor->width(), 260}) {
+            editor->resize(width, editor->height());
+            clickCell(editor.get(), 10, 1);
+            QVERIFY(panel()->isVisible());
+            QCOMPARE(rowNumber(), "10");
+            grid()->horizontalScrollBar()->setValue(grid()->horizontalScrollBar()->maximum());
+
+            QCOMPARE(corner()->accessibleName(), captions[0]);
+            const QHeaderView *header = grid()->horizontalHeader();
+            QVERIFY(header->isVisible());
+            QCOMPARE(header->y() + header->height(), grid()->viewport()->y());
+            for (int column = 1; column < captions.size(); ++column)
+                QCOMPARE(header->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
+            for (int row = 1; row <= 10; ++row)
+                QTRY_VERIFY2(numberShown(row), qPrintable(QString::number(row)));
+            QVERIFY(rowShown(10));
+            // The cells keep their addresses: row 0 and column 0 hold the
+            // captions and numbers.
+            QCOMPARE(cellText(editor.get(), 0, 0), captions[0]);
+            QCOMPARE(cellText(editor.get(), 0, captions.size() - 1), captions.last());
+            QCOMPARE(cellText(editor.get(), 10, 0), "10");
+        }
+    }
+
+    void everyCaptionWhole_data()
+    {
+        kinds();
+    }
+    void everyCaptionWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, captions);
+        open(kind);
+        const QHeaderView *header = grid()->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const auto needs = [&](const QString &caption) {
+            return header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+        };
+        QVERIFY(needs(captions[0]) <= corner()->width());
+        for (int column = 1; column < captions.size(); ++column)
+            QVERIFY2(needs(captions[column]) <= header->sectionSize(column), qPrintable(captions[column]));
+        // All of them within the window at its size.
+        QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void cutCellShowsItsWholeTextInATip_data()
+    {
+        kinds();
+    }
+    void cutCellShowsItsWholeTextInATip()
+    {
+        QFETCH(int, kind);
+        open(kind);
+        const QString longText = QStringLiteral("Une phrase bien trop longue pour tenir dans la largeur de sa colonne");
+        auto *grid = this->grid();
+        grid->item(2, 1)->setText(longText);
+        grid->item(3, 1)->setText(QStringLiteral("Court"));
+        const auto tipAt = [grid](int row) {
+            const QPoint at = grid->visualItemRect(grid->item(row, 1)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QVERIFY2(tipAt(2).contains(longText), qPrintable(tipAt(2)));
+        QTRY_COMPARE(tipAt(3), QString());
+    }
+
+    void allTenRowsShownWithThePanelOpen_data()
+    {
+        kinds();
+    }
+    void allTenRowsShownWithThePanelOpen()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        open(kind);
+        const QRect gridBefore = grid()->geometry();
+        clickCell(editor.get(), 10, 1);
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(grid()->geometry(), gridBefore);
+        QCOMPARE(grid()->verticalScrollBar()->maximum(), 0);
+        for (int row = 1; row <= 10; ++row)
+            QVERIFY2(rowShown(row), qPrintable(QString::number(row)));
+        // The panel stands whole in the window, under the grid.
+        const QRect panelInWindow(panel()->mapTo(editor.get(), QPoint()), panel()->size());
+        QVERIFY(editor->rect().contains(panelInWindow));
+        QVERIFY(panel()->mapTo(editor.get(), QPoint()).y() >= grid()->mapTo(editor.get(), QPoint(0, grid()->height())).y());
+        for (QWidget *box : boxes(boxNames) + QList<QWidget *>{child<QPushButton>(editor.get(), "Command3")})
+            QVERIFY2(panel()->rect().contains(QRect(box->mapTo(panel(), QPoint()), box->size())),
+                     qPrintable(box->objectName()));
+    }
+
+    void keyboardEditsTheHighlightedRow_data()
+    {
+        kinds();
+    }
+    void keyboardEditsTheHighlightedRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        open(kind);
+        const QList<QWidget *> panelBoxes = boxes(boxNames);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(grid()->currentRow(), 3);
+        QVERIFY(!panel()->isVisible());
+
+        // Enter loads the highlighted row, the first field takes the keys.
+        key(Qt::Key_Return);
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(rowNumber(), "3");
+        QCOMPARE(focused(), panelBoxes.first());
+        QTest::keyClicks(focused(), "premier");
+        // Tab follows the reading order, then "Ajouter/Modifier".
+        for (QWidget *box : panelBoxes.mid(1)) {
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), box);
+            QTest::keyClicks(focused(), "x");
+        }
+        key(Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), "Command3");
+        key(Qt::Key_Backtab);
+
+        // Enter in a one-line field writes the row back.
+        key(Qt::Key_Return);
+        QVERIFY(dialogs->messages().isEmpty());
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(cellText(editor.get(), 3, 1), "premier");
+        QCOMPARE(cellText(editor.get(), 3, boxNames.size()), "x");
+        QCOMPARE(focused(), grid());
+
+        // F2 loads it again; Escape closes without writing.
+        key(Qt::Key_F2);
+        QCOMPARE(focused(), panelBoxes.first());
+        QCOMPARE(boxText(panelBoxes.first()), "premier");
+        QTest::keyClicks(focused(), " perdu");
+        key(Qt::Key_Escape);
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(cellText(editor.get(), 3, 1), "premier");
+        QCOMPARE(focused(), grid());
+
+        // With the panel open, moving the highlight loads the new row.
+        key(Qt::Key_Return);
+        grid()->setFocus();
+        key(Qt::Key_Down);
+        QCOMPARE(grid()->currentRow(), 4);
+        QCOMPARE(rowNumber(), "4");
+        QCOMPARE(boxText(panelBoxes.first()), QString());
+        key(Qt::Key_Up);
+        QCOMPARE(rowNumber(), "3");
+        QCOMPARE(boxText(panelBoxes.first()), "premier");
+    }
+
+    void clickOnANumberChoosesItsRow_data()
+    {
+        kinds();
+    }
+    void clickOnANumberChoosesItsRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        open(kind);
+        clickCell(editor.get(), 7, 0);
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(rowNumber(), "7");
+        QCOMPARE(grid()->currentRow(), 7);
+        QCOMPARE(focused(), boxes(boxNames).first());
+        QTest::keyClicks(focused(), "sept");
+        for (QWidget *box : boxes(boxNames).mid(1))
+            setBoxText(box, "s");
+        click(editor.get(), "Command3");
+        QCOMPARE(cellText(editor.get(), 7, 1), "sept");
+        QCOMPARE(cellText(editor.get(), 7, 0), "7");
+        // A caption chooses nothing.
+        clickCell(editor.get(), 0, 1);
+        QVERIFY(!panel()->isVisible());
+    }
+
+    void noBreakSpacesKeptThroughThePanel_data()
+    {
+        kinds();
+    }
+    void noBreakSpacesKeptThroughThePanel()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        open(kind);
+        // The same text in every field passes the exact-answer check.
+        const QString typed = u"Hé\u00a0! « oui\u00a0»"_qs;
+        clickCell(editor.get(), 2, 1);
+        for (QWidget *box : boxes(boxNames)) {
+            box->setFocus();
+            type(box, typed);
+        }
+        click(editor.get(), "Command3");
+        QVERIFY(dialogs->messages().isEmpty());
+        for (int column = 1; column <= boxNames.size(); ++column)
+            QCOMPARE(cellText(editor.get(), 2, column), typed);
+    }
+
+    void panelFieldsAreNamedByTheirLabels_data()
+    {
+        kinds();
+    }
+    void panelFieldsAreNamedByTheirLabels()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        QFETCH(QStringList, labels);
+        open(kind);
+        clickCell(editor.get(), 1, 1);
+        const QList<QWidget *> panelBoxes = boxes(boxNames);
+        for (int n = 0; n < panelBoxes.size(); ++n)
+            QCOMPARE(accessibleName(panelBoxes[n]), labels[n]);
+        QCOMPARE(accessibleName(child<QLineEdit>(editor.get(), "Text6")), u"Numéro"_qs);
+        QCOMPARE(accessibleName(grid()), u"Questions - réponses"_qs);
+    }
+
+    void opensCentredOnAnotherWindow_data()
+    {
+        kinds();
+    }
+    void opensCentredOnAnotherWindow()
+    {
+        QFETCH(int, kind);
+        QWidget chooser;
+        chooser.resize(300, 200);
+        chooser.move(chooser.screen()->availableGeometry().center() - QPoint(150, 100));
+        chooser.show();
+        editor.reset(newEditor(Kind(kind)));
+        editor->showCentredOn(&chooser);
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        const QRect screen = chooser.screen()->availableGeometry();
+        const QRect placed = editor->frameGeometry();
+        // Inside the screen, and centred on the chooser where it fits; the
+        // window's frame is known only once it is shown.
+        const QPoint off = placed.center() - chooser.frameGeometry().center();
+        constexpr int kFrame = 8;
+        QVERIFY(placed.left() >= screen.left() - kFrame && placed.top() >= screen.top() - kFrame);
+        if (placed.width() < screen.width())
+            QVERIFY2(std::abs(off.x()) <= kFrame, qPrintable(QString::number(off.x())));
+        if (placed.height() < screen.height())
+            QVERIFY2(std::abs(off.y()) <= kFrame, qPrintable(QString::number(off.y())));
+    }
+};
+
+QTEST_MAIN(GridEditorTest)
+#include "grid_editor_test.moc"
