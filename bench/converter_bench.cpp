@@ -34,14 +34,14 @@ struct Exercise
 QByteArray pageBytes(const QString &exercise)
 {
     const conversion::Result result = conversion::pageForExerciseFile(exercise);
-    return result.ok() ? page::toBytes(result.page) : QByteArray();
+    return result.ok() ? page::toBytes(result.value()) : QByteArray();
 }
 
 void copyFile(benchmark::State &state, const QString &from, const QString &to)
 {
     for (auto _ : state) {
-        const fileio::ReadResult read = fileio::readWholeFile(from);
-        if (!read.ok() || !fileio::writeFileAtomically(to, read.bytes).isEmpty())
+        const FileResult<QByteArray> read = fileio::readWholeFile(from);
+        if (!read.ok() || !fileio::writeFileAtomically(to, read.value()).ok())
             state.SkipWithError("copy failed");
     }
 }
@@ -50,7 +50,7 @@ void convertFile(benchmark::State &state, const QString &from, const QString &to
 {
     for (auto _ : state) {
         const QByteArray bytes = pageBytes(from);
-        if (bytes.isEmpty() || !fileio::writeFileAtomically(to, bytes).isEmpty())
+        if (bytes.isEmpty() || !fileio::writeFileAtomically(to, bytes).ok())
             state.SkipWithError("conversion failed");
     }
 }
@@ -59,7 +59,7 @@ void convertFile(benchmark::State &state, const QString &from, const QString &to
 void writePage(benchmark::State &state, const QByteArray &bytes, const QString &to)
 {
     for (auto _ : state) {
-        if (!fileio::writeFileAtomically(to, bytes).isEmpty())
+        if (!fileio::writeFileAtomically(to, bytes).ok())
             state.SkipWithError("write failed");
     }
 }
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
         const QString empty = dir.filePath("vide." + e.extension);
         benchmark::RegisterBenchmark(("peak_memory/" + e.kind).c_str(), [=, input = inputs.at("full")](benchmark::State &state) {
             for (auto _ : state) {
-                fileio::writeFileAtomically(empty, {});
+                (void)fileio::writeFileAtomically(empty, QByteArray());
                 const long bare = converterPeakKilobytes(empty, page);
                 const long peak = converterPeakKilobytes(input(), page);
                 if (bare < 0 || peak < 0) {

@@ -32,7 +32,7 @@ namespace {
 
 QStringList linesOf(const QString &path)
 {
-    return ExerciseFileReader::linesOf(fileio::readWholeFile(path).bytes);
+    return ExerciseFileReader::read(path).value();
 }
 
 // Until the window has taken in what changed and painted it: a list lays

@@ -57,8 +57,8 @@ private slots:
         sortedFile = dir.filePath("trie.TLA");
         shuffledFile = dir.filePath("melange.TLA");
         QVERIFY(fileio::writeFileAtomically(sortedFile, ExerciseFileWriter::toBytes(grid + word_order::sorted(bank)))
-                    .isEmpty());
-        QVERIFY(fileio::writeFileAtomically(shuffledFile, ExerciseFileWriter::toBytes(grid + bank)).isEmpty());
+                    .ok());
+        QVERIFY(fileio::writeFileAtomically(shuffledFile, ExerciseFileWriter::toBytes(grid + bank)).ok());
     }
 
     void readRaw_data() { order_data(); }
@@ -67,8 +67,8 @@ private slots:
         QFETCH(QString, order);
         const QString path = fileFor(order);
         QBENCHMARK {
-            const fileio::ReadResult read = fileio::readWholeFile(path);
-            QCOMPARE(ExerciseFileReader::linesOf(read.bytes).size(), tla::kGridLineCount + kWordCount);
+            const FileResult<QByteArray> read = fileio::readWholeFile(path);
+            QCOMPARE(ExerciseFileReader::linesOf(read.value()).size(), tla::kGridLineCount + kWordCount);
         }
     }
 

@@ -36,9 +36,9 @@ QString sentence(QRandomGenerator &random, int words)
 
 QString writeLines(const QString &path, const QStringList &lines)
 {
-    const QString error = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(lines));
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    const FileResult<> written = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(lines));
+    if (!written.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(written.error()));
         std::exit(1);
     }
     return path;

@@ -59,12 +59,12 @@ bool convertOne(const QString &input, const QString &output, bool force)
     }
     const conversion::Result result = conversion::pageForExerciseFile(input);
     if (!result.ok()) {
-        printError(result.error);
+        printError(result.error());
         return false;
     }
-    const QString error = fileio::writeFileAtomically(output, page::toBytes(result.page));
-    if (!error.isEmpty()) {
-        printError(error);
+    const FileResult<> written = fileio::writeFileAtomically(output, page::toBytes(result.value()));
+    if (!written.ok()) {
+        printError(written.error());
         return false;
     }
     return true;

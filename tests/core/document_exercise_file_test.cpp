@@ -51,8 +51,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("exercice.TLB");
-        QCOMPARE(fileio::writeFileAtomically(path, "neuf"), QString());
-        QCOMPARE(fileio::readWholeFile(path).bytes, QByteArray("neuf"));
+        QVERIFY(fileio::writeFileAtomically(path, "neuf").ok());
+        QCOMPARE(fileio::readWholeFile(path).value(), QByteArray("neuf"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"exercice.TLB"});
     }
 
@@ -60,17 +60,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missingFolder = dir.filePath("absent/exercice.TLB");
-        const QString writeError = fileio::writeFileAtomically(missingFolder, "x");
+        const QString writeError = fileio::writeFileAtomically(missingFolder, "x").error();
         QVERIFY(writeError.contains(missingFolder));
         QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_qs));
 
-        const QString onFolder = fileio::writeFileAtomically(dir.path(), "x");
+        const QString onFolder = fileio::writeFileAtomically(dir.path(), "x").error();
         QVERIFY(onFolder.contains(u"dossier"_qs));
 
-        const fileio::ReadResult read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
+        const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
         QVERIFY(!read.ok());
-        QVERIFY(read.error.contains(dir.filePath("inconnu.TLB")));
-        QVERIFY(read.error.contains(u"n'existe pas"_qs));
+        QVERIFY(read.error().contains(dir.filePath("inconnu.TLB")));
+        QVERIFY(read.error().contains(u"n'existe pas"_qs));
     }
 };
 

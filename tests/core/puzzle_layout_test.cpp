@@ -27,7 +27,7 @@ QStringList numberedLines(int count)
 
 QByteArray fixture()
 {
-    return fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD")).bytes;
+    return fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD")).value();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD");
 
 PuzzleExercise fixture()
 {
-    return tld::read(ExerciseFileReader::linesOf(fileio::readWholeFile(kFixture).bytes));
+    return tld::read(ExerciseFileReader::read(kFixture).value());
 }
 
 // The template's lines; every line, the last one included, ends with CR LF.
@@ -167,9 +167,9 @@ private slots:
     void converterReadsTldFiles()
     {
         const conversion::Result converted = conversion::pageForExerciseFile(kFixture);
-        QVERIFY2(converted.ok(), qPrintable(converted.error));
-        QCOMPARE(converted.page, PuzzlePageGenerator::build(fixture()));
-        const QByteArray bytes = page::toBytes(converted.page);
+        QVERIFY2(converted.ok(), qPrintable(converted.error()));
+        QCOMPARE(converted.value(), PuzzlePageGenerator::build(fixture()));
+        const QByteArray bytes = page::toBytes(converted.value());
         QVERIFY(bytes.endsWith("</TD></TR></TBODY></TABLE></body></html>\r\n\r\n"));
         QVERIFY(bytes.contains(cp1252::encode(u"Maître Corbeau")));
     }

@@ -36,15 +36,15 @@ private slots:
 
     void fixtureReadsAndWritesBackByteForByte()
     {
-        const fileio::ReadResult file = fileio::readWholeFile(kFixture);
-        QVERIFY2(file.ok(), qPrintable(file.error));
-        const WordMarketExercise e = readBytes(file.bytes);
+        const FileResult<QByteArray> file = fileio::readWholeFile(kFixture);
+        QVERIFY2(file.ok(), qPrintable(file.error()));
+        const WordMarketExercise e = readBytes(file.value());
         QCOMPARE(e.sentences[0],
                  (WordMarketSentence{"Mi hermano come una", "pomme", u"cada mañana."_qs, "manzana"}));
         QCOMPARE(e.sentences[9], (WordMarketSentence{"Tengo", "faim", u", ¿comemos ya?"_qs, "hambre"}));
         QCOMPARE(e.bank.size(), 13);
         QCOMPARE(e.bank.mid(0, 6), (QStringList{"agua", u"Ávila"_qs, "casa", "coche", "el", u"él"_qs}));
-        QCOMPARE(ExerciseFileWriter::toBytes(tla::write(e)), file.bytes);
+        QCOMPARE(ExerciseFileWriter::toBytes(tla::write(e)), file.value());
     }
 
     void gridLinesByPositionBankAfterThem()

@@ -41,12 +41,12 @@ class WordMarketPageTest : public QObject
 private slots:
     void headAndBodyOfTheFixtureByteForByte()
     {
-        const fileio::ReadResult exercise = fileio::readWholeFile(kFixture + ".TLA");
-        const fileio::ReadResult expected = fileio::readWholeFile(kFixture + "_head_body.html");
+        const FileResult<QByteArray> exercise = fileio::readWholeFile(kFixture + ".TLA");
+        const FileResult<QByteArray> expected = fileio::readWholeFile(kFixture + "_head_body.html");
         QVERIFY(exercise.ok() && expected.ok());
-        const PageText parts = WordMarketPageGenerator::build(tla::read(ExerciseFileReader::linesOf(exercise.bytes)));
+        const PageText parts = WordMarketPageGenerator::build(tla::read(ExerciseFileReader::linesOf(exercise.value())));
         QCOMPARE(parts.size(), 3);
-        QCOMPARE(page::toBytes(parts.mid(0, 2)), expected.bytes);
+        QCOMPARE(page::toBytes(parts.mid(0, 2)), expected.value());
     }
 
     void fileIsHeadTemplateMarketBodyTail()

@@ -45,14 +45,14 @@ private slots:
         const QString path = QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC");
         QVERIFY(exerciseKindForPath("a/b/mots.tlc"));
         const conversion::Result result = conversion::pageForExerciseFile(path);
-        QVERIFY2(result.ok(), qPrintable(result.error));
-        QCOMPARE(result.page.size(), 3);
-        QCOMPARE(result.page[2], page::fixedFooter("29/05/2002"));
-        const QByteArray bytes = page::toBytes(result.page);
+        QVERIFY2(result.ok(), qPrintable(result.error()));
+        QCOMPARE(result.value().size(), 3);
+        QCOMPARE(result.value()[2], page::fixedFooter("29/05/2002"));
+        const QByteArray bytes = page::toBytes(result.value());
         const QByteArray expected = fixture("maison_head_body.html");
         QVERIFY(!expected.isEmpty());
         QCOMPARE(bytes.left(expected.size()), expected);
-        QCOMPARE(bytes.mid(expected.size()), page::toBytes({result.page[2]}));
+        QCOMPARE(bytes.mid(expected.size()), page::toBytes({result.value()[2]}));
         QVERIFY(bytes.endsWith("</TBODY></TABLE></body></html>\r\n"));
     }
 

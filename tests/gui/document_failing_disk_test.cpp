@@ -106,7 +106,7 @@ private slots:
         std::unique_ptr<TinyDisk> tinyDisk;
         std::unique_ptr<FileSizeLimit> sizeLimit;
         if (where == "read-only") {
-            QVERIFY(writeBytes(target, "ancien contenu"));
+            QVERIFY(writeOldFile(target, "ancien contenu"));
             makeReadOnly(folder);
         } else if (where == "gone") {
             target = QDir(folder).filePath("disparu/cible.TLB");
@@ -116,7 +116,7 @@ private slots:
             const QString small = openFolder(dir->path(), "petit");
             tinyDisk = std::make_unique<TinyDisk>(small, 64);
             target = QDir(small).filePath("cible.TLB");
-            QVERIFY(writeBytes(target, "ancien contenu"));
+            QVERIFY(writeOldFile(target, "ancien contenu"));
             if (!tinyDisk->mounted())
                 sizeLimit = std::make_unique<FileSizeLimit>(65536);
             reason = tinyDisk->mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
@@ -134,7 +134,7 @@ private slots:
     void fileHeldOpenByAnotherProgramIsReplaced()
     {
         const QString target = QDir(folder).filePath("ouvert.TLB");
-        QVERIFY(writeBytes(target, "ancien contenu"));
+        QVERIFY(writeOldFile(target, "ancien contenu"));
         QProcess reader;
         reader.start("sh", {"-c", "exec 3<\"$0\"; sleep 30", target});
         QVERIFY(reader.waitForStarted());

@@ -47,6 +47,14 @@ inline QString openFolder(const QString &parent, const QString &name)
     return path;
 }
 
+// An earlier file that an ordinary user may replace.
+inline bool writeOldFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+           && file.setPermissions(QFileDevice::Permissions(0x6666));
+}
+
 inline void makeReadOnly(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup

@@ -1,9 +1,9 @@
 #include "core/conversion/PageConversion.h"
 
 #include "core/document/ExerciseFileReader.h"
-#include "core/document/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace conversion {
@@ -14,21 +14,18 @@ QString unknownKindMessage(const QString &path)
     for (const ExerciseKind &kind : exerciseKinds())
         known += QLatin1Char('.') + kind.extension;
     return QStringLiteral("Le fichier %1 n'est pas un exercice connu : son extension doit être %2.")
-        .arg(QFileInfo(path).absoluteFilePath(), known.join(QStringLiteral(", ")));
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), known.join(QStringLiteral(", ")));
 }
 
 Result pageForExerciseFile(const QString &path)
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
-        return {{}, unknownKindMessage(path)};
-    fileio::ReadResult read = fileio::readWholeFile(path);
-    if (!read.ok())
-        return {{}, read.error};
-    const QStringList lines = ExerciseFileReader::linesOf(read.bytes);
-    // The lines hold the whole text now; a large file need not stay twice.
-    read.bytes = QByteArray();
-    return {kind->pageFromLines(lines), {}};
+        return Result::failure(unknownKindMessage(path));
+    const FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit);
+    if (!lines.ok())
+        return Result::failure(lines);
+    return kind->pageFromLines(lines.value());
 }
 
 } // namespace conversion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/FileResult.h"
 #include "core/page/PageText.h"
 
 #include <QString>
@@ -7,12 +8,7 @@
 // Converting one exercise file to its page, as the headless converter does.
 namespace conversion {
 
-struct Result
-{
-    PageText page;
-    QString error; // French, naming the file; empty on success
-    bool ok() const { return error.isEmpty(); }
-};
+using Result = FileResult<PageText>;
 
 // The French sentence for a file whose extension names no kind.
 QString unknownKindMessage(const QString &path);

@@ -1,15 +1,99 @@
 #include "core/document/ExerciseFileReader.h"
 
+#include "core/document/FileIo.h"
+#include "core/document/SystemFile.h"
 #include "core/text/Cp1252.h"
 
-QStringList ExerciseFileReader::linesOf(QByteArrayView bytes)
+#include <cstring>
+
+namespace {
+
+// Cuts bytes arriving in pieces into lines; a line or a CR LF may straddle
+// two pieces.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(qsizetype maxLines) : maxLines_(maxLines) {}
+
+    // False once no more lines are wanted or they would take too much memory.
+    bool feed(QByteArrayView piece)
+    {
+        if (afterCr_ && !piece.isEmpty() && piece.front() == '\n')
+            piece = piece.sliced(1);
+        afterCr_ = false;
+        while (!piece.isEmpty()) {
+            const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
+            if (!cr) {
+                partial_.append(piece.data(), piece.size());
+                return fits(partial_.size());
+            }
+            const qsizetype end = static_cast<const char *>(cr) - piece.data();
+            if (!endLine(piece.first(end)))
+                return false;
+            piece = piece.sliced(end + 1);
+            if (piece.isEmpty())
+                afterCr_ = true;
+            else if (piece.front() == '\n')
+                piece = piece.sliced(1);
+        }
+        return true;
+    }
+
+    void finish()
+    {
+        if (!partial_.isEmpty() && !full())
+            endLine({});
+    }
+
+    bool tooLarge() const { return tooLarge_; }
+    QStringList takeLines() { return std::move(lines_); }
+
+private:
+    bool full() const { return maxLines_ != ExerciseFileReader::kAllLines && lines_.size() >= maxLines_; }
+
+    // What a line of that many characters holds in memory, as a QString.
+    bool fits(qsizetype characters)
+    {
+        if (held_ + qint64(sizeof(QString)) + 2 * characters <= fileio::kMaxHeldBytes)
+            return true;
+        tooLarge_ = true;
+        return false;
+    }
+
+    bool endLine(QByteArrayView rest)
+    {
+        const qsizetype characters = partial_.size() + rest.size();
+        if (!fits(characters))
+            return false;
+        held_ += qint64(sizeof(QString)) + 2 * characters;
+        if (partial_.isEmpty()) {
+            lines_.append(cp1252::decode(rest));
+        } else {
+            partial_.append(rest.data(), rest.size());
+            lines_.append(cp1252::decode(partial_));
+            partial_.clear();
+        }
+        return !full();
+    }
+
+    qsizetype maxLines_;
+    QStringList lines_;
+    QByteArray partial_; // the start of a line a later piece ends
+    bool afterCr_ = false; // the last piece ended with CR: skip a first LF
+    qint64 held_ = 0;
+    bool tooLarge_ = false;
+};
+
+} // namespace
+
+QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines)
 {
     QStringList lines;
     const qsizetype size = bytes.size();
     qsizetype start = 0;
-    while (start < size) {
+    while (start < size && (maxLines == kAllLines || lines.size() < maxLines)) {
         const char *begin = bytes.data() + start;
-        const void *cr = memchr(begin, '\r', size_t(size - start));
+        const void *cr = std::memchr(begin, '\r', size_t(size - start));
         if (!cr) {
             lines.append(cp1252::decode(bytes.sliced(start)));
             break;
@@ -21,4 +105,17 @@ QStringList ExerciseFileReader::linesOf(QByteArrayView bytes)
             ++start;
     }
     return lines;
+}
+
+FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines)
+{
+    LineSplitter splitter(maxLines);
+    const FileResult<> reading =
+        fileio::readInPieces(path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); });
+    if (!reading.ok())
+        return FileResult<QStringList>::failure(reading);
+    if (splitter.tooLarge())
+        return FileResult<QStringList>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
+    splitter.finish();
+    return splitter.takeLines();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/document/FileResult.h"
+
 #include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 
 // Splits an exercise file into its lines. A line ends at CR LF or at a lone
@@ -9,5 +12,14 @@
 class ExerciseFileReader
 {
 public:
-    static QStringList linesOf(QByteArrayView bytes);
+    // No limit on the number of lines.
+    static constexpr qsizetype kAllLines = 0;
+
+    // Only the first maxLines lines, when a kind uses no more.
+    static QStringList linesOf(QByteArrayView bytes, qsizetype maxLines = kAllLines);
+
+    // The file's lines; reading stops after maxLines lines, so the rest of
+    // a large file is never held. Lines that would need more memory than a
+    // file may take are refused with a message giving the file's size.
+    static FileResult<QStringList> read(const QString &path, qsizetype maxLines = kAllLines);
 };

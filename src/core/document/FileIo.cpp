@@ -1,88 +1,112 @@
 #include "core/document/FileIo.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "core/document/FileErrors.h"
+#include "core/document/SystemFile.h"
 
 #include <cerrno>
 
 namespace fileio {
 namespace {
 
-QString nativePath(const QString &path)
+// An open exercise file that is known to be a regular file.
+class InputFile
 {
-    return QFileInfo(path).absoluteFilePath();
-}
-
-// QFile's own messages are English; the teacher gets the reason in French.
-QString reasonFor(int errnoValue)
-{
-    switch (errnoValue) {
-    case ENOENT: return QStringLiteral("le fichier ou le dossier n'existe pas");
-    case EACCES:
-    case EPERM: return QStringLiteral("l'accès est refusé");
-    case EROFS: return QStringLiteral("le disque est en lecture seule");
-    case ENOSPC: return QStringLiteral("le disque est plein");
-    case EDQUOT: return QStringLiteral("le quota du disque est dépassé");
-    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise");
-    case EISDIR: return QStringLiteral("ce nom désigne un dossier");
-    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
-    case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
-    default: return QStringLiteral("erreur du système de fichiers");
+public:
+    explicit InputFile(const QString &path) : path_(path)
+    {
+        fd_ = sys::openForReading(path);
+        if (fd_ < 0) {
+            error_ = readFailure(path, reasonFor(errno));
+            return;
+        }
+        const sys::NodeInfo info = sys::infoOf(fd_);
+        if (info.error != 0)
+            error_ = readFailure(path, reasonFor(info.error));
+        else if (info.node != sys::Node::Regular)
+            error_ = readFailure(path, notOrdinaryReason(info.node));
+        size_ = info.size;
     }
-}
+    ~InputFile()
+    {
+        if (fd_ >= 0)
+            sys::closeFile(fd_);
+    }
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
 
-QString readFailure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Le fichier %1 n'a pas pu être lu : %2.").arg(nativePath(path), reason);
-}
+    const QString &error() const { return error_; }
+    qint64 size() const { return size_; }
 
-QString writeFailure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2. "
-                          "Le fichier existant, s'il y en a un, n'a pas été modifié.")
-        .arg(nativePath(path), reason);
-}
+    // Bytes read into `into`, 0 at the end, -1 with error() set.
+    qint64 read(char *into, qint64 size)
+    {
+        const qint64 got = sys::readSome(fd_, into, size);
+        if (got < 0)
+            error_ = readFailure(path_, reasonFor(errno));
+        return got;
+    }
+
+private:
+    QString path_;
+    QString error_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+};
+
+constexpr qint64 kPieceSize = 1024 * 1024;
 
 } // namespace
 
-ReadResult readWholeFile(const QString &path)
+QString tooLargeFailure(const QString &path, qint64 size)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {{}, readFailure(path, reasonFor(EISDIR))};
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, readFailure(path, reasonFor(errno))};
-    errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, readFailure(path, reasonFor(errno))};
-    return {std::move(bytes), {}};
+    return readFailure(path, QStringLiteral("il est trop grand pour être ouvert (%1)").arg(sizeText(size)));
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &bytes)
+FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume)
 {
-    if (QFileInfo(path).isDir())
-        return writeFailure(path, reasonFor(EISDIR));
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, reasonFor(errno));
-    // Flushing before the commit keeps the reason of a failed write (a
-    // full disk, say) before the clean-up of the temporary file hides it.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int writeErrno = errno;
-        file.cancelWriting();
-        return writeFailure(path, reasonFor(writeErrno));
+    InputFile file(path);
+    if (!file.error().isEmpty())
+        return FileResult<>::failure(file.error());
+    QByteArray buffer(qMin(kPieceSize, file.size() + 1), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return FileResult<>::failure(file.error());
+        if (got == 0 || !consume(QByteArrayView(buffer.constData(), got)))
+            return {};
     }
-    errno = 0;
-    if (!file.commit())
-        return writeFailure(path, reasonFor(errno));
-    return {};
+}
+
+FileResult<QByteArray> readWholeFile(const QString &path)
+{
+    InputFile file(path);
+    if (!file.error().isEmpty())
+        return FileResult<QByteArray>::failure(file.error());
+    if (file.size() > kMaxHeldBytes)
+        return FileResult<QByteArray>::failure(tooLargeFailure(path, file.size()));
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return FileResult<QByteArray>::failure(file.error());
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    // A file that grows meanwhile is read on to its end, within the limit.
+    char more[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(more, sizeof more);
+        if (got < 0)
+            return FileResult<QByteArray>::failure(file.error());
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + got > kMaxHeldBytes)
+            return FileResult<QByteArray>::failure(tooLargeFailure(path, bytes.size() + got));
+        bytes.append(more, got);
+    }
 }
 
 } // namespace fileio

@@ -37,12 +37,12 @@ bool ExerciseDocument::openFile(const QString &path)
         BusyPointer busy;
         // The whole file is read before anything of the exercise changes,
         // so a file that cannot be read leaves the window as it was.
-        const fileio::ReadResult read = fileio::readWholeFile(path);
+        const FileResult<QStringList> read = ExerciseFileReader::read(path);
         if (read.ok()) {
-            record_.load(ExerciseFileReader::linesOf(read.bytes));
+            record_.load(read.value());
             attachTo(path);
         }
-        error = read.error;
+        error = read.error();
     }
     if (!error.isEmpty())
         appDialogs().warn(window_, error);
@@ -81,7 +81,7 @@ bool ExerciseDocument::writeTo(const QString &path)
     QString error;
     {
         BusyPointer busy;
-        error = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(record_.lines()));
+        error = fileio::writeFileAtomically(path, ExerciseFileWriter::toBytes(record_.lines())).error();
     }
     if (!error.isEmpty()) {
         appDialogs().warn(window_, error);

@@ -17,7 +17,7 @@ void HtmlPageWriter::write(const PageText &parts)
     QString error;
     {
         BusyPointer busy;
-        error = fileio::writeFileAtomically(pagePath_, page::toBytes(parts));
+        error = fileio::writeFileAtomically(pagePath_, page::toBytes(parts)).error();
     }
     if (!error.isEmpty()) {
         appDialogs().warn(window_, error);
