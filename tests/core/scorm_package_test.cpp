@@ -96,7 +96,7 @@ private slots:
 
         const conversion::Result page = conversion::pageForExerciseFile(dir.filePath(name));
         QVERIFY(page.ok());
-        QCOMPARE(entry(entries, "exercice.html"), page::toBytes(page.page));
+        QCOMPARE(entry(entries, "exercice.html"), page::toBytes(page.value()));
     }
 
     // The resource lists every file but the manifest, and launches one of them.

@@ -91,7 +91,7 @@ private slots:
 
         const conversion::Result converted = conversion::pageForExerciseFile(editor->document().path());
         QVERIFY(converted.ok());
-        QCOMPARE(fileBytes(url.toLocalFile()), page::toBytes(converted.page));
+        QCOMPARE(fileBytes(url.toLocalFile()), page::toBytes(converted.value()));
         QVERIFY(dialogs->shown().isEmpty());
         QCOMPARE(QDir(teacherDir.path()).entryList(QDir::Files), teacherFiles);
     }

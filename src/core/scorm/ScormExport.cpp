@@ -12,11 +12,11 @@ QString exportExerciseFile(const QString &exercisePath, const QString &zipPath)
 {
     const conversion::Result converted = conversion::pageForExerciseFile(exercisePath);
     if (!converted.ok())
-        return converted.error;
+        return converted.error();
     // A converted file has a known kind.
     const ExerciseKind &kind = *exerciseKindForPath(exercisePath);
     const QString name = QFileInfo(exercisePath).completeBaseName();
-    return writePackage(zipPath, packageFiles(kind, name, page::toBytes(converted.page)));
+    return writePackage(zipPath, packageFiles(kind, name, page::toBytes(converted.value())));
 }
 
 } // namespace scorm

@@ -23,7 +23,7 @@ QString writePackage(const QString &zipPath, const QList<zip_archive::Entry> &fi
     if (!zipped.ok())
         return QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
             .arg(QFileInfo(zipPath).absoluteFilePath(), zipped.error);
-    return fileio::writeFileAtomically(zipPath, zipped.bytes);
+    return fileio::writeFileAtomically(zipPath, zipped.bytes).error();
 }
 
 QByteArray launcherPage()

@@ -32,7 +32,7 @@ void previewPage(QWidget *window, const PageText &page)
     QString error;
     {
         BusyPointer busy;
-        error = fileio::writeFileAtomically(path, page::toBytes(page));
+        error = fileio::writeFileAtomically(path, page::toBytes(page)).error();
     }
     if (!error.isEmpty()) {
         appDialogs().warn(window, error);
