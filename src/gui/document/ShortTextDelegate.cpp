@@ -36,9 +36,11 @@ bool ShortTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
         QToolTip::hideText();
         return false;
     }
-    // As plain text: a "<" in a sentence is no tag.
-    const QString whole = index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(shortened(whole, kTipCharacters), Qt::WhiteSpaceNormal),
-                       view->viewport(), option.rect);
+    // On one line, as in the cell, unless wider than the screen. A text
+    // that would pass for markup is escaped, as a cell holds no markup.
+    QString tip = shortened(index.data(Qt::DisplayRole).toString(), kTipCharacters);
+    if (Qt::mightBeRichText(tip))
+        tip = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped());
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
     return true;
 }
