@@ -68,13 +68,7 @@ private slots:
         QVERIFY(pointerIsNormal());
         dialogs.clear();
         setSystemInfoLookup(nullptr);
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            windows += window;
-        for (const QPointer<QWidget> &window : windows) {
-            if (window && !window->parentWidget())
-                delete window;
-        }
+        deleteTopLevelWindows();
     }
 
     void picturesAreSvgQtCanDraw()

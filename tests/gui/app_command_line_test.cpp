@@ -64,13 +64,7 @@ private slots:
         QVERIFY(dialogs->allAnswered());
         QVERIFY(pointerIsNormal());
         dialogs.reset();
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            windows += window;
-        for (const QPointer<QWidget> &window : windows) {
-            if (window && !window->parentWidget())
-                delete window;
-        }
+        deleteTopLevelWindows();
     }
 
     void opensTheFileAsEditerUnExercice_data()

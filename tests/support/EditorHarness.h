@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -94,6 +95,18 @@ inline QList<QWidget *> windowsNamed(const QString &name)
             found += window;
     }
     return found;
+}
+
+// Every top-level window a test left, so the next starts with none.
+inline void deleteTopLevelWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows += window;
+    for (const QPointer<QWidget> &window : windows) {
+        if (window && !window->parentWidget())
+            delete window;
+    }
 }
 
 inline bool pointerIsNormal()

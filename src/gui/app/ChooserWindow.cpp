@@ -106,9 +106,9 @@ void ChooserWindow::openFiles(const QStringList &paths)
     QList<const EditorKind *> taken;
     for (const QString &path : paths) {
         const EditorKind *kind = editorKindForPath(path);
-        if (!kind)
+        if (!kind) {
             appDialogs().warn(this, conversion::unknownKindMessage(path));
-        else if (!taken.contains(kind)) {
+        } else if (!taken.contains(kind)) {
             taken += kind;
             openEditor(*kind, path);
         }

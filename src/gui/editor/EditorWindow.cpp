@@ -1,7 +1,7 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/app/AboutWindow.h"
-#include "gui/platform/PagePreview.h"
+#include "gui/editor/PagePreview.h"
 
 #include <QAction>
 #include <QCloseEvent>

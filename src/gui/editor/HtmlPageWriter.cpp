@@ -5,6 +5,18 @@
 #include "core/document/FileIo.h"
 #include "gui/platform/Dialogs.h"
 
+bool writePageFile(QWidget *window, const QString &path, const PageText &parts)
+{
+    QString error;
+    {
+        BusyPointer busy;
+        error = fileio::writeFileAtomically(path, page::toBytes(parts)).error();
+    }
+    if (!error.isEmpty())
+        appDialogs().warn(window, error);
+    return error.isEmpty();
+}
+
 void HtmlPageWriter::write(const PageText &parts)
 {
     const std::optional<QString> chosen =
@@ -14,14 +26,6 @@ void HtmlPageWriter::write(const PageText &parts)
     pagePath_ = *chosen;
     if (!confirmReplaceIfExists(window_, pagePath_))
         return;
-    QString error;
-    {
-        BusyPointer busy;
-        error = fileio::writeFileAtomically(pagePath_, page::toBytes(parts)).error();
-    }
-    if (!error.isEmpty()) {
-        appDialogs().warn(window_, error);
-        return;
-    }
-    appDialogs().inform(window_, QStringLiteral("La conversion est terminée."));
+    if (writePageFile(window_, pagePath_, parts))
+        appDialogs().inform(window_, QStringLiteral("La conversion est terminée."));
 }

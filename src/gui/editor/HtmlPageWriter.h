@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// Writes the page whole or not at all, under the hourglass; false, the
+// reason told, when it could not.
+bool writePageFile(QWidget *window, const QString &path, const PageText &parts);
+
 // "Conversion HTML" after the page is built: asks for the page's name
 // (pre-filled with the last one of this window), asks before replacing a
 // page, writes it whole or not at all, and says so.

@@ -1,10 +1,10 @@
-#include "gui/platform/PagePreview.h"
+#include "gui/editor/PagePreview.h"
 
-#include "core/document/FileIo.h"
-#include "gui/platform/BusyPointer.h"
+#include "gui/editor/HtmlPageWriter.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -13,7 +13,7 @@ namespace {
 // Removed when the program ends; a browser opens its page long before.
 QTemporaryDir &previewFolder()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavrona-lexima-apercu-XXXXXX"));
     return folder;
 }
 
@@ -29,15 +29,8 @@ QString nextPreviewPath()
 void previewPage(QWidget *window, const PageText &page)
 {
     const QString path = nextPreviewPath();
-    QString error;
-    {
-        BusyPointer busy;
-        error = fileio::writeFileAtomically(path, page::toBytes(page)).error();
-    }
-    if (!error.isEmpty()) {
-        appDialogs().warn(window, error);
+    if (!writePageFile(window, path, page))
         return;
-    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         appDialogs().warn(window, QStringLiteral("Aucun navigateur n'a pu être lancé pour afficher la page."));
 }
