@@ -63,13 +63,14 @@ for fixture in "${!types[@]}"; do
   same "program for ${types[$fixture]}" "$(xdg-mime query default "${types[$fixture]}")" "$app_id.desktop"
 done
 
-# One version: the package's, and both programs'.
+# One version: the package's, and that of each program that tells its own.
 same "package version" "$(dpkg-deb -f "$deb" Version)" "$version"
 same "tavrona-lexima --version" "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/tavrona-lexima" --version 2>/dev/null)" \
      "Tavrona Lexima $version"
 
 # Each manual page reads without a warning and describes every option its
-# program's --help lists.
+# program's --help lists (the lines of options start with a dash and a
+# letter; what follows two spaces describes them).
 for program in tavrona-lexima tavrona-lexima-convert; do
   page=$share/man/man1/$program.1.gz
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null || true)
@@ -77,11 +78,15 @@ for program in tavrona-lexima tavrona-lexima-convert; do
   text=$(LC_ALL=C.UTF-8 MANWIDTH=100 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
   grep -q "Tavrona Lexima $version" <<<"$text" || fail "man $program does not give version $version"
   options=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --help 2>/dev/null |
-            grep -E '^ +-' | sed -E 's/  +[^ -].*$//' | grep -oE -- '--?[[:alnum:]][[:alnum:]-]*' || true)
+            grep -E '^ +--?[[:alnum:]]' | sed -E 's/  +[^ -].*$//' | grep -oE -- '--?[[:alnum:]][[:alnum:]-]*' || true)
   [ -n "$options" ] || fail "$program --help lists no option"
   for option in $options; do
     grep -qE -- "^ +(.*[ ,])?$option([ ,]|$)" <<<"$text" || fail "man $program does not describe $option"
   done
+  if grep -qx -- --version <<<"$options"; then
+    grep -q "$version" <<<"$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --version 2>/dev/null)" ||
+      fail "$program --version does not give $version"
+  fi
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
