@@ -1,6 +1,7 @@
 // The program started with exercise files named on its command line, as a
 // file manager starts it: each file in the editor of its kind, read as
 // "Editer un exercice" reads it, and the chooser once they are closed.
+#include "gui/app/AboutWindow.h"
 #include "gui/app/Application.h"
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/EditorKinds.h"
@@ -9,7 +10,7 @@
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
-#include <QPointer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -109,8 +110,14 @@ private slots:
     void withoutAFileTheSplashComesFirst()
     {
         start({});
-        QVERIFY(onlyWindow(QStringLiteral("frmSplash")));
+        QWidget *splash = onlyWindow(QStringLiteral("frmSplash"));
+        QVERIFY(splash);
         QVERIFY(!chooser());
+        // The version the package and --version give.
+        QCOMPARE(child<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version " LEXIMA_VERSION));
+        showAboutWindow(splash);
+        QCOMPARE(child<QLabel>(onlyWindow(QStringLiteral("frmAbout")), "lblVersion")->text(),
+                 QStringLiteral("Version " LEXIMA_VERSION));
     }
 
     void aFileThatCannotBeOpenedLeavesTheChooser_data()
