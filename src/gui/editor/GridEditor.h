@@ -11,6 +11,7 @@ class ItemGrid;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // One item field: its grid column and its box in the edit panel.
@@ -84,6 +85,6 @@ private:
     QLineEdit *rowNumber_;
     QList<QWidget *> boxes_;
     QPushButton *writeBack_;
-    class QVBoxLayout *rightEdge_;
+    QVBoxLayout *rightEdge_;
     int editRow_ = 0;
 };
