@@ -1,5 +1,6 @@
 #include "gui/app/AboutWindow.h"
 #include "gui/app/ChooserWindow.h"
+#include "gui/app/Picture.h"
 #include "gui/platform/SystemInfo.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "tests/support/EditorHarness.h"
@@ -8,7 +9,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QSvgRenderer>
+#include <QPainter>
 #include <QTimer>
 
 using namespace harness;
@@ -71,12 +72,34 @@ private slots:
         deleteTopLevelWindows();
     }
 
-    void picturesAreSvgQtCanDraw()
+    // From the SVG, or where Qt has no Svg from the PNG rendered from it for
+    // that screen scale.
+    void everyPictureDrawsOnScreensOfEveryScale_data()
     {
-        const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList();
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("scale");
+        const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
         QVERIFY(pictures.size() >= 8);
         for (const QString &name : pictures)
-            QVERIFY2(QSvgRenderer(QStringLiteral(":/pictures/") + name).isValid(), qPrintable(name));
+            for (const int scale : {1, 2})
+                QTest::addRow("%s at %dx", qPrintable(name), scale) << QStringLiteral(":/pictures/") + name << scale;
+    }
+    void everyPictureDrawsOnScreensOfEveryScale()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, scale);
+        QImage image(QSize(40, 40) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintPicture(painter, picture, QRectF(0, 0, 40, 40));
+        painter.end();
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) != 0;
+        QVERIFY2(painted > image.width() * image.height() / 20, qPrintable(QString::number(painted)));
+        QVERIFY(!pictureIcon(picture).pixmap(32).isNull());
     }
 
     void theHandIsOverEveryRow()

@@ -1,12 +1,12 @@
 #include "gui/app/Application.h"
 
 #include "gui/app/ChooserWindow.h"
+#include "gui/app/Picture.h"
 #include "gui/app/SplashWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -66,7 +66,7 @@ int runTavronaLexima(int argc, char *argv[])
     // no title of their own.
     QApplication::setApplicationName(QStringLiteral("Tavrona Lexima"));
     QApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    QApplication::setWindowIcon(pictureIcon(QStringLiteral(":/pictures/icon.svg")));
 
     // Qt's own buttons, dialogs and command-line help speak French too.
     QTranslator qtFrench;

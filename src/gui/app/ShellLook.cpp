@@ -1,12 +1,13 @@
 #include "gui/app/ShellLook.h"
 
+#include "gui/app/Picture.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace shell_look {
 
@@ -71,7 +72,7 @@ QCursor pointingHand()
     QPixmap pixmap(QSize(kSize, kSize) * ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/pictures/pointing_hand.svg")).render(&painter);
+    paintPicture(painter, QStringLiteral(":/pictures/pointing_hand.svg"), QRectF(pixmap.rect()));
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, 11, 1); // the tip of the index finger

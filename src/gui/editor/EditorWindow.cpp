@@ -1,11 +1,11 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/app/AboutWindow.h"
+#include "gui/app/Picture.h"
 #include "gui/editor/PagePreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,7 +27,7 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setIcon(QIcon(icon));
+    button->setIcon(pictureIcon(icon));
     button->setIconSize(QSize(32, 32));
     button->setFixedSize(41, 41); // 615 twips square
     return button;
