@@ -1,8 +1,10 @@
-# Entry points for a fresh Debian 12 machine: `make run`, `make test` and `make package`.
+# Entry points for a fresh Debian 12 machine: `make run`, `make test` and `make package`;
+# `make windows` and `make test-windows` for the Windows build.
 BUILD_DIR ?= build
+WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test package fuzz bench clean
+.PHONY: all deps build run test package fuzz bench clean windows test-windows
 
 FUZZ_SECONDS ?= 60
 
@@ -38,5 +40,14 @@ bench: deps
 fuzz: deps
 	./scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
+# The Windows programs, installer and portable zip, cross-built; Qt for
+# Windows is built on first use and kept in ~/.cache/tavrona-lexima.
+windows:
+	JOBS=$(JOBS) ./scripts/build-windows.sh $(WINDOWS_BUILD_DIR)
+
+# The Windows build tested under Wine, its pages against the Linux ones.
+test-windows: deps build windows
+	./scripts/test-windows.sh $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -21,6 +21,12 @@ struct Run
 // limit on the size of the files it writes when one is given.
 Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
 {
+#ifdef Q_OS_WIN
+    // No sh and no file-size limits; the converter runs as the test's user.
+    Q_UNUSED(fileSizeLimitKb);
+    const QString program = QStringLiteral(LEXIMA_CONVERTER);
+    const QStringList shell;
+#else
     QString command = QStringLiteral("exec \"$0\" \"$@\"");
     if (fileSizeLimitKb > 0)
         command = QStringLiteral("trap '' XFSZ; ulimit -f %1; ").arg(fileSizeLimitKb) + command;
@@ -31,6 +37,7 @@ Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
         shell = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + shell;
         program = QStringLiteral("setpriv");
     }
+#endif
     QProcess process;
     process.start(program, shell + arguments);
     process.waitForFinished(60000);
@@ -142,6 +149,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        SKIP_ON_WINDOWS("ni dossier en lecture seule pour les nouveaux fichiers ni limite de taille des fichiers");
         QTemporaryDir dir;
         const QString folder = failingdisk::openFolder(dir.path(), "pages");
         const QString page = QDir(folder).filePath("page.HTML");

@@ -103,9 +103,12 @@ private slots:
 
         // An earlier file of the same name must survive the failure.
         QString target = QDir(folder).filePath(command == int(Command::SaveAs) ? "cible.TLB" : "cible.HTML");
+#ifndef Q_OS_WIN
         std::unique_ptr<TinyDisk> tinyDisk;
         std::unique_ptr<FileSizeLimit> sizeLimit;
+#endif
         if (where == "read-only") {
+            SKIP_ON_WINDOWS("un dossier en lecture seule y reçoit encore des fichiers");
             QVERIFY(writeOldFile(target, "ancien contenu"));
             makeReadOnly(folder);
         } else if (where == "gone") {
@@ -113,6 +116,9 @@ private slots:
         } else if (where == "folder") {
             target = folder;
         } else {
+#ifdef Q_OS_WIN
+            QSKIP("Windows : ni tmpfs ni limite de taille des fichiers pour remplir un disque");
+#else
             const QString small = openFolder(dir->path(), "petit");
             tinyDisk = std::make_unique<TinyDisk>(small, 64);
             target = QDir(small).filePath("cible.TLB");
@@ -120,6 +126,7 @@ private slots:
             if (!tinyDisk->mounted())
                 sizeLimit = std::make_unique<FileSizeLimit>(65536);
             reason = tinyDisk->mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
+#endif
         }
         const QByteArray before = fileBytes(target);
 
@@ -133,6 +140,7 @@ private slots:
 
     void fileHeldOpenByAnotherProgramIsReplaced()
     {
+        SKIP_ON_WINDOWS("pas de sh pour tenir le fichier ouvert");
         const QString target = QDir(folder).filePath("ouvert.TLB");
         QVERIFY(writeOldFile(target, "ancien contenu"));
         QProcess reader;
@@ -162,10 +170,12 @@ private slots:
         editor->setExercise(e);
         const QString path = QDir(folder).filePath("autre.TLB");
         QVERIFY(writeBytes(path, "Q\r\n"));
-        if (how == "removed")
+        if (how == "removed") {
             QFile::remove(path);
-        else
+        } else {
+            SKIP_ON_WINDOWS("les droits d'un fichier ne s'y retirent pas par ses permissions");
             makeUnreadable(path);
+        }
 
         dialogs->answerFileName(path);
         {

@@ -4,33 +4,48 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 // Real file-system failures for the tests, also when they run as root:
 // permissions are checked as an ordinary user for the life of the guard
 // (the file-system user id of this thread; root otherwise reads and
 // writes everything), and a full disk is either a tiny tmpfs (as root) or
-// a file-size limit on this process.
+// a file-size limit on this process. Windows has none of these means:
+// there a test that needs them is skipped, saying why.
 namespace failingdisk {
+
+#ifdef Q_OS_WIN
+#define SKIP_ON_WINDOWS(why) QSKIP("Windows : " why)
+#else
+#define SKIP_ON_WINDOWS(why) static_cast<void>(0)
+#endif
 
 class AsOrdinaryUser
 {
 public:
+    // Windows checks every process against its user's rights already.
     AsOrdinaryUser()
     {
+#ifndef Q_OS_WIN
         if (geteuid() == 0) {
             setfsuid(65534);
             switched_ = true;
         }
+#endif
     }
     ~AsOrdinaryUser()
     {
+#ifndef Q_OS_WIN
         if (switched_)
             setfsuid(0);
+#endif
     }
 
 private:
@@ -66,6 +81,7 @@ inline void makeUnreadable(const QString &path)
     QFile::setPermissions(path, QFileDevice::Permissions());
 }
 
+#ifndef Q_OS_WIN
 // Writes beyond `bytes` fail with EFBIG instead of killing the process.
 class FileSizeLimit
 {
@@ -112,5 +128,6 @@ private:
     QString folder_;
     bool mounted_ = false;
 };
+#endif
 
 } // namespace failingdisk

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine, not on Windows itself: every C++ test
+# program with the offscreen platform, the pages of the fixtures against the
+# Linux converter's byte for byte, and the installer (silent install, a
+# conversion by the installed converter, the file types and the start-menu
+# entry, then a silent uninstall that leaves nothing).
+# Usage: test-windows.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows_build="$(realpath "${1:-build-windows}")"
+linux_build="$(realpath "${2:-build}")"
+fixtures="$PWD/tests/fixtures"
+
+export WINEPREFIX="$windows_build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and Wine would offer to fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+
+fail() { echo "ÉCHEC : $*" >&2; exit 1; }
+windows_path() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
+step() { echo "== $*"; }
+
+step "Préfixe Wine neuf"
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+# Wine gives its programs none of the QT_* variables of the Linux
+# environment; it takes them from the prefix's registry.
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
+# Without a console, Qt on Windows logs to the debugger; the tests' output
+# goes to standard error instead.
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+wineserver -w
+
+step "Programmes de test sous Wine"
+qt="$(./scripts/build-qt-windows.sh | tail -n1)"
+runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+winpthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$winpthread")"
+export WINEPATH
+(cd "$windows_build" && ctest --output-on-failure -j 4 --timeout 300)
+
+step "Pages du convertisseur Windows et du convertisseur Linux"
+pages="$(mktemp -d)"
+trap 'rm -rf "$pages"' EXIT
+mkdir -p "$pages/linux" "$pages/windows"
+count=0
+while IFS= read -r -d '' exercise; do
+  name="$(basename "$exercise").HTML"
+  "$linux_build/bin/tavrona-lexima-convert" -f -o "$pages/linux/$name" "$exercise"
+  wine "$windows_build/bin/tavrona-lexima-convert.exe" -f \
+    -o "$(windows_path "$pages/windows/$name")" "$(windows_path "$exercise")"
+  cmp "$pages/linux/$name" "$pages/windows/$name" || fail "$name diffère entre Linux et Windows"
+  count=$((count + 1))
+done < <(find "$fixtures" -type f \( -iname '*.TLA' -o -iname '*.TLB' -o -iname '*.TLC' -o -iname '*.TLD' \) -print0)
+[ "$count" -gt 0 ] || fail "aucun exercice dans $fixtures"
+echo "$count pages identiques"
+
+step "Icône et version dans les exécutables"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")"
+for program in tavrona-lexima tavrona-lexima-convert; do
+  exe="$windows_build/bin/$program.exe"
+  wrestool --list "$exe" | grep -q -- '--type=14' || fail "$program.exe sans icône"
+  file_version="$(wrestool --extract --raw --type=16 "$exe" | strings -el -n 3 | grep -A1 -x FileVersion | tail -n1)"
+  [ "$file_version" = "$version" ] || fail "$program.exe porte la version « $file_version », pas $version"
+done
+
+step "Installation silencieuse"
+# The installed program must run from its own folder alone.
+unset WINEPATH
+installer="$windows_build/tavrona-lexima-$version-win64-setup.exe"
+[ -f "$installer" ] || fail "$installer manque"
+drive_c="$WINEPREFIX/drive_c"
+install_dir="$drive_c/Program Files/Tavrona Lexima"
+menu_dir="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrona Lexima"
+wine "$installer" /S
+wineserver -w
+[ -f "$install_dir/tavrona-lexima.exe" ] || fail "le programme n'est pas installé"
+[ -f "$menu_dir/Tavrona Lexima.lnk" ] || fail "pas d'entrée dans le menu Démarrer"
+
+registry_value() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'; }
+for extension in TLB TLA TLC TLD; do
+  [ "$(registry_value "HKCR\\.$extension")" = "TavronaLexima.$extension" ] \
+    || fail ".$extension n'est pas associé au programme"
+  command="$(registry_value "HKCR\\TavronaLexima.$extension\\shell\\open\\command")"
+  [ "$command" = '"C:\Program Files\Tavrona Lexima\tavrona-lexima.exe" "%1"' ] \
+    || fail ".$extension s'ouvre par : $command"
+done
+
+exercise="$(find "$fixtures" -type f -name '*.TLB' | head -n1)"
+wine "C:\\Program Files\\Tavrona Lexima\\tavrona-lexima-convert.exe" -f \
+  -o "$(windows_path "$pages/installed.HTML")" "$(windows_path "$exercise")"
+cmp "$pages/installed.HTML" "$pages/linux/$(basename "$exercise").HTML" \
+  || fail "le convertisseur installé n'écrit pas la page du convertisseur Linux"
+
+step "Désinstallation silencieuse"
+wine "C:\\Program Files\\Tavrona Lexima\\desinstaller.exe" /S
+# The uninstaller runs from a copy of itself; wait for every Wine process.
+wineserver -w
+[ ! -e "$install_dir" ] || fail "reste après désinstallation : $(find "$install_dir" | head -n5)"
+[ ! -e "$menu_dir" ] || fail "l'entrée du menu Démarrer reste"
+for key in 'HKCR\.TLB' 'HKCR\.TLA' 'HKCR\.TLC' 'HKCR\.TLD' 'HKCR\TavronaLexima.TLB' \
+           'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavronaLexima'; do
+  if wine reg query "$key" >/dev/null 2>&1; then fail "la clé $key reste"; fi
+done
+wineserver -k 2>/dev/null || true
+echo "Windows (sous Wine) : tout est bon"
