@@ -177,7 +177,8 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, expected);
         QProcess program;
-        program.start(QStringLiteral(LEXIMA_PROGRAM), {option});
+        // As text: a line ends in CR LF on Windows.
+        program.start(QStringLiteral(LEXIMA_PROGRAM), {option}, QIODevice::ReadOnly | QIODevice::Text);
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitCode(), 0);
         QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).contains(expected), qPrintable(expected));

@@ -5,6 +5,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SkipOnWindows.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ class EditorPreviewTest : public QObject
 private slots:
     void initTestCase()
     {
+        SKIP_ON_WINDOWS("le navigateur y vient des associations de fichiers, pas d'un xdg-open remplaçable");
         // Written whole, then renamed: the test never reads half a list.
         QVERIFY(writeBytes(browser(), "#!/bin/sh\n"
                                       "printf '%s\\n' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" \"${0%/*}/opened\"\n"));

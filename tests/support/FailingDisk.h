@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tests/support/SkipOnWindows.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
-#include <QTest>
 
 #ifndef Q_OS_WIN
 #include <csignal>
@@ -20,12 +21,6 @@
 // a file-size limit on this process. Windows has none of these means:
 // there a test that needs them is skipped, saying why.
 namespace failingdisk {
-
-#ifdef Q_OS_WIN
-#define SKIP_ON_WINDOWS(why) QSKIP("Windows : " why)
-#else
-#define SKIP_ON_WINDOWS(why) static_cast<void>(0)
-#endif
 
 class AsOrdinaryUser
 {
