@@ -44,8 +44,9 @@ lexima_add_windows_resource(tavrona-lexima "Tavrona Lexima, exercices pour la cl
 lexima_add_windows_resource(tavrona-lexima-convert "Conversion des exercices Tavrona Lexima en pages HTML")
 
 # What the installed program needs beside its two executables: the Qt
-# libraries and plugins, Qt's French texts, and the compiler's runtime.
-function(compiler_runtime_file name out)
+# libraries and plugins, Qt's French texts, libzip with its zlib, and the
+# compiler's runtime.
+function(mingw_file name out)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
                   OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${path}")
@@ -53,9 +54,10 @@ function(compiler_runtime_file name out)
   endif()
   set(${out} ${path} PARENT_SCOPE)
 endfunction()
-compiler_runtime_file(libgcc_s_seh-1.dll libgcc_dll)
-compiler_runtime_file(libstdc++-6.dll libstdcxx_dll)
-compiler_runtime_file(libwinpthread-1.dll winpthread_dll)
+mingw_file(libgcc_s_seh-1.dll libgcc_dll)
+mingw_file(libstdc++-6.dll libstdcxx_dll)
+mingw_file(libwinpthread-1.dll winpthread_dll)
+mingw_file(zlib1.dll zlib_dll)
 find_file(QT_FRENCH_TEXTS qtbase_fr.qm PATHS /usr/share/qt6/translations REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 # Each entry: the path inside the folder, then where it comes from.
@@ -67,6 +69,8 @@ set(package_files
   Qt6Widgets.dll $<TARGET_FILE:Qt6::Widgets>
   plugins/platforms/qwindows.dll $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
   plugins/styles/qwindowsvistastyle.dll $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+  libzip.dll ${LIBZIP_PREFIX}/bin/libzip.dll
+  zlib1.dll ${zlib_dll}
   translations/qtbase_fr.qm ${QT_FRENCH_TEXTS}
   qt.conf ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf
   libgcc_s_seh-1.dll ${libgcc_dll}

@@ -7,11 +7,14 @@ build_dir="${1:-build-windows}"
 jobs="${JOBS:-8}"
 
 ./scripts/install-windows-deps.sh
-qt="$(JOBS="$jobs" ./scripts/build-qt-windows.sh | tail -n1)"
+qt="$(JOBS="$jobs" ./scripts/build-windows-library.sh qt6-base | tail -n1)"
+libzip="$(JOBS="$jobs" ./scripts/build-windows-library.sh libzip | tail -n1)"
 
-cmake -G Ninja -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+# libzip is found through pkg-config, which must see the Windows one only.
+PKG_CONFIG_LIBDIR="$libzip/lib/pkgconfig" cmake -G Ninja -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$libzip" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 cmake --build "$build_dir" --target windows-package

@@ -5,8 +5,10 @@ set -euo pipefail
 
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+  libz-mingw-w64-dev  # zlib for the Windows libzip
   ninja-build perl python3 dpkg-dev
   qt6-base-dev qt6-base-dev-tools  # the host tools (moc, rcc, uic) the Windows Qt uses
+  libzip-dev  # the version of libzip built for Windows
   wine wine64
   nsis librsvg2-bin icoutils zip unzip
   qt6-translations-l10n  # Qt's own French texts, shipped beside the program

@@ -33,10 +33,14 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 wineserver -w
 
 step "Programmes de test sous Wine"
-qt="$(./scripts/build-qt-windows.sh | tail -n1)"
-runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-winpthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
-WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$winpthread")"
+# The libraries' folders, as they were built (cached: nothing is rebuilt).
+WINEPATH=""
+for library in qt6-base libzip; do
+  WINEPATH+="$(windows_path "$(./scripts/build-windows-library.sh "$library" | tail -n1)/bin");"
+done
+for dll in libstdc++-6.dll libwinpthread-1.dll zlib1.dll; do
+  WINEPATH+="$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")");"
+done
 export WINEPATH
 (cd "$windows_build" && ctest --output-on-failure -j 4 --timeout 300)
 
