@@ -1,5 +1,6 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
+#include "core/document/FileIo.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/TlbFormat.h"
 #include "core/page/PageText.h"
@@ -79,73 +80,45 @@ private slots:
         QCOMPARE(back.questions[0].choices[0], "r");
     }
 
-    void pageStartAndScriptJoins()
+    void pageOfTheFixtureByteForByte()
     {
-        const QString page = pageText(sample());
-        QVERIFY(page.startsWith("<HTML><head><title>EXERCICES TAVRONA LEXIMA</title>\r\n\r\n"
-                                "<SCRIPT LANGUAGE=JAVASCRIPT><!--\r\n\r\n"
-                                "var stot=0; var total=0;\r\n\r\nvar k1=0;\r\nvar k;\r\nvar i1=9;\r\n"));
-        QVERIFY(page.contains("document.rep.q1.value=valeur1;}}\r\n\r\nvar k2=0;\r\n"));
-        QVERIFY(page.contains("document.rep.q10.value=valeur10;}}\r\n//--></SCRIPT></head>\r\n\r\n"
-                              "<BODY bgcolor=\"#FFFFD7\" LINK=\"blue\" VLINK=\"blue\">\r\n"
-                              "<center><table cellspacing=\"3\" cellpadding=\"5\"  width=\"90%\">\r\n"));
-        QVERIFY(page.contains("<font color=red size=+1> Exercices : Choix multiple</font><p>\r\n"
-                              "</td></tr></table></center><hr><p>\r\n"
-                              "<FORM name=\"voca\" autocomplete=\"off\"><TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
-                              "<tr><th> Questions </th>"));
+        const QString fixture = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales");
+        const fileio::ReadResult exercise = fileio::readWholeFile(fixture + ".TLB");
+        const fileio::ReadResult expected = fileio::readWholeFile(fixture + ".HTML");
+        QVERIFY(exercise.ok() && expected.ok());
+        const PageText page = multiple_choice_page::build(tlb::read(ExerciseFileReader::linesOf(exercise.bytes)));
+        QCOMPARE(page::toBytes(page), expected.bytes);
     }
 
-    void questionScriptBlock()
+    void emptyExerciseGivesTenQuestions()
     {
-        const QString expected =
-            "\r\n\r\nvar k10=0;\r\nvar k;\r\nvar i10=9;\r\nvar valeur10;\r\n"
-            "function valider10(latin){\r\n"
-            "if (k10==0){\r\n"
-            "if(document.voca.repetud10[0].checked == 1){i10=0;}\r\n"
-            "if(document.voca.repetud10[1].checked == 1){i10=1;}\r\n"
-            "if(document.voca.repetud10[2].checked == 1){i10=2;}\r\n"
-            "if(i10==9){alert(\"choisissez une solution.\"); k10--;}else{\r\n"
-            "document.voca.nom10.value = latin;\r\n"
-            "if(document.voca.repetud10[i10].value == latin){\r\n"
-            "document.voca.app10.value=\"Bravo\";\r\n"
-            "document.voca.point10.value=\"5/5\";\r\n"
-            "stot=stot+5; total=total+5; document.voca.result.value= stot+'/'+total;}\r\n"
-            "else{document.voca.app10.value=\"!Aie!\";\r\n"
-            "document.voca.point10.value=\"0/5\";\r\n"
-            "total=total+5;document.voca.result.value= stot+'/'+total;}}}k10++;}\r\n\r\n"
-            "function changement10(){if (k10>0){\r\n"
-            "document.voca.repetud10[i10].checked=1;}}\r\n\r\n"
-            "function nw10(){if (k10==0){\r\n"
-            "if(document.voca.repetud10[0].checked == 1){i10=0;}\r\n"
-            "if(document.voca.repetud10[1].checked == 1){i10=1;}\r\n"
-            "if(document.voca.repetud10[2].checked == 1){i10=2;}\r\n"
-            "if (i10==9){return;}\r\n"
-            "valeur10=document.voca.repetud10[i10].value;\r\n"
-            "document.voca.repetud10[i10].value=valeur10;\r\n"
-            "document.rep.q10.value=valeur10;}}";
-        QVERIFY(pageText({}).contains(expected));
+        const QString page = pageText({});
+        QCOMPARE(page.count("function valider"), 10);
+        QVERIFY(page.contains("function valider10(latin)"));
+        QVERIFY(page.contains("OnClick=\"valider10('')\""));
+        QVERIFY(page.contains("<input type=\"hidden\"  name=\"q10\" value=\"\">"));
+        QCOMPARE(page.count("<input type=\"radio\" value=\"\" name=\"repetud"), 30);
     }
 
-    void questionRowEscapesOnlyWhereScriptOrAttributeNeedIt()
+    void choiceValueEscapes_data()
     {
-        const QString expected =
-            "\r\n<TR><td><font color=\"blue\" face=\"verdana\"> Dix&nbsp;</font></td>"
-            "\r\n<td><input type=\"radio\" value=\"l'eau\" name=\"repetud10\"  onclick=\"changement10()\" "
-            "onblur=\"nw10()\"><font face=\"verdana\">l'eau</font>"
-            "\r\n<br><input type=\"radio\" value=\"&quot;vin&quot;\" name=\"repetud10\"  onclick=\"changement10()\" "
-            "onblur=\"nw10()\"><font face=\"verdana\">\"vin\"</font>"
-            "\r\n<br><input type=\"radio\" value=\"<b>lait</b>\" name=\"repetud10\"  onclick=\"changement10()\" "
-            "onblur=\"nw10()\"><font face=\"verdana\"><b>lait</b></font>"
-            "\r\n</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider10('l\\'eau')\"></td>"
-            "\r\n<td><input type=\"text\" SIZE=20 name=\"nom10\" value=\"\"></td>"
-            "\r\n<td><input type=\"text\" size=8 name=\"app10\" value=\"\"></td>"
-            "\r\n<td><input type=\"text\" size=10 name=\"point10\" value=\"\"></td></tr>"
-            "\r\n<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>"
-            "\r\n<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>"
-            "\r\n</TABLE><p><center></FORM>"
-            "\r\n<FORM name=\"rep\" autocomplete=\"off\">"
-            "\r\n<input type=\"hidden\"  name=\"q1\" value=\"\">";
-        QVERIFY(pageText(sample()).contains(expected));
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("apostrophe") << "l'eau" << "value=\"l'eau\"";
+        QTest::newRow("double quote") << "\"vin\"" << "value=\"&quot;vin&quot;\"";
+        QTest::newRow("markup") << "<b>lait</b>" << "value=\"<b>lait</b>\"";
+        QTest::newRow("entity as typed") << "l&#39;eau" << "value=\"l&amp;#39;eau\"";
+    }
+    void choiceValueEscapes()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, value);
+        MultipleChoiceExercise e;
+        e.questions[9].choices[1] = choice;
+        // The value is escaped, the text shown beside the button is the teacher's HTML.
+        QVERIFY(pageText(e).contains("<br><input type=\"radio\" " + value + " name=\"repetud10\"  "
+                                     "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"
+                                     + choice + "</font>"));
     }
 
     void exactAnswerEscapes_data()
@@ -172,19 +145,13 @@ private slots:
 
     void pageEndsWithFooterPart()
     {
-        const PageText parts = multiple_choice_page::build({});
-        QCOMPARE(parts.size(), 2);
-        QVERIFY(parts[0].endsWith("<input type=\"hidden\"  name=\"q10\" value=\"\">\r\n</FORM></center><br>"));
-        QVERIFY(parts[1].startsWith("<p><p>&nbsp;<TABLE align=center border=0 cellPadding=0 cellSpacing=0 "
-                                    "width=\"97%\"><TBODY><TR><TD colSpan=2 align=left><hr width=450></TD></TR>"
-                                    "<TR><TD vAlign=top><span style=\"font-size: 9pt\"><b><a href=\""));
-        QVERIFY(parts[1].endsWith(u"</span> <br><span style=\"font-size: 9pt\">Dernière mise à jour : 22/05/2002 "
-                                  "</span></TD><TD align=right vAlign=top>&nbsp;&nbsp; </TD></TR></TBODY>"
-                                  "</TABLE></body></html>"_qs));
-        const QByteArray bytes = page::toBytes(parts);
-        QVERIFY(bytes.endsWith("</body></html>\r\n"));
-        QVERIFY(bytes.contains("</FORM></center><br>\r\n<p><p>&nbsp;"));
-        QVERIFY(bytes.contains("Derni\xE8re mise \xE0 jour"));
+        const QByteArray bytes = page::toBytes(multiple_choice_page::build({}));
+        QVERIFY(bytes.contains("<input type=\"hidden\"  name=\"q10\" value=\"\">\r\n</FORM></center><br>\r\n"
+                               "<p><p>&nbsp;<TABLE align=center border=0 cellPadding=0 cellSpacing=0 "));
+        QVERIFY(bytes.endsWith("</span> <br><span style=\"font-size: 9pt\">Derni\xE8re mise \xE0 jour : 22/05/2002 "
+                               "</span></TD><TD align=right vAlign=top>&nbsp;&nbsp; </TD></TR></TBODY>"
+                               "</TABLE></body></html>\r\n"));
+        QCOMPARE(bytes.count("\r\n<p><p>&nbsp;"), 1);
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.contains("charset"));
     }

@@ -1,7 +1,8 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/FileIo.h"
 #include "core/conversion/PageConversion.h"
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
+#include "core/exercises/puzzle/PuzzleTemplates.h"
 #include "core/exercises/puzzle/TldFormat.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
@@ -55,7 +56,7 @@ private slots:
 
     void headTemplateLines()
     {
-        const QStringList lines = linesOf(PuzzlePageGenerator::tt01());
+        const QStringList lines = linesOf(puzzle_templates::tt01());
         QCOMPARE(lines.size(), 77);
         QCOMPARE(lines[0], page::kHeadLine);
         QCOMPARE(lines.mid(1, 3), (QStringList{"<SCRIPT LANGUAGE=\"JAVASCRIPT\">", "<!--", " function ouvre(j) { "}));
@@ -76,7 +77,7 @@ private slots:
 
     void tailTemplateLines()
     {
-        const QStringList lines = linesOf(PuzzlePageGenerator::tt02());
+        const QStringList lines = linesOf(puzzle_templates::tt02());
         QCOMPARE(lines.size(), 41);
         QCOMPARE(lines[0], "<input type=\"hidden\" name=\"position\" value=\"0\">");
         QCOMPARE(lines[10], "<input type=\"hidden\" name=\"fran10\" value=\"\">");
@@ -89,54 +90,17 @@ private slots:
         const QStringList footer = lines.mid(30);
         for (int n = 0; n < 10; ++n)
             QVERIFY2(footer[n].endsWith(' '), qPrintable(footer[n]));
-        QCOMPARE(footer.join(QString()), page::footerFragments("28/10/2004").join(QString()));
+        QCOMPARE(footer.join(QString()), page::footerPieces("28/10/2004").whole());
         QVERIFY(footer[0].startsWith("<p>&nbsp;<TABLE align=center"));
         QVERIFY(footer[9].endsWith(u"Dernière mise à jour : 28/10/2004 "_qs));
         QVERIFY(footer[10].endsWith("</TD></TR></TBODY></TABLE></body></html>"));
     }
 
-    void headPartScript()
+    void pageOfTheFixtureByteForByte()
     {
-        const PageText parts = PuzzlePageGenerator::build(fixture());
-        QCOMPARE(parts.size(), 3);
-        const QString &head = parts[0];
-        QVERIFY(head.startsWith(PuzzlePageGenerator::tt01()
-                                + "<script LANGUAGE=javascript>\r\nfunction fnHandleDragStart()\r\n{\r\n"
-                                  "  var oData = window.event.dataTransfer;\r\n  oData.effectAllowed = \"copy\";\r\n"
-                                  "}\r\nfunction fnHandleDrop()\r\n{\r\n  var oTarg = window.event.srcElement;\r\n"
-                                  "  var oData = window.event.dataTransfer;\r\nif (oTarg.id == \"b03Target01a\")\r\n"));
-        QVERIFY(head.contains(
-            "}}\r\nif (oTarg.id == \"b03Target03a\")\r\n{\r\n// Si solution est correcte\r\n"
-            " if (oData.getData(\"text\")==\"l\\'odeur\")\r\n{\r\n  // Cancel default action.\r\n"
-            "  fnCancelDefault();\r\n  oTarg.innerText = \"\";\r\n  oTarg.innerText += oData.getData(\"text\");\r\n"
-            "}\r\nelse\r\n{\r\n" + u" alert(\"Réponse incorrecte\");"_qs + "\r\n}}\r\nif (oTarg.id == \"b03Target04a\")"));
-        QVERIFY(head.contains(
-            "if (oTarg.id == \"b03Target010a\")\r\n{\r\n// Si solution est correcte\r\n"
-            " if (oData.getData(\"text\")==\"\")\r\n"));
-        QVERIFY(head.contains(
-            u"}}\r\n//////////////////////////////// FIN TARGET /////////////////////////////////////////////////////"
-            "\r\n}\r\nfunction fnHandleDragEnter()\r\n{\r\n  var oData = window.event.dataTransfer;\r\n"
-            "  fnCancelDefault();\r\n oData.dropEffect = \"copy\";\r\n}\r\nfunction fnCancelDefault()\r\n{\r\n"
-            "  var oEvent = window.event;\r\n  oEvent.returnValue = false;\r\n}\r\nvali=0;\r\nfunction valider()\r\n"
-            "{\r\nif (vali==0) {\r\n"
-            "rep1=\"sur un arbre\";rep2=\"fromage\";rep3=\"l\\'odeur\";rep4=\"Maître Renard\";rep5=\"Hé ! bonjour\";"
-            "rep6=\"du Corbeau\";rep7=\"beau\";rep8=\"\";rep9=\"\";rep10=\"\";  var oTarg = window.event.srcElement;"
-            "\r\n  var oData = window.event.dataTransfer;\r\n"
-            "if (document.test.b03Target01a.value == rep1) {document.getElementById('b03Target01a').style.border="
-            "\"2px solid #00FF00\";} else {document.getElementById('b03Target01a').style.border=\"2px solid #FF0000\";}"
-            "if (document.test.b03Target02a.value  == rep2) {"_qs));
-        QVERIFY(head.contains(
-            "if (document.test.b03Target010a.value  == rep10) {document.getElementById('b03Target010a').style.border="
-            "\"2px solid #00FF00\";} else {document.getElementById('b03Target010a').style.border=\"2px solid #FF0000\";}"
-            " document.getElementById('b03Targeta01a').innerHTML = rep1;"
-            " document.getElementById('b03Targeta02a').innerHTML  = rep2;"));
-        QVERIFY(head.contains(
-            " document.getElementById('b03Targeta06a').innerHTML  = rep6;"
-            " document.getElementById('b03Targeta07a').innerHTML = rep7;"
-            " document.getElementById('b03Targeta08a').innerHTML  = rep8;"));
-        QVERIFY(head.contains(" document.getElementById('b03Targeta010a').innerHTML  = rep10;}\r\n"
-                              "vali=1;\r\n}\r\n</script>\r\n" + page::chronometerForm()
-                              + "<form name=\"test\" autocomplete=\"off\"><div id=\"divers01\"><TABLE border><tr>\r\n"));
+        const fileio::ReadResult expected = fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.HTML"));
+        QVERIFY(expected.ok());
+        QCOMPARE(page::toBytes(puzzle_page::build(fixture())), expected.value());
     }
 
     void sourceTextAndRowsAreHtmlAsTyped()
@@ -144,32 +108,32 @@ private slots:
         PuzzleExercise e;
         e.items[9] = {"La <b>dixième</b> & dernière", "a\"b"};
         e.sourceText = "Un <i>texte</i> &amp;\r\nsur deux lignes";
-        const PageText parts = PuzzlePageGenerator::build(e);
-        QVERIFY(parts[0].endsWith(
+        const QString text = cp1252::decode(page::toBytes(puzzle_page::build(e)));
+        QVERIFY(text.contains(
             "\r\n<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" style=\"background-color: #ffffD7\">"
             "<font face=\"Times New Roman\" size=\"3\">Un <i>texte</i> &amp;\r\nsur deux lignes</font></span></td>"
             u"</tr></TABLE><TABLE border>  <tr><th> Les (segments de) phrases </th><th> Réponse exacte - Traduction "
-            "<i>modèle</i></th></tr>"_qs));
-        QVERIFY(parts[0].contains("==\"a\\\"b\")\r\n"));
-        QVERIFY(parts[0].contains("rep10=\"a\\\"b\";"));
-        QVERIFY(parts[1].startsWith(
+            "<i>modèle</i></th></tr>\r\n"_qs));
+        QVERIFY(text.contains("==\"a\\\"b\")\r\n"));
+        QVERIFY(text.contains("rep10=\"a\\\"b\";"));
+        QVERIFY(text.contains("</th></tr>\r\n"
             "<TR><td><font color=\"black\">\r\n<br><input type=\"text\" name=\"b03Target01a\" id=\"b03Target01a\" "));
-        QVERIFY(parts[1].endsWith(
+        QVERIFY(text.contains(
             u"<TR><td><font color=\"black\">\r\nLa <b>dixième</b> & dernière<br><input type=\"text\" "
             "name=\"b03Target010a\" id=\"b03Target010a\" STYLE=\"background:beige; height:20;  width:500; "
             "border:solid black 1px;\"> &nbsp;</SPAN>\r\n</font></td>\r\n<td><SPAN ID=\"b03Targeta010a\" "
             "STYLE=\"background:beige; height:20;  width:400; border:solid black 1px;\"></SPAN></td></tr>\r\n"
-            "</table><td><input type =\"button\" value=\"Correction\" OnClick=\"valider()\"></td>\r\n</div>"_qs));
-        QCOMPARE(parts[1].count("<TR><td>"), 10);
-        QCOMPARE(parts[2], PuzzlePageGenerator::tt02());
+            "</table><td><input type =\"button\" value=\"Correction\" OnClick=\"valider()\"></td>\r\n</div>\r\n"_qs
+            + puzzle_templates::tt02() + "\r\n"));
+        QCOMPARE(text.count("<TR><td>"), 10);
     }
 
     void converterReadsTldFiles()
     {
         const conversion::Result converted = conversion::pageForExerciseFile(kFixture);
         QVERIFY2(converted.ok(), qPrintable(converted.error()));
-        QCOMPARE(converted.value(), PuzzlePageGenerator::build(fixture()));
         const QByteArray bytes = page::toBytes(converted.value());
+        QCOMPARE(bytes, page::toBytes(puzzle_page::build(fixture())));
         QVERIFY(bytes.endsWith("</TD></TR></TBODY></TABLE></body></html>\r\n\r\n"));
         QVERIFY(bytes.contains(cp1252::encode(u"Maître Corbeau")));
     }

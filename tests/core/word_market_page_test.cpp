@@ -2,7 +2,8 @@
 #include "core/document/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/exercises/word_market/TlaFormat.h"
-#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordMarketPage.h"
+#include "core/exercises/word_market/WordMarketTemplates.h"
 #include "core/page/PageFrame.h"
 #include "core/page/PageText.h"
 #include "core/text/Cp1252.h"
@@ -16,7 +17,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QStringList fileLines(const WordMarketExercise &e)
 {
-    return cp1252::decode(page::toBytes(WordMarketPageGenerator::build(e))).split(kCrLf);
+    return cp1252::decode(page::toBytes(word_market_page::build(e))).split(kCrLf);
 }
 
 QString button(int k, const QString &word)
@@ -44,9 +45,10 @@ private slots:
         const FileResult<QByteArray> exercise = fileio::readWholeFile(kFixture + ".TLA");
         const FileResult<QByteArray> expected = fileio::readWholeFile(kFixture + "_head_body.html");
         QVERIFY(exercise.ok() && expected.ok());
-        const PageText parts = WordMarketPageGenerator::build(tla::read(ExerciseFileReader::linesOf(exercise.value())));
-        QCOMPARE(parts.size(), 3);
-        QCOMPARE(page::toBytes(parts.mid(0, 2)), expected.value());
+        const QByteArray bytes =
+            page::toBytes(word_market_page::build(tla::read(ExerciseFileReader::linesOf(exercise.value()))));
+        QCOMPARE(bytes.left(expected.value().size()), expected.value());
+        QCOMPARE(cp1252::decode(bytes.sliced(expected.value().size())), word_market_templates::tt02() + kCrLf);
     }
 
     void fileIsHeadTemplateMarketBodyTail()
@@ -71,7 +73,7 @@ private slots:
 
     void tailTemplate()
     {
-        const QStringList tail = WordMarketPageGenerator::build({})[2].split(kCrLf);
+        const QStringList tail = word_market_templates::tt02().split(kCrLf);
         QCOMPARE(tail.size(), 43);
         QCOMPARE(tail.mid(0, 4), (QStringList{"</TABLE>", "", "<input type=\"hidden\" name=\"position\" value=\"0\">",
                                               "<input type=\"hidden\" name=\"fran1\" value=\"\">"}));
@@ -84,9 +86,9 @@ private slots:
         QVERIFY(tail[31].contains(u"Total des dépenses :"_qs) && tail[32].contains("name=\"tdepenses\" value=\"0\""));
         QVERIFY(tail[30].endsWith("</tD></tR>") && tail[32].endsWith("</tD></tR>"));
         QCOMPARE(tail.mid(33, 7), (QStringList{"</table>", "", "", "</FORM>", "", "<p>", ""}));
-        const QStringList footer = page::footerFragments("08/05/2002");
-        QCOMPARE(tail[40], footer.mid(0, 5).join(QString()));
-        QCOMPARE(tail[41], footer[5]);
+        const page::FooterPieces footer = page::footerPieces("08/05/2002");
+        QCOMPARE(tail[40] + tail[41], footer.whole());
+        QCOMPARE(tail[41], footer.date + footer.end);
         QCOMPARE(tail[42], QString());
     }
 
@@ -118,7 +120,6 @@ private slots:
         e.sentences[1].exactAnswer = "pan";
         e.sentences[4].exactAnswer = u"árbol"_qs;
         const QStringList words = {"Agua", u"árbol"_qs, "casa", "pan", "pan"};
-        QCOMPARE(WordMarketPageGenerator::wordList(e), words);
         QString buttons;
         for (int k = 0; k < words.size(); ++k)
             buttons += button(k, words[k]);
@@ -188,7 +189,7 @@ private slots:
         WordMarketExercise e;
         e.sentences[0] = {"Bebemos", "lait", ".", "leche"};
         e.bank = {"agua"};
-        QCOMPARE(kind->pageFromLines(tla::write(e)), WordMarketPageGenerator::build(e));
+        QCOMPARE(page::toBytes(kind->pageFromLines(tla::write(e))), page::toBytes(word_market_page::build(e)));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/conversion/PageConversion.h"
 #include "core/exercises/ExerciseKind.h"
-#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/WordPathPage.h"
+#include "core/text/Cp1252.h"
 #include "core/page/PageFrame.h"
 
 #include <QFile>
@@ -34,6 +35,20 @@ QString verifTable(const QString &head)
     return between(head, "function verif(){lettres= new Array();", "\r\nvar x=0;var i=0;");
 }
 
+QString pageText(const WordPathExercise &e)
+{
+    return cp1252::decode(page::toBytes(word_path_page::build(e)));
+}
+
+// A clue text as the page shows it.
+QString horizontalCluesShown(const QString &clues)
+{
+    WordPathExercise e;
+    e.setHorizontalClues(clues);
+    return between(pageText(e), "<u><font color=blue>Horizontalement</font></u><br>",
+                   "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement");
+}
+
 } // namespace
 
 class WordPathPageTest : public QObject
@@ -46,13 +61,11 @@ private slots:
         QVERIFY(exerciseKindForPath("a/b/mots.tlc"));
         const conversion::Result result = conversion::pageForExerciseFile(path);
         QVERIFY2(result.ok(), qPrintable(result.error()));
-        QCOMPARE(result.value().size(), 3);
-        QCOMPARE(result.value()[2], page::fixedFooter("29/05/2002"));
         const QByteArray bytes = page::toBytes(result.value());
         const QByteArray expected = fixture("maison_head_body.html");
         QVERIFY(!expected.isEmpty());
         QCOMPARE(bytes.left(expected.size()), expected);
-        QCOMPARE(bytes.mid(expected.size()), page::toBytes({result.value()[2]}));
+        QCOMPARE(cp1252::decode(bytes.sliced(expected.size())), page::fixedFooter("29/05/2002") + page::kCrLf);
         QVERIFY(bytes.endsWith("</TBODY></TABLE></body></html>\r\n"));
     }
 
@@ -61,7 +74,7 @@ private slots:
         WordPathExercise e;
         e.setCell(0, "M");
         e.setCell(57, "x");
-        const QString head = WordPathPageGenerator::build(e)[0];
+        const QString head = pageText(e);
         const QString table = ttTable(head);
         QCOMPARE(verifTable(head), table);
         QCOMPARE(table.count("\r\nlettres["), 100);
@@ -72,7 +85,7 @@ private slots:
         QString empty;
         for (int k = 0; k < 100; ++k)
             empty += QStringLiteral("\r\nlettres[%1]=\"\";").arg(k);
-        QCOMPARE(ttTable(WordPathPageGenerator::build({})[0]), empty);
+        QCOMPARE(ttTable(pageText({})), empty);
     }
 
     void cellTextIsEscapedForTheScript_data()
@@ -92,7 +105,7 @@ private slots:
         QFETCH(QString, entry);
         WordPathExercise e;
         e.setCell(3, cell);
-        const QString head = WordPathPageGenerator::build(e)[0];
+        const QString head = pageText(e);
         QCOMPARE(head.count("\r\n" + entry + "\r\n"), 2);
     }
 
@@ -112,14 +125,14 @@ private slots:
     {
         QFETCH(QString, clues);
         QFETCH(QString, html);
-        QCOMPARE(WordPathPageGenerator::clueHtml(clues), html);
+        QCOMPARE(horizontalCluesShown(clues), html);
     }
 
     void cluesStandInTheirColumns()
     {
         WordPathExercise e;
         e.setHorizontalClues("x\r\ny");
-        const QString body = WordPathPageGenerator::build(e)[1];
+        const QString body = pageText(e);
         QVERIFY(body.contains("<u><font color=blue>Horizontalement</font></u><br>x\r<br>\ny\r\n</td><td> "));
         QVERIFY(body.contains("<u><font color=blue>Verticalement</font></u><br>\r\n"
                               "<br></td></tr></table></form>\r\n<form name=\"resultat\" autocomplete=\"off\">"));

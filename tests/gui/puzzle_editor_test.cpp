@@ -1,6 +1,6 @@
 #include "gui/document/TextBoxes.h"
 #include "gui/exercises/puzzle/PuzzleEditor.h"
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/page/PageText.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -215,7 +215,7 @@ private slots:
         const QString fromConverter = tempDir->filePath("convertisseur.HTML");
         QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, exercise}), 0);
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
-        QCOMPARE(fileBytes(fromEditor), page::toBytes(PuzzlePageGenerator::build(sample())));
+        QCOMPARE(fileBytes(fromEditor), page::toBytes(puzzle_page::build(sample())));
     }
 };
 

@@ -103,35 +103,44 @@ QString chronometerForm()
                           "onclick=\"da()\"></form>");
 }
 
-QStringList footerFragments(const QString &date)
+FooterPieces footerPieces(const QString &date)
 {
-    QString links;
-    for (const settings::Link &link : settings::footerLinks()) {
-        links += QStringLiteral("<b><a href=\"%1\" style=\"color:#004080;visibility:visible;"
-                                "text-decoration:none;\">%2</a></b> | ")
-                     .arg(escapeForAttribute(link.target), link.text);
-    }
-    QStringList contacts;
-    for (const settings::Contact &contact : settings::footerContacts())
-        contacts += QStringLiteral("<A href=\"mailto:%1\">%2</A>").arg(escapeForAttribute(contact.address), contact.shortName);
-
-    return {
+    FooterPieces footer;
+    footer.table = {
         QStringLiteral("<p>&nbsp;<TABLE align=center border=0 cellPadding=0 cellSpacing=0 width=\"97%\">"
-                       "<TBODY><TR><TD colSpan=2 align=left><hr width=450></TD></TR><TR><TD vAlign=top>"
-                       "<span style=\"font-size: 9pt\">"),
-        links,
-        QStringLiteral("<br> Analyse, design et réalisation informatiques : "),
-        contacts.join(QStringLiteral(" - ")),
-        QStringLiteral("</span> <br><span style=\"font-size: 9pt\">"),
-        QStringLiteral("Dernière mise à jour : %1 </span></TD><TD align=right vAlign=top>&nbsp;&nbsp; "
-                       "</TD></TR></TBODY></TABLE></body></html>")
-            .arg(date),
+                       "<TBODY><TR><TD "),
+        QStringLiteral("colSpan=2 align=left><hr width=450></TD></TR><TR><TD "),
+        QStringLiteral("vAlign=top><span style=\"font-size: 9pt\">"),
     };
+    for (const settings::Link &link : settings::footerLinks()) {
+        footer.links += QStringLiteral("<b><a href=\"%1\" style=\"color:#004080;visibility:visible;"
+                                       "text-decoration:none;\">%2</a></b> | ")
+                            .arg(escapeForAttribute(link.target), link.text);
+    }
+    footer.credit = QStringLiteral("<br> Analyse, design et réalisation informatiques : ");
+    const QList<settings::Contact> contacts = settings::footerContacts();
+    for (qsizetype n = 0; n < contacts.size(); ++n) {
+        footer.contacts += QStringLiteral("<A href=\"mailto:%1\">%2</A>")
+                               .arg(escapeForAttribute(contacts[n].address), contacts[n].shortName)
+                           + (n + 1 < contacts.size() ? QStringLiteral(" - ") : QString());
+    }
+    footer.spanEnd = QStringLiteral("</span> ");
+    footer.spanStart = QStringLiteral("<br><span style=\"font-size: 9pt\">");
+    footer.date = QStringLiteral("Dernière mise à jour : %1 ").arg(date);
+    footer.end = QStringLiteral("</span></TD><TD align=right vAlign=top>&nbsp;&nbsp; "
+                                "</TD></TR></TBODY></TABLE></body></html>");
+    return footer;
+}
+
+QString FooterPieces::whole() const
+{
+    return table.join(QString()) + links.join(QString()) + credit + contacts.join(QString()) + spanEnd + spanStart
+           + date + end;
 }
 
 QString fixedFooter(const QString &date)
 {
-    return QStringLiteral("<p>") + footerFragments(date).join(QString());
+    return QStringLiteral("<p>") + footerPieces(date).whole();
 }
 
 } // namespace page

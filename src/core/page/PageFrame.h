@@ -39,11 +39,25 @@ QString formStart(const char *tag, const char *name);
 // The chronometer's form h, with its display and start/stop button.
 QString chronometerForm();
 
-// Footer fragments after the opening "<p>": the table start, the four
-// links, the credit words, the contacts, the span change, the date line.
-QStringList footerFragments(const QString &date);
+// The credits footer in the pieces the template pages break it into;
+// joined in this order they are the footer after its opening "<p>".
+struct FooterPieces
+{
+    QStringList table; // the table's start, broken after each "<TR><TD "
+    QStringList links; // each link followed by " | "
+    QString credit; // "<br> Analyse, design et réalisation informatiques : "
+    QStringList contacts; // each contact, " - " after all but the last
+    QString spanEnd; // "</span> "
+    QString spanStart; // "<br><span style=\"font-size: 9pt\">"
+    QString date; // "Dernière mise à jour : " and the date and a blank
+    QString end; // the rest, the closing tags down to "</html>"
 
-// The footer as one page part: "<p>" and the fragments, no line break.
+    QString whole() const;
+};
+
+FooterPieces footerPieces(const QString &date);
+
+// The footer as one page part: "<p>" and the pieces, no line break.
 QString fixedFooter(const QString &date);
 
 } // namespace page

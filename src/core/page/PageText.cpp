@@ -1,13 +1,36 @@
 #include "core/page/PageText.h"
 
-#include "core/document/ExerciseFileWriter.h"
-
 namespace page {
 
-QByteArray toBytes(const PageText &parts)
+QString withLineEnds(const QStringList &lines)
 {
-    // Same rule as an exercise file: every part followed by CR LF.
-    return ExerciseFileWriter::toBytes(parts);
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += kCrLf;
+    }
+    return text;
+}
+
+QByteArray toBytes(const PageText &page)
+{
+    QByteArray bytes;
+    write(page, [&bytes](QByteArrayView part) {
+        bytes += part;
+        return true;
+    });
+    return bytes;
+}
+
+bool write(const PageText &page, const PageSink::Output &output)
+{
+    PageSink sink(output);
+    page.writeTo(sink);
+    return sink.finish();
 }
 
 } // namespace page

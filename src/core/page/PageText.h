@@ -1,17 +1,51 @@
 #pragma once
 
+#include "core/page/PageSink.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// A generated student page: its parts in order. Each part becomes one
-// "line" of the page file, followed by CR LF; CR LF inside a part stays.
-using PageText = QStringList;
+#include <functional>
+#include <utility>
+
+// A generated student page, ready to be written: what it needs of the
+// exercise is held with it (shared, not copied), and its text is produced
+// part by part into a sink only when it is written.
+class PageText
+{
+public:
+    using Writer = std::function<void(page::PageSink &sink)>;
+
+    explicit PageText(Writer writer) : writer_(std::move(writer)) {}
+    // No page at all, where a conversion failed: writes nothing.
+    PageText() : writer_([](page::PageSink &) {}) {}
+
+    // The page that write gives for this exercise, which it keeps.
+    template <typename Exercise>
+    static PageText of(Exercise exercise, void (*write)(page::PageSink &, const Exercise &))
+    {
+        return PageText([exercise = std::move(exercise), write](page::PageSink &sink) { write(sink, exercise); });
+    }
+
+    void writeTo(page::PageSink &sink) const { writer_(sink); }
+
+private:
+    Writer writer_;
+};
 
 namespace page {
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 
-QByteArray toBytes(const PageText &parts);
+// Lines as a template holds them: every line followed by CR LF.
+QString withLineEnds(const QStringList &lines);
+
+// The whole page as bytes, for the callers that need it in memory.
+QByteArray toBytes(const PageText &page);
+
+// The page straight into output, in bounded parts; false when a part
+// could not be written.
+bool write(const PageText &page, const PageSink::Output &output);
 
 } // namespace page

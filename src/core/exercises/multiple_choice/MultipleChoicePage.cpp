@@ -1,7 +1,7 @@
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 
-#include "core/page/PageFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/PageFrame.h"
 
 namespace multiple_choice_page {
 namespace {
@@ -50,56 +50,57 @@ QString questionScript(const QString &i)
            + QStringLiteral("document.rep.q%1.value=valeur%1;}}").arg(i);
 }
 
-QString choiceCell(const QString &before, const QString &choice, const QString &i)
+void writeChoice(page::PageSink &sink, const char *before, const QString &choice, const QString &i)
 {
-    return kCrLf + before
-           + QStringLiteral("<input type=\"radio\" value=\"%1\" name=\"repetud%2\"  onclick=\"changement%2()\" "
-                            "onblur=\"nw%2()\"><font face=\"verdana\">")
-                 .arg(page::escapeForAttribute(choice), i)
-           + choice + QStringLiteral("</font>");
+    sink << "\r\n" << before << "<input type=\"radio\" value=\"" << page::escapeForAttribute(choice)
+         << QStringLiteral("\" name=\"repetud%1\"  onclick=\"changement%1()\" onblur=\"nw%1()\">"
+                           "<font face=\"verdana\">").arg(i)
+         << choice << "</font>";
 }
 
-QString questionRow(const MultipleChoiceQuestion &q, const QString &i)
+void writeQuestionRow(page::PageSink &sink, const MultipleChoiceQuestion &q, const QString &i)
 {
-    return kCrLf + QStringLiteral("<TR><td><font color=\"blue\" face=\"verdana\"> ")
-           + q.question + QStringLiteral("&nbsp;</font></td>")
-           + choiceCell(QStringLiteral("<td>"), q.choices[0], i)
-           + choiceCell(QStringLiteral("<br>"), q.choices[1], i)
-           + choiceCell(QStringLiteral("<br>"), q.choices[2], i)
-           + kCrLf
-           + QStringLiteral("</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider%1('%2')\"></td>")
-                 .arg(i, page::scriptArgumentInAttribute(q.exactAnswer))
-           + kCrLf + QStringLiteral("<td><input type=\"text\" SIZE=20 name=\"nom%1\" value=\"\"></td>").arg(i)
-           + kCrLf + QStringLiteral("<td><input type=\"text\" size=8 name=\"app%1\" value=\"\"></td>").arg(i)
-           + kCrLf
-           + QStringLiteral("<td><input type=\"text\" size=10 name=\"point%1\" value=\"\"></td></tr>").arg(i);
+    sink << "\r\n<TR><td><font color=\"blue\" face=\"verdana\"> " << q.question << "&nbsp;</font></td>";
+    writeChoice(sink, "<td>", q.choices[0], i);
+    writeChoice(sink, "<br>", q.choices[1], i);
+    writeChoice(sink, "<br>", q.choices[2], i);
+    sink << "\r\n</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider" << i << "('"
+         << page::scriptArgumentInAttribute(q.exactAnswer) << "')\"></td>"
+         << QStringLiteral("\r\n<td><input type=\"text\" SIZE=20 name=\"nom%1\" value=\"\"></td>"
+                           "\r\n<td><input type=\"text\" size=8 name=\"app%1\" value=\"\"></td>"
+                           "\r\n<td><input type=\"text\" size=10 name=\"point%1\" value=\"\"></td></tr>")
+                .arg(i);
+}
+
+void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
+{
+    sink << page::kHeadLine << page::fixedScriptStart() << "\r\n\r\nvar stot=0; var total=0;";
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        sink << questionScript(QString::number(n));
+    sink << kCrLf << page::kScriptEnd << "\r\n\r\n"
+         << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>"))
+         << kCrLf << page::formStart("FORM", "voca") << "<TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
+         << QStringLiteral("<tr><th> Questions </th><th> Choix </th><th> Validation </th>"
+                           "<th> La réponse exacte </th><th> Appréciation </th><th> Evaluation </th></tr>");
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        writeQuestionRow(sink, exercise.questions[n - 1], QString::number(n));
+    sink << QStringLiteral("\r\n<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>")
+         << "\r\n<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>"
+         << "\r\n</TABLE><p><center></FORM>"
+         << kCrLf << page::formStart("FORM", "rep");
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
+        sink << "\r\n<input type=\"hidden\"  name=\"q" << n << "\" value=\"\">";
+    sink << "\r\n</FORM></center><br>";
+    sink.endPart();
+    sink << page::fixedFooter(QStringLiteral("22/05/2002"));
+    sink.endPart();
 }
 
 } // namespace
 
 PageText build(const MultipleChoiceExercise &exercise)
 {
-    QString body = page::kHeadLine + page::fixedScriptStart() + kCrLf + kCrLf
-                   + QStringLiteral("var stot=0; var total=0;");
-    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
-        body += questionScript(QString::number(n));
-    body += kCrLf + page::kScriptEnd + kCrLf + kCrLf;
-    body += page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>"))
-            + kCrLf;
-    body += page::formStart("FORM", "voca") + QStringLiteral("<TABLE border width=\"70%\" bgcolor=\"F3F0B9\">") + kCrLf;
-    body += QStringLiteral("<tr><th> Questions </th><th> Choix </th><th> Validation </th>"
-                           "<th> La réponse exacte </th><th> Appréciation </th><th> Evaluation </th></tr>");
-    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
-        body += questionRow(exercise.questions[n - 1], QString::number(n));
-    body += kCrLf + QStringLiteral("<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>");
-    body += kCrLf + QStringLiteral("<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>");
-    body += kCrLf + QStringLiteral("</TABLE><p><center></FORM>");
-    body += kCrLf + page::formStart("FORM", "rep");
-    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
-        body += kCrLf + QStringLiteral("<input type=\"hidden\"  name=\"q%1\" value=\"\">").arg(n);
-    body += kCrLf + QStringLiteral("</FORM></center><br>");
-
-    return {body, page::fixedFooter(QStringLiteral("22/05/2002"))};
+    return PageText::of(exercise, write);
 }
 
 } // namespace multiple_choice_page

@@ -1,6 +1,6 @@
 #include "core/exercises/puzzle/PuzzleKind.h"
 
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/TldFormat.h"
 
 ExerciseKind puzzleKind()
@@ -10,7 +10,7 @@ ExerciseKind puzzleKind()
         QStringLiteral("Fichiers exercices (*.TLD)|*.TLD"),
         QStringLiteral("Le Puzzle"),
         0,
-        [](const QStringList &lines) { return PuzzlePageGenerator::build(tld::read(lines)); },
+        [](const QStringList &lines) { return puzzle_page::build(tld::read(lines)); },
         [](const QStringList &lines) { return tld::write(tld::read(lines)); },
     };
 }

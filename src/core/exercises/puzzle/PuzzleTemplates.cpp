@@ -1,46 +1,32 @@
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzleTemplates.h"
 
 #include "core/page/PageFrame.h"
+#include "core/page/PageText.h"
 
+#include <QStringList>
+
+namespace puzzle_templates {
 namespace {
-
-const QString kFooterDate = QStringLiteral("28/10/2004");
-
-QString linesWithCrLf(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines) {
-        text += line;
-        text += page::kCrLf;
-    }
-    return text;
-}
 
 // The credits footer over eleven lines, each break after a blank, where
 // the browser reads it as the blank it follows.
 QStringList footerLines()
 {
-    const QString footer = page::footerFragments(kFooterDate).join(QString());
-    const QStringList breaksAfter = {
-        QStringLiteral("<TR><TD "), QStringLiteral("<TR><TD "),
-        QStringLiteral(" | "), QStringLiteral(" | "), QStringLiteral(" | "), QStringLiteral(" | "),
-        QStringLiteral("informatiques : "), QStringLiteral("</A> - "), QStringLiteral("</span> "),
-        kFooterDate + QLatin1Char(' '),
-    };
-    QStringList lines;
-    qsizetype from = 0;
-    for (const QString &mark : breaksAfter) {
-        const qsizetype end = footer.indexOf(mark, from) + mark.size();
-        lines.append(footer.mid(from, end - from));
-        from = end;
-    }
-    lines.append(footer.mid(from));
+    const page::FooterPieces footer = page::footerPieces(QStringLiteral("28/10/2004"));
+    QStringList lines = footer.table;
+    lines.last() += footer.links.value(0);
+    lines += footer.links.mid(1);
+    lines += footer.credit;
+    lines += footer.contacts;
+    lines.last() += footer.spanEnd;
+    lines += footer.spanStart + footer.date;
+    lines += footer.end;
     return lines;
 }
 
 } // namespace
 
-QString PuzzlePageGenerator::tt01()
+QString tt01()
 {
     QStringList lines = {page::kHeadLine};
     lines += page::templateScriptStartLines();
@@ -61,10 +47,10 @@ QString PuzzlePageGenerator::tt01()
     lines += {QString(), QString(), page::kScriptEnd, QString(), page::kBodyOpen};
     lines += page::templateBannerLines(QStringLiteral("Le Puzzle"));
     lines += {QStringLiteral("<hr>"), QStringLiteral("<p>")};
-    return linesWithCrLf(lines);
+    return page::withLineEnds(lines);
 }
 
-QString PuzzlePageGenerator::tt02()
+QString tt02()
 {
     QStringList lines = {QStringLiteral("<input type=\"hidden\" name=\"position\" value=\"0\">")};
     for (int k = 1; k <= 10; ++k)
@@ -75,5 +61,7 @@ QString PuzzlePageGenerator::tt02()
     lines += {QStringLiteral("</script>"), QString(), QString(), QStringLiteral("</FORM>"), QString(),
               QStringLiteral("<p>"), QString()};
     lines += footerLines();
-    return linesWithCrLf(lines);
+    return page::withLineEnds(lines);
 }
+
+} // namespace puzzle_templates

@@ -1,7 +1,7 @@
 #include "core/exercises/word_market/WordMarketKind.h"
 
 #include "core/exercises/word_market/TlaFormat.h"
-#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordMarketPage.h"
 
 ExerciseKind wordMarketKind()
 {
@@ -10,7 +10,7 @@ ExerciseKind wordMarketKind()
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
         0,
-        [](const QStringList &lines) { return WordMarketPageGenerator::build(tla::read(lines)); },
+        [](const QStringList &lines) { return word_market_page::build(tla::read(lines)); },
         [](const QStringList &lines) { return tla::write(tla::read(lines)); },
     };
 }

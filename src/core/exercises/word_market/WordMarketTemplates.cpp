@@ -2,20 +2,13 @@
 
 #include "core/exercises/word_market/WordMarketExercise.h"
 #include "core/page/PageFrame.h"
+#include "core/page/PageText.h"
 #include "core/page/Escapes.h"
 #include "core/settings/ProductSettings.h"
 
 #include <QStringList>
 
 namespace word_market_templates {
-namespace {
-
-QString joinLines(const QStringList &lines)
-{
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
-} // namespace
 
 QString tt01()
 {
@@ -43,7 +36,7 @@ QString tt01()
     lines += QStringLiteral("<p>");
     lines += QString();
     lines += page::formStart("form", "rep") + QStringLiteral("<TABLE border bgcolor=\"blue\"><tr>");
-    return joinLines(lines);
+    return page::withLineEnds(lines);
 }
 
 QString tt02()
@@ -77,11 +70,11 @@ QString tt02()
     lines += QStringLiteral("<p>");
     lines += QString();
     // The footer's date line starts a line of its own.
-    QStringList footer = page::footerFragments(QStringLiteral("08/05/2002"));
-    const QString dateLine = footer.takeLast();
-    lines += footer.join(QString());
-    lines += dateLine;
-    return joinLines(lines);
+    const page::FooterPieces footer = page::footerPieces(QStringLiteral("08/05/2002"));
+    lines += footer.table.join(QString()) + footer.links.join(QString()) + footer.credit
+             + footer.contacts.join(QString()) + footer.spanEnd + footer.spanStart;
+    lines += footer.date + footer.end;
+    return page::withLineEnds(lines);
 }
 
 } // namespace word_market_templates

@@ -1,7 +1,7 @@
 #include "core/exercises/word_path/WordPathKind.h"
 
 #include "core/exercises/word_path/TlcFormat.h"
-#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/WordPathPage.h"
 
 ExerciseKind wordPathKind()
 {
@@ -10,7 +10,7 @@ ExerciseKind wordPathKind()
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
         QStringLiteral("Mots sur sentier"),
         0,
-        [](const QStringList &lines) { return WordPathPageGenerator::build(tlc::read(lines)); },
+        [](const QStringList &lines) { return word_path_page::build(tlc::read(lines)); },
         [](const QStringList &lines) { return tlc::write(tlc::read(lines)); },
     };
 }

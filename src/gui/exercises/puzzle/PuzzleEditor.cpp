@@ -4,7 +4,7 @@
 #include "gui/editor/GridEditor.h"
 #include "gui/document/TextBoxes.h"
 #include "core/exercises/puzzle/PuzzleKind.h"
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/TldFormat.h"
 
 #include <QGroupBox>
@@ -101,5 +101,5 @@ void PuzzleEditor::loadRecord(const QStringList &lines)
 
 PageText PuzzleEditor::buildPage() const
 {
-    return PuzzlePageGenerator::build(exercise());
+    return puzzle_page::build(exercise());
 }

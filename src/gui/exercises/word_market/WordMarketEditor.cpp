@@ -6,7 +6,7 @@
 #include "gui/document/TextBoxes.h"
 #include "core/exercises/word_market/TlaFormat.h"
 #include "core/exercises/word_market/WordMarketKind.h"
-#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "gui/platform/Dialogs.h"
 
@@ -172,7 +172,7 @@ void WordMarketEditor::loadRecord(const QStringList &lines)
 
 PageText WordMarketEditor::buildPage() const
 {
-    return WordMarketPageGenerator::build(exercise());
+    return word_market_page::build(exercise());
 }
 
 void WordMarketEditor::addWord()

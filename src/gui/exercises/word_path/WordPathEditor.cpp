@@ -4,7 +4,7 @@
 #include "gui/document/TextBoxes.h"
 #include "core/exercises/word_path/TlcFormat.h"
 #include "core/exercises/word_path/WordPathKind.h"
-#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/WordPathPage.h"
 #include "core/text/Cp1252.h"
 
 #include <QGridLayout>
@@ -201,5 +201,5 @@ void WordPathEditor::loadRecord(const QStringList &lines)
 
 PageText WordPathEditor::buildPage() const
 {
-    return WordPathPageGenerator::build(exercise());
+    return word_path_page::build(exercise());
 }

@@ -1,8 +1,11 @@
-#include "core/exercises/puzzle/PuzzlePageGenerator.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
+
+#include "core/exercises/puzzle/PuzzleTemplates.h"
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 
+namespace puzzle_page {
 namespace {
 
 // The drop check of item i. No element binds fnHandleDrop: a drop into a
@@ -44,7 +47,7 @@ QString correctionLine()
     return checks + displays + QStringLiteral("}");
 }
 
-QString headPart(const PuzzleExercise &exercise, const QString &head)
+void writeHead(page::PageSink &sink, const PuzzleExercise &exercise)
 {
     QStringList lines = {
         QStringLiteral("<script LANGUAGE=javascript>"),
@@ -95,17 +98,11 @@ QString headPart(const PuzzleExercise &exercise, const QString &head)
         QStringLiteral("<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" "
                        "style=\"background-color: #ffffD7\"><font face=\"Times New Roman\" size=\"3\">"),
     };
-    const QString before = head + lines.join(page::kCrLf);
-    const QString after = QStringLiteral("</font></span></td></tr></TABLE><TABLE border>  <tr><th> Les (segments de) "
-                                         "phrases </th><th> Réponse exacte - Traduction <i>modèle</i></th></tr>");
-    // The source text may run to megabytes: it is copied once, straight
-    // into the part, not through a line of the list and then its join.
-    QString part;
-    part.reserve(before.size() + exercise.sourceText.size() + after.size());
-    part += before;
-    part += exercise.sourceText;
-    part += after;
-    return part;
+    // The source text may run to megabytes: it goes to the page as it is,
+    // never copied into a line of the list or a part.
+    sink << puzzle_templates::tt01() << lines.join(page::kCrLf) << exercise.sourceText
+         << QStringLiteral("</font></span></td></tr></TABLE><TABLE border>  <tr><th> Les (segments de) "
+                           "phrases </th><th> Réponse exacte - Traduction <i>modèle</i></th></tr>");
 }
 
 // One table row per item; the field's id lets valider() find it.
@@ -134,9 +131,21 @@ QString rowsPart(const PuzzleExercise &exercise)
     return lines.join(page::kCrLf);
 }
 
+void write(page::PageSink &sink, const PuzzleExercise &exercise)
+{
+    writeHead(sink, exercise);
+    sink.endPart();
+    sink << rowsPart(exercise);
+    sink.endPart();
+    sink << puzzle_templates::tt02();
+    sink.endPart();
+}
+
 } // namespace
 
-PageText PuzzlePageGenerator::build(const PuzzleExercise &exercise, const QString &head, const QString &tail)
+PageText build(const PuzzleExercise &exercise)
 {
-    return {headPart(exercise, head), rowsPart(exercise), tail};
+    return PageText::of(exercise, write);
 }
+
+} // namespace puzzle_page

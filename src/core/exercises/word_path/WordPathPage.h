@@ -6,12 +6,8 @@
 // The student page of a word path: the head with its script and banner,
 // the body with the letter buttons, the grid, the clues and the counters,
 // and the credits footer; three parts.
-class WordPathPageGenerator
-{
-public:
-    static PageText build(const WordPathExercise &exercise);
+namespace word_path_page {
 
-    // A clue text as the page shows it: "<br>" before every line feed,
-    // everything else as typed, markup included.
-    static QString clueHtml(const QString &clues);
-};
+PageText build(const WordPathExercise &exercise);
+
+} // namespace word_path_page

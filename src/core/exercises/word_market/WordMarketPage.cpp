@@ -1,46 +1,57 @@
-#include "core/exercises/word_market/WordMarketPageGenerator.h"
+#include "core/exercises/word_market/WordMarketPage.h"
 
 #include "core/exercises/word_market/WordMarketTemplates.h"
 #include "core/exercises/word_market/WordOrder.h"
-#include "core/page/PageFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/PageFrame.h"
 
 #include <algorithm>
 #include <iterator>
 
+namespace word_market_page {
 namespace {
 
 constexpr int kButtonsPerRow = 5;
 // Each sentence has five elements in form voca, its answer field first.
 constexpr int kElementsPerSentence = 5;
 
-QString head(const QStringList &words)
+// The market's words: the bank and every exact answer that is not empty,
+// in word order, equal words kept apart. The few answers are merged into
+// the bank, which is in word order already, rather than the whole market
+// sorted again; a bank word comes before an equal answer, as in one stable
+// sort of both.
+QStringList wordList(const WordMarketExercise &exercise)
 {
-    QString text = word_market_templates::tt01();
-    // A market of many words grows in place, not by repeated doubling.
-    qsizetype size = text.size();
-    for (const QString &word : words)
-        size += 96 + 2 * word.size(); // one button's markup
-    text.reserve(size);
+    QStringList answers;
+    for (const WordMarketSentence &s : exercise.sentences) {
+        if (!s.exactAnswer.isEmpty())
+            answers += s.exactAnswer;
+    }
+    const QStringList bank = word_order::sorted(exercise.bank);
+    answers = word_order::sorted(answers);
+    QStringList words;
+    words.reserve(bank.size() + answers.size());
+    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
+               word_order::before);
+    return words;
+}
+
+void writeHead(page::PageSink &sink, const QStringList &words)
+{
+    sink << word_market_templates::tt01();
     int inRow = 0;
     for (int k = 0; k < words.size(); ++k) {
-        // Piece by piece into the page: a sum would make a string per step.
-        text += QLatin1String("<td><center><input type=\"button\" name=\"but");
-        text += QString::number(k);
-        text += QLatin1String("\" value=\"");
-        text += page::escapeForAttribute(words[k]);
-        text += QLatin1String("\" onclick=\"test('");
-        text += page::scriptArgumentInAttribute(words[k]);
-        text += QLatin1String("')\"></center> </td>");
+        sink << "<td><center><input type=\"button\" name=\"but" << k << "\" value=\""
+             << page::escapeForAttribute(words[k]) << "\" onclick=\"test('"
+             << page::scriptArgumentInAttribute(words[k]) << "')\"></center> </td>";
         if (++inRow >= kButtonsPerRow) {
             inRow = 0;
-            text += QStringLiteral("</tr><tr>");
+            sink << "</tr><tr>";
         }
     }
-    text += QStringLiteral("</tr></TABLE></form>") + page::chronometerForm();
-    text += page::formStart("FORM", "voca") + QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
+    sink << "</tr></TABLE></form>" << page::chronometerForm() << page::formStart("FORM", "voca")
+         << QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
-    return text;
 }
 
 // The 25 lines of sentence i: the sentence with its answer field and its
@@ -83,38 +94,24 @@ QStringList sentenceLines(const WordMarketSentence &s, int sentence)
     };
 }
 
-QString body(const WordMarketExercise &exercise)
+void write(page::PageSink &sink, const WordMarketExercise &exercise)
 {
-    QString text;
+    writeHead(sink, wordList(exercise));
+    sink.endPart();
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         for (const QString &line : sentenceLines(exercise.sentences[n - 1], n))
-            text += line + QStringLiteral("\r\n");
+            sink << line << page::kCrLf;
     }
-    return text;
+    sink.endPart();
+    sink << word_market_templates::tt02();
+    sink.endPart();
 }
 
 } // namespace
 
-QStringList WordMarketPageGenerator::wordList(const WordMarketExercise &exercise)
+PageText build(const WordMarketExercise &exercise)
 {
-    QStringList answers;
-    for (const WordMarketSentence &s : exercise.sentences) {
-        if (!s.exactAnswer.isEmpty())
-            answers += s.exactAnswer;
-    }
-    // The few answers are merged into the bank, which is in word order
-    // already, rather than the whole market sorted again. A bank word
-    // comes before an equal answer, as in one stable sort of both.
-    const QStringList bank = word_order::sorted(exercise.bank);
-    answers = word_order::sorted(answers);
-    QStringList words;
-    words.reserve(bank.size() + answers.size());
-    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
-               word_order::before);
-    return words;
+    return PageText::of(exercise, write);
 }
 
-PageText WordMarketPageGenerator::build(const WordMarketExercise &exercise)
-{
-    return {head(wordList(exercise)), body(exercise), word_market_templates::tt02()};
-}
+} // namespace word_market_page

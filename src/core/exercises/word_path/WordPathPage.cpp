@@ -1,8 +1,9 @@
-#include "core/exercises/word_path/WordPathPageGenerator.h"
+#include "core/exercises/word_path/WordPathPage.h"
 
 #include "core/page/PageFrame.h"
 #include "core/page/Escapes.h"
 
+namespace word_path_page {
 namespace {
 
 using page::kCrLf;
@@ -77,79 +78,53 @@ QString grid()
     return rows;
 }
 
-// "<br>" before every line feed, appended in one pass: replacing in place
-// would move the rest of a long text again for every thousand breaks.
-void appendClueHtml(QString &html, QStringView clues)
+// "<br>" before every line feed, everything else as typed, markup
+// included; the text goes to the page run by run, never copied whole.
+void writeClues(page::PageSink &sink, QStringView clues)
 {
     qsizetype from = 0;
-    for (qsizetype at; (at = clues.indexOf(u'\n', from)) >= 0; from = at + 1) {
-        html += clues.sliced(from, at - from);
-        html += QLatin1String("<br>\n");
-    }
-    html += clues.sliced(from);
+    for (qsizetype at; (at = clues.indexOf(u'\n', from)) >= 0; from = at + 1)
+        sink << clues.sliced(from, at - from) << "<br>\n";
+    sink << clues.sliced(from);
 }
 
-qsizetype clueHtmlSize(const QString &clues)
+void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
 {
-    return clues.size() + 4 * clues.count(u'\n');
+    sink << kCrLf << page::formStart("form", "place")
+         << "\r\n<input type=\"hidden\" name=\"jeu\" value=\"\">"
+         << "\r\n<center>" << letterButtons() << "\r\n</center></form>"
+         << kCrLf << page::formStart("form", "mcroise") << "<table><tr><td>" << grid()
+         << "\r\n</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
+         << "\r\n<u><font color=blue>Horizontalement</font></u><br>";
+    writeClues(sink, exercise.horizontalClues());
+    sink << "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement</font></u><br>";
+    writeClues(sink, exercise.verticalClues());
+    sink << "\r\n<br></td></tr></table></form>"
+         << kCrLf << page::formStart("form", "resultat")
+         << "\r\n<p><table>"
+         << "\r\n<tr><td>Nbre d'essai(s) </td><td><input type=\"text\" name=\"essai\" value=\"\" size=4> /100</td></tr>"
+         << "\r\n<tr><td>Nbre d'erreur(s)</td><td><input type=\"text\" name=\"erreurs\" value=\"\" size=4></td></tr>"
+         << "\r\n</table></form>"
+         << kCrLf << page::formStart("form", "valide") << "<p>"
+         << QStringLiteral("\r\n<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>");
 }
 
-// Built in one string of its final size: the clue texts may be long, and a
-// chain of sums would keep a copy of the growing page at every step.
-QString body(const WordPathExercise &exercise)
+void write(page::PageSink &sink, const WordPathExercise &exercise)
 {
-    const QString horizontal = exercise.horizontalClues();
-    const QString vertical = exercise.verticalClues();
-    const QStringList before = {
-        kCrLf + page::formStart("form", "place"),
-        kCrLf + QStringLiteral("<input type=\"hidden\" name=\"jeu\" value=\"\">"),
-        kCrLf + QStringLiteral("<center>"),
-        letterButtons(),
-        kCrLf + QStringLiteral("</center></form>"),
-        kCrLf + page::formStart("form", "mcroise") + QStringLiteral("<table><tr><td>"),
-        grid(),
-        kCrLf + QStringLiteral("</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"),
-        kCrLf + QStringLiteral("<u><font color=blue>Horizontalement</font></u><br>"),
-    };
-    const QString between = kCrLf + QStringLiteral("</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
-                                                   "<u><font color=blue>Verticalement</font></u><br>");
-    const QStringList after = {
-        kCrLf + QStringLiteral("<br></td></tr></table></form>"),
-        kCrLf + page::formStart("form", "resultat"),
-        kCrLf + QStringLiteral("<p><table>"),
-        kCrLf + QStringLiteral("<tr><td>Nbre d'essai(s) </td><td><input type=\"text\" name=\"essai\" value=\"\" size=4> /100</td></tr>"),
-        kCrLf + QStringLiteral("<tr><td>Nbre d'erreur(s)</td><td><input type=\"text\" name=\"erreurs\" value=\"\" size=4></td></tr>"),
-        kCrLf + QStringLiteral("</table></form>"),
-        kCrLf + page::formStart("form", "valide") + QStringLiteral("<p>"),
-        kCrLf + QStringLiteral("<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>"),
-    };
-    const QString start = before.join(QString());
-    const QString end = after.join(QString());
-
-    QString html;
-    html.reserve(start.size() + clueHtmlSize(horizontal) + between.size() + clueHtmlSize(vertical) + end.size());
-    html += start;
-    appendClueHtml(html, horizontal);
-    html += between;
-    appendClueHtml(html, vertical);
-    html += end;
-    return html;
+    sink << page::kHeadLine << page::fixedScriptStart() << script(exercise) << "\r\n}}" << page::kScriptEnd
+         << kCrLf << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Mots sur sentier </font><p>"));
+    sink.endPart();
+    writeBody(sink, exercise);
+    sink.endPart();
+    sink << page::fixedFooter(QStringLiteral("29/05/2002"));
+    sink.endPart();
 }
 
 } // namespace
 
-QString WordPathPageGenerator::clueHtml(const QString &clues)
+PageText build(const WordPathExercise &exercise)
 {
-    QString html;
-    html.reserve(clueHtmlSize(clues));
-    appendClueHtml(html, clues);
-    return html;
+    return PageText::of(exercise, write);
 }
 
-PageText WordPathPageGenerator::build(const WordPathExercise &exercise)
-{
-    const QString head = page::kHeadLine + page::fixedScriptStart() + script(exercise)
-                         + kCrLf + QStringLiteral("}}") + page::kScriptEnd + kCrLf
-                         + page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Mots sur sentier </font><p>"));
-    return {head, body(exercise), page::fixedFooter(QStringLiteral("29/05/2002"))};
-}
+} // namespace word_path_page

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/page/PageText.h"
+
+// The student page of a word-market exercise, in three parts: the head
+// with the market of word buttons, the ten sentence rows, the tail.
+namespace word_market_page {
+
+PageText build(const WordMarketExercise &exercise);
+
+} // namespace word_market_page

@@ -1,0 +1,70 @@
+#include "core/page/PageSink.h"
+
+#include "core/text/Cp1252.h"
+
+#include <cstring>
+
+namespace page {
+namespace {
+
+// Large enough that a write costs little beside its bytes, small enough
+// that a page of any size needs no more memory than this.
+constexpr qsizetype kPartSize = 256 * 1024;
+
+} // namespace
+
+PageSink::PageSink(Output output)
+    : output_(std::move(output)), buffer_(kPartSize, Qt::Uninitialized)
+{
+}
+
+void PageSink::handOn()
+{
+    if (ok_ && used_ > 0)
+        ok_ = output_(QByteArrayView(buffer_.constData(), used_));
+    used_ = 0;
+}
+
+// Room for size bytes (at most a part), handing on the part first if full.
+char *PageSink::room(qsizetype size)
+{
+    if (used_ + size > kPartSize)
+        handOn();
+    char *at = buffer_.data() + used_;
+    used_ += size;
+    return at;
+}
+
+PageSink &PageSink::operator<<(QStringView text)
+{
+    while (!text.isEmpty()) {
+        const qsizetype size = std::min(text.size(), kPartSize);
+        cp1252::encodeInto(text.first(size), room(size));
+        text = text.sliced(size);
+    }
+    return *this;
+}
+
+PageSink &PageSink::operator<<(QLatin1StringView text)
+{
+    // The fixed texts given as Latin-1 are plain ASCII: their bytes as they are.
+    while (!text.isEmpty()) {
+        const qsizetype size = std::min(text.size(), kPartSize);
+        std::memcpy(room(size), text.data(), size_t(size));
+        text = text.sliced(size);
+    }
+    return *this;
+}
+
+PageSink &PageSink::operator<<(int number)
+{
+    return *this << QLatin1StringView(QByteArray::number(number));
+}
+
+bool PageSink::finish()
+{
+    handOn();
+    return ok_;
+}
+
+} // namespace page

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+namespace page {
+
+// Where a page goes while it is written: its text is encoded to
+// Windows-1252 as it comes and handed on in parts of bounded size, so no
+// page is ever held whole, neither as text nor as bytes.
+class PageSink
+{
+public:
+    // Takes each part in order; false when it could not, which ends the page.
+    using Output = std::function<bool(QByteArrayView bytes)>;
+
+    explicit PageSink(Output output);
+    PageSink(const PageSink &) = delete;
+    PageSink &operator=(const PageSink &) = delete;
+
+    PageSink &operator<<(QStringView text);
+    PageSink &operator<<(const QString &text) { return *this << QStringView(text); }
+    PageSink &operator<<(QLatin1StringView text);
+    PageSink &operator<<(const char *ascii) { return *this << QLatin1StringView(ascii); }
+    PageSink &operator<<(QChar c) { return *this << QStringView(&c, 1); }
+    PageSink &operator<<(int number);
+
+    // Every page part is followed by CR LF, which nothing in the part adds.
+    void endPart() { *this << "\r\n"; }
+
+    // Hands on what is still held; false when the output refused a part.
+    bool finish();
+
+private:
+    char *room(qsizetype size);
+    void handOn();
+
+    Output output_;
+    QByteArray buffer_;
+    qsizetype used_ = 0;
+    bool ok_ = true;
+};
+
+} // namespace page
