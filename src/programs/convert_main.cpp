@@ -62,7 +62,7 @@ bool convertOne(const QString &input, const QString &output, bool force)
         printError(result.error());
         return false;
     }
-    const FileResult<> written = fileio::writeFileAtomically(output, page::toBytes(result.value()));
+    const FileResult<> written = page::writeFile(output, result.value());
     if (!written.ok()) {
         printError(written.error());
         return false;

@@ -83,11 +83,11 @@ private slots:
     void pageOfTheFixtureByteForByte()
     {
         const QString fixture = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales");
-        const fileio::ReadResult exercise = fileio::readWholeFile(fixture + ".TLB");
-        const fileio::ReadResult expected = fileio::readWholeFile(fixture + ".HTML");
+        const FileResult<QByteArray> exercise = fileio::readWholeFile(fixture + ".TLB");
+        const FileResult<QByteArray> expected = fileio::readWholeFile(fixture + ".HTML");
         QVERIFY(exercise.ok() && expected.ok());
-        const PageText page = multiple_choice_page::build(tlb::read(ExerciseFileReader::linesOf(exercise.bytes)));
-        QCOMPARE(page::toBytes(page), expected.bytes);
+        const PageText page = multiple_choice_page::build(tlb::read(ExerciseFileReader::linesOf(exercise.value())));
+        QCOMPARE(page::toBytes(page), expected.value());
     }
 
     void emptyExerciseGivesTenQuestions()

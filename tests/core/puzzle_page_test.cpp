@@ -98,7 +98,7 @@ private slots:
 
     void pageOfTheFixtureByteForByte()
     {
-        const fileio::ReadResult expected = fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.HTML"));
+        const FileResult<QByteArray> expected = fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.HTML"));
         QVERIFY(expected.ok());
         QCOMPARE(page::toBytes(puzzle_page::build(fixture())), expected.value());
     }

@@ -1,5 +1,7 @@
 #include "core/page/PageText.h"
 
+#include <QIODevice>
+
 namespace page {
 
 QString withLineEnds(const QStringList &lines)
@@ -31,6 +33,16 @@ bool write(const PageText &page, const PageSink::Output &output)
     PageSink sink(output);
     page.writeTo(sink);
     return sink.finish();
+}
+
+FileResult<> writeFile(const QString &path, const PageText &page, fileio::Existing existing)
+{
+    return fileio::writeFileAtomically(
+        path,
+        [&page](QIODevice &file) {
+            return write(page, [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
+        },
+        existing);
 }
 
 } // namespace page

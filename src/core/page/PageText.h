@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/FileIo.h"
+#include "core/document/FileResult.h"
 #include "core/page/PageSink.h"
 
 #include <QByteArray>
@@ -47,5 +49,10 @@ QByteArray toBytes(const PageText &page);
 // The page straight into output, in bounded parts; false when a part
 // could not be written.
 bool write(const PageText &page, const PageSink::Output &output);
+
+// The page into the file at path, published atomically, its bytes going
+// straight into the temporary file as they are produced.
+FileResult<> writeFile(const QString &path, const PageText &page,
+                       fileio::Existing existing = fileio::Existing::Replace);
 
 } // namespace page

@@ -10,7 +10,7 @@ bool writePageFile(QWidget *window, const QString &path, const PageText &parts)
     QString error;
     {
         BusyPointer busy;
-        error = fileio::writeFileAtomically(path, page::toBytes(parts)).error();
+        error = page::writeFile(path, parts).error();
     }
     if (!error.isEmpty())
         appDialogs().warn(window, error);
