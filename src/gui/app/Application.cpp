@@ -3,6 +3,7 @@
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/Picture.h"
 #include "gui/app/SplashWindow.h"
+#include "core/exercises/ExerciseKind.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,8 +21,10 @@ QStringList exerciseFilesToOpen(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Crée des exercices de langue et les convertit en pages HTML pour les élèves.\n"
-                       "Chaque fichier d'exercice donné s'ouvre dans l'éditeur de son type ; sans fichier,\n"
-                       "le programme commence par sa présentation, puis le choix des exercices."));
+                       "Chaque fichier d'exercice donné s'ouvre dans l'éditeur de son type, que donne\n"
+                       "son extension, en majuscules ou en minuscules :\n")
+        + exerciseKindsDescription()
+        + QStringLiteral("Sans fichier, le programme commence par sa présentation, puis le choix des exercices."));
     // Qt's own help and version options would describe themselves in English.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -29,8 +32,7 @@ QStringList exerciseFilesToOpen(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("fichiers"),
-                                 QStringLiteral("Fichiers d'exercice (.TLB, .TLA, .TLC, .TLD) ; seul le premier "
-                                                "de chaque type est ouvert."),
+                                 QStringLiteral("Fichiers d'exercice ; seul le premier de chaque type est ouvert."),
                                  QStringLiteral("[FICHIER...]"));
     parser.process(arguments);
     if (parser.isSet(help))
