@@ -68,6 +68,8 @@ int runTavronaLexima(int argc, char *argv[])
     // no title of their own.
     QApplication::setApplicationName(QStringLiteral("Tavrona Lexima"));
     QApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
+    // So that a desktop shows the windows under the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.lexima.TavronaLexima"));
     QApplication::setWindowIcon(pictureIcon(QStringLiteral(":/pictures/icon.svg")));
 
     // Qt's own buttons, dialogs and command-line help speak French too.
