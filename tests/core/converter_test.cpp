@@ -133,7 +133,7 @@ private slots:
             args = QStringList{"-o", dir.filePath(output), input};
         const Run run = convert(args);
         QVERIFY(run.exitCode != 0);
-        QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QDir::toNativeSeparators(named)), qPrintable(run.errors));
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(left.filter(".HTML").isEmpty());
     }

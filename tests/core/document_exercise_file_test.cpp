@@ -61,7 +61,7 @@ private slots:
         QTemporaryDir dir;
         const QString missingFolder = dir.filePath("absent/exercice.TLB");
         const QString writeError = fileio::writeFileAtomically(missingFolder, "x").error();
-        QVERIFY(writeError.contains(missingFolder));
+        QVERIFY(writeError.contains(QDir::toNativeSeparators(missingFolder)));
         QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_qs));
 
         const QString onFolder = fileio::writeFileAtomically(dir.path(), "x").error();
@@ -69,7 +69,7 @@ private slots:
 
         const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
         QVERIFY(!read.ok());
-        QVERIFY(read.error().contains(dir.filePath("inconnu.TLB")));
+        QVERIFY(read.error().contains(QDir::toNativeSeparators(dir.filePath("inconnu.TLB"))));
         QVERIFY(read.error().contains(u"n'existe pas"_qs));
     }
 };

@@ -1,5 +1,6 @@
 #include "core/conversion/PageConversion.h"
 #include "core/scorm/ScormExport.h"
+#include "tests/support/SkipOnWindows.h"
 #include "tests/support/ZipEntries.h"
 
 #include <QDir>
@@ -37,6 +38,13 @@ QStringList namesOf(const QList<zipentries::Entry> &entries)
 // What xmllint says of a document; empty when it is well-formed.
 QString xmllintComplaints(const QByteArray &document)
 {
+#ifdef Q_OS_WIN
+    // No xmllint there: Qt's own reader tells whether it is well-formed.
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+#else
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")});
     lint.write(document);
@@ -45,6 +53,7 @@ QString xmllintComplaints(const QByteArray &document)
         return QStringLiteral("xmllint did not finish");
     const QString complaints = QString::fromLocal8Bit(lint.readAllStandardError());
     return lint.exitCode() == 0 ? complaints : QStringLiteral("exit %1: %2").arg(lint.exitCode()).arg(complaints);
+#endif
 }
 
 // The package of an exercise copied under the given name.
@@ -125,6 +134,7 @@ private slots:
     // File names are the teacher's: any character, markup ones included.
     void titleAndIdentifierFromAnyFileName()
     {
+        SKIP_ON_WINDOWS("ses noms de fichiers refusent < > et \"");
         QTemporaryDir dir;
         const QString name = u"Leçon 3 & <révision> \"A\".TLD"_qs;
         const QList<zipentries::Entry> entries = packageOf(dir, kFixtures[3][1], name);
@@ -151,12 +161,12 @@ private slots:
         QTemporaryDir dir;
         const QString zip = dir.filePath("absent/paquet.zip");
         const QString error = scorm::exportExerciseFile(QStringLiteral(LEXIMA_FIXTURES "/") + kFixtures[0][1], zip);
-        QVERIFY2(error.contains(zip), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(zip)), qPrintable(error));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 
         const QString unknown = dir.filePath("exercice.TXT");
         QFile(unknown).open(QIODevice::WriteOnly);
-        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip")).contains(unknown));
+        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip")).contains(QDir::toNativeSeparators(unknown)));
         QVERIFY(!QFile::exists(dir.filePath("paquet.zip")));
     }
 };

@@ -135,7 +135,7 @@ private slots:
         const QString path = dir.filePath(fileName);
         start({path});
         QCOMPARE(dialogs->warnings(),
-                 QStringList{message.isEmpty() ? conversion::unknownKindMessage(path) : message.arg(path)});
+                 QStringList{message.isEmpty() ? conversion::unknownKindMessage(path) : message.arg(QDir::toNativeSeparators(path))});
         QVERIFY(chooser() && chooser()->isVisible());
         QVERIFY(windowsNamed(QStringLiteral("frmchoixmultiple")).isEmpty());
     }

@@ -52,7 +52,7 @@ class FailingDiskTest : public QObject
     {
         QCOMPARE(dialogs->warnings().size(), 1);
         const QString warning = dialogs->warnings().first();
-        QVERIFY2(warning.contains(QFileInfo(target).absoluteFilePath()), qPrintable(warning));
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())), qPrintable(warning));
         QVERIFY2(warning.contains(reason), qPrintable(warning));
         QVERIFY(!dialogs->messages().contains(u"L'enregistrement est terminé."_qs));
         QVERIFY(!dialogs->messages().contains(u"La conversion est terminée."_qs));

@@ -111,7 +111,7 @@ private slots:
         dialogs->answerFileName(package);
         action(editor.get(), "mnuScorm")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
-        QVERIFY2(dialogs->warnings().first().contains(QFileInfo(package).absoluteFilePath()),
+        QVERIFY2(dialogs->warnings().first().contains(QDir::toNativeSeparators(QFileInfo(package).absoluteFilePath())),
                  qPrintable(dialogs->warnings().first()));
         QVERIFY(!QFile::exists(package));
     }

@@ -263,7 +263,7 @@ private slots:
         writeRow(1, "Q", "a", {"a", "b", "c"});
         action(editor, "Enregistrer")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
-        QVERIFY(dialogs->warnings().first().contains(missing));
+        QVERIFY(dialogs->warnings().first().contains(QDir::toNativeSeparators(missing)));
         QCOMPARE(editor->document().path(), path);
         QCOMPARE(fileBytes(path), saved);
 
@@ -283,7 +283,7 @@ private slots:
         dialogs->answerFileName(missing);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
-        QVERIFY(dialogs->warnings().first().contains(missing));
+        QVERIFY(dialogs->warnings().first().contains(QDir::toNativeSeparators(missing)));
         QCOMPARE(editor->exercise(), before);
         QCOMPARE(editor->document().path(), QString());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
