@@ -1,5 +1,6 @@
 #include "gui/platform/FileDialog.h"
 
+#include <algorithm>
 #include <QAbstractProxyModel>
 #include <QFile>
 #include <QHeaderView>

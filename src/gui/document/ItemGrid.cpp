@@ -2,6 +2,7 @@
 
 #include "gui/document/ShortTextDelegate.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>

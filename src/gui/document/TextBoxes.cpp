@@ -3,6 +3,7 @@
 #include "core/text/Cp1252.h"
 #include "core/text/SingleLine.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -5,6 +5,7 @@
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/platform/Dialogs.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #include "gui/platform/FileDialog.h"
 
+#include <algorithm>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
