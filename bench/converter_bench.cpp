@@ -1,10 +1,9 @@
-// The converter on exercises far beyond a teacher's, beside copying the
-// same file with the same reading and atomic writing (the I/O floor), at
-// full size and at a tenth; and the converter program's peak memory beside
-// the size of its input. `make bench` runs it with the others.
-#include "core/document/FileIo.h"
-#include "core/conversion/PageConversion.h"
-#include "core/page/PageText.h"
+// The converter program, run as a teacher runs it, beside the I/O floor of
+// the same work: reading its input (cat) and writing a file as large as its
+// page, synced to disk once (dd conv=fsync). On exercises far beyond a
+// teacher's, at full size and at a tenth; its peak memory beside the size
+// of its input; and 10 000 ordinary exercises in one call beside copying
+// them and their pages (cp -r, then one sync). `make bench` runs it.
 #include "bench/support/ChildProcess.h"
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
@@ -12,11 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -28,45 +30,61 @@ struct Exercise
     std::string full, tenth; // what each size holds, for the table
     QString extension;
     std::function<QString(const QString &path, double scale)> write;
+    // What the kind must hold whole beyond its input, in bytes.
+    std::function<double(const QString &path)> heldWhole;
 };
 
-// What tavrona-lexima-convert does for one file.
-QByteArray pageBytes(const QString &exercise)
+std::string str(const QString &text)
 {
-    const conversion::Result result = conversion::pageForExerciseFile(exercise);
-    return result.ok() ? page::toBytes(result.value()) : QByteArray();
+    return text.toStdString();
 }
 
-void copyFile(benchmark::State &state, const QString &from, const QString &to)
+bool convert(const QString &input, const QString &page)
 {
-    for (auto _ : state) {
-        const FileResult<QByteArray> read = fileio::readWholeFile(from);
-        if (!read.ok() || !fileio::writeFileAtomically(to, read.value()).ok())
-            state.SkipWithError("copy failed");
+    return child::run({LEXIMA_CONVERTER, "-f", "-o", str(page), str(input)}) == 0;
+}
+
+// cat of the input, then dd of a file of the page's size, synced once.
+bool ioFloor(const QString &input, qint64 pageBytes, const QString &output)
+{
+    const qint64 blocks = (pageBytes + 65535) / 65536;
+    return child::run({"/bin/sh", "-c",
+                       "cat \"$1\" >/dev/null && dd if=/dev/zero of=\"$2\" bs=65536 count=\"$3\" conv=fsync status=none",
+                       "sh", str(input), str(output), std::to_string(blocks)})
+           == 0;
+}
+
+// The word market's sorted word list, as text held in memory: two bytes a
+// character and about 56 bytes of bookkeeping a word.
+double wordListBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    const qsizetype words = bytes.count("\r\n") - 40;
+    return 2.0 * double(bytes.size() - 2 * bytes.count("\r\n")) + 56.0 * double(words);
+}
+
+// Ten thousand exercises a teacher might write: the four fixtures in turn.
+QStringList writeOrdinaryExercises(const QString &folder)
+{
+    const QStringList fixtures = {
+        QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales.TLB"),
+        QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TLA"),
+        QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC"),
+        QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"),
+    };
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int n = 0; n < 10000; ++n) {
+        const QString &fixture = fixtures[n % fixtures.size()];
+        const QString path = QDir(folder).filePath(QStringLiteral("exercice%1.").arg(n) + QFileInfo(fixture).suffix());
+        if (!QFile::exists(path) && !QFile::copy(fixture, path))
+            return {};
+        paths += path;
     }
-}
-
-void convertFile(benchmark::State &state, const QString &from, const QString &to)
-{
-    for (auto _ : state) {
-        const QByteArray bytes = pageBytes(from);
-        if (bytes.isEmpty() || !fileio::writeFileAtomically(to, bytes).ok())
-            state.SkipWithError("conversion failed");
-    }
-}
-
-// The page's own writing, to show what part of a conversion is output.
-void writePage(benchmark::State &state, const QByteArray &bytes, const QString &to)
-{
-    for (auto _ : state) {
-        if (!fileio::writeFileAtomically(to, bytes).ok())
-            state.SkipWithError("write failed");
-    }
-}
-
-long converterPeakKilobytes(const QString &input, const QString &output)
-{
-    return child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", output.toStdString(), input.toStdString()});
+    return paths;
 }
 
 } // namespace
@@ -75,23 +93,28 @@ int main(int argc, char **argv)
 {
     child::servePeakRequest(argc, argv);
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QDir dir(temporary.path());
     const QString page = dir.filePath("page.HTML");
-    const QString copy = dir.filePath("copie");
+    const QString floorFile = dir.filePath("plancher");
 
+    const auto none = [](const QString &) { return 0.0; };
     const std::vector<Exercise> exercises = {
         {"word_market", "word market, 100 000 bank words", "word market, 10 000 bank words", "TLA",
-         [](const QString &path, double scale) { return large::writeWordMarket(path, int(large::kBankWords * scale)); }},
+         [](const QString &path, double scale) { return large::writeWordMarket(path, int(large::kBankWords * scale)); },
+         wordListBytes},
         {"puzzle", "puzzle, 20 MB source text", "puzzle, 2 MB source text", "TLD",
          [](const QString &path, double scale) {
              return large::writePuzzle(path, qsizetype(large::kSourceTextBytes * scale));
-         }},
+         },
+         none},
         {"word_path", "word path, 200 000 clue lines", "word path, 20 000 clue lines", "TLC",
-         [](const QString &path, double scale) { return large::writeWordPath(path, int(large::kClueLines * scale)); }},
+         [](const QString &path, double scale) { return large::writeWordPath(path, int(large::kClueLines * scale)); },
+         none},
     };
 
     Ratios ratios;
-    // Peak over input size, by kind, once its memory benchmark has run.
+    // Peak above start over the allowance, by kind, once measured.
     auto peaks = std::make_shared<std::map<std::string, double>>();
     for (const Exercise &e : exercises) {
         std::map<std::string, Lazy<QString>> inputs;
@@ -99,39 +122,46 @@ int main(int argc, char **argv)
             const QString path = dir.filePath(QString::fromStdString(e.kind + "_" + size + ".") + e.extension);
             const Lazy<QString> input([=, write = e.write] { return write(path, scale); });
             inputs.emplace(size, input);
-            const Lazy<QByteArray> bytes([=] { return pageBytes(input()); });
+            // The page's size, from one conversion made beforehand.
+            const Lazy<qint64> pageBytes([=] {
+                const QString sample = dir.filePath(QString::fromStdString(e.kind + "_" + size + ".HTML"));
+                return convert(input(), sample) ? QFileInfo(sample).size() : qint64(0);
+            });
             const std::string suffix = "/" + e.kind + "/" + size;
-            benchmark::RegisterBenchmark(("copy" + suffix).c_str(), [=](benchmark::State &state) {
-                copyFile(state, input(), copy);
+            benchmark::RegisterBenchmark(("io_floor" + suffix).c_str(), [=](benchmark::State &state) {
+                for (auto _ : state) {
+                    if (!ioFloor(input(), pageBytes(), floorFile))
+                        state.SkipWithError("cat or dd failed");
+                }
             })->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark(("convert" + suffix).c_str(), [=](benchmark::State &state) {
-                convertFile(state, input(), page);
+                for (auto _ : state) {
+                    if (!convert(input(), page))
+                        state.SkipWithError("conversion failed");
+                }
             })->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::RegisterBenchmark(("write_page" + suffix).c_str(), [=](benchmark::State &state) {
-                writePage(state, bytes(), page);
-            })->Unit(benchmark::kMillisecond)->UseRealTime();
-            ratios.addTimeRatio("converter / copy, " + what, "convert" + suffix, "copy" + suffix, 5);
-            ratios.addTimeRatio("converter / writing its page alone, " + what, "convert" + suffix,
-                                "write_page" + suffix, 0);
+            ratios.addTimeRatio("converter / I/O floor, " + what, "convert" + suffix, "io_floor" + suffix, 2);
         }
         ratios.addTimeRatio("converter, 10x data / 1x, " + e.kind, "convert/" + e.kind + "/full",
-                            "convert/" + e.kind + "/tenth", 12);
+                            "convert/" + e.kind + "/tenth", 11);
 
         // The program's own size, with nothing to convert, is no part of
-        // what the input costs; both are shown.
+        // what the input costs.
         const QString empty = dir.filePath("vide." + e.extension);
-        benchmark::RegisterBenchmark(("peak_memory/" + e.kind).c_str(), [=, input = inputs.at("full")](benchmark::State &state) {
+        benchmark::RegisterBenchmark(("peak_memory/" + e.kind).c_str(), [=, input = inputs.at("full"),
+                                                                          heldWhole = e.heldWhole](benchmark::State &state) {
             for (auto _ : state) {
-                (void)fileio::writeFileAtomically(empty, QByteArray());
-                const long bare = converterPeakKilobytes(empty, page);
-                const long peak = converterPeakKilobytes(input(), page);
+                QFile(empty).open(QIODevice::WriteOnly);
+                const long bare = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(empty)});
+                const long peak = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(input())});
                 if (bare < 0 || peak < 0) {
                     state.SkipWithError("the converter failed");
                     return;
                 }
-                const double inputKilobytes = QFileInfo(input()).size() / 1024.0;
-                (*peaks)[e.kind] = (peak - bare) / inputKilobytes;
-                (*peaks)[e.kind + "/whole"] = peak / inputKilobytes;
+                const double inputBytes = double(QFileInfo(input()).size());
+                const double allowance = inputBytes + 16.0 * 1024 * 1024 + heldWhole(input());
+                (*peaks)[e.kind] = double(peak - bare) * 1024 / allowance;
+                (*peaks)[e.kind + "/input"] = double(peak - bare) * 1024 / inputBytes;
             }
         })->Iterations(1)->Unit(benchmark::kMillisecond);
         const auto peak = [peaks](const std::string &key) {
@@ -140,8 +170,34 @@ int main(int argc, char **argv)
                 return found == peaks->end() ? std::nullopt : std::optional(found->second);
             };
         };
-        ratios.addValue("converter peak memory / input size, " + e.full, peak(e.kind + "/whole"), 0);
-        ratios.addValue("converter peak memory less its own / input size, " + e.full, peak(e.kind), 8);
+        ratios.addValue("converter peak above its start / (input + 16 MiB"
+                            + std::string(e.kind == "word_market" ? " + word list" : "") + "), " + e.full,
+                        peak(e.kind), 1);
+        ratios.addValue("converter peak above its start / input alone, " + e.full, peak(e.kind + "/input"), 0);
     }
+
+    // Ten thousand ordinary exercises in one call, beside copying the same
+    // inputs and their pages and one sync.
+    const QString ordinary = dir.filePath("ordinaires");
+    const Lazy<QStringList> files([=] { return writeOrdinaryExercises(ordinary); });
+    benchmark::RegisterBenchmark("convert/ordinary/10000", [=](benchmark::State &state) {
+        for (auto _ : state) {
+            std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
+            for (const QString &file : files())
+                arguments.push_back(str(file));
+            if (files().isEmpty() || child::run(arguments) != 0)
+                state.SkipWithError("conversion failed");
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    benchmark::RegisterBenchmark("copy/ordinary/10000", [=](benchmark::State &state) {
+        const QString copy = dir.filePath("copie");
+        for (auto _ : state) {
+            QDir(copy).removeRecursively();
+            if (child::run({"/bin/sh", "-c", "cp -r \"$1\" \"$2\" && sync", "sh", str(ordinary), str(copy)}) != 0)
+                state.SkipWithError("copy failed");
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    ratios.addTimeRatio("converter, 10 000 ordinary exercises in one call / cp -r of them and their pages + sync",
+                        "convert/ordinary/10000", "copy/ordinary/10000", 2);
     return ratios.run(argc, argv);
 }

@@ -110,6 +110,69 @@ private slots:
         QCOMPARE(tla::read(QStringList(40, QString()) + fileOrder).bank, wordOrder);
         QCOMPARE(word_order::sorted(wordOrder), wordOrder);
     }
+
+    // The order is the program's own, the same on every system: each pair
+    // in order, as the French collation of the Linux build gave it.
+    void wordOrderPairs_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const auto pair = [](const char *name, const char16_t *first, const char16_t *second) {
+            QTest::newRow(name) << QString::fromUtf16(first) << QString::fromUtf16(second);
+        };
+        pair("no accent first", u"cote", u"coté");
+        pair("accents from the start of the word", u"coté", u"côte");
+        pair("two accents last", u"côte", u"côté");
+        pair("letters before accents", u"côté", u"cotes");
+        pair("accents before case", u"Cote", u"coté");
+        pair("lower case first", u"été", u"Été");
+        pair("case from the start of the word", u"étÉ", u"Été");
+        pair("acute, grave, circumflex", u"pécher", u"pècher");
+        pair("grave before circumflex", u"pècher", u"pêcher");
+        pair("cedilla", u"ca", u"ça");
+        pair("œ is o e", u"oeuf", u"œuf");
+        pair("œ after its accented letters", u"oé", u"œ");
+        pair("œ before what follows oe", u"œuvre", u"ofre");
+        pair("æ is a e", u"aegis", u"ægis");
+        pair("ß is s s", u"ss", u"ß");
+        pair("ß before what follows ss", u"ßa", u"ssb");
+        pair("capitals before ß", u"SS", u"ß");
+        pair("ÿ after y", u"y", u"ÿ");
+        pair("ø is o marked", u"øa", u"ob");
+        pair("ð is d marked", u"ðb", u"dc");
+        pair("ƒ after f", u"fz", u"ƒa");
+        pair("þ after z", u"zz", u"þ");
+        pair("digits before letters", u"9", u"a");
+        pair("digits one by one", u"10", u"9");
+        pair("superscript after its digit", u"1", u"¹");
+        pair("blank before punctuation", u"a b", u"a-b");
+        pair("punctuation before letters", u"a-b", u"ab");
+        pair("apostrophe before letters", u"l'eau", u"leau");
+        pair("straight apostrophe first", u"l'eau", u"l’eau");
+        pair("guillemets after quotes", u"\"a", u"«a");
+        pair("symbols before digits", u"€", u"0");
+        pair("ellipsis is three points", u"...", u"…");
+        pair("middle point marks the l", u"la", u"l·a");
+        pair("empty word first", u"", u"a");
+        pair("tab before a line feed", u"a\tb", u"a\nb");
+        pair("a line feed inside a word before a blank", u"a\nb", u"a b");
+    }
+    void wordOrderPairs()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(word_order::before(first, second));
+        QVERIFY(!word_order::before(second, first));
+        QCOMPARE(word_order::sorted({second, first}), (QStringList{first, second}));
+    }
+
+    void ignoredCharactersLeaveEqualWordsApartByCodePoint()
+    {
+        // A soft hyphen counts for nothing but the tie.
+        QVERIFY(word_order::before("ab", u"a\u00ADb"_qs));
+        QVERIFY(word_order::before(u"a\u00ADb"_qs, "ac"));
+        QVERIFY(!word_order::before("pan", "pan"));
+    }
 };
 
 QTEST_APPLESS_MAIN(WordMarketLayoutTest)

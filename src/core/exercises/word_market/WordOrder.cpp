@@ -1,39 +1,204 @@
 #include "core/exercises/word_market/WordOrder.h"
 
-#include <QCollator>
-#include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
 
 namespace word_order {
 namespace {
 
-const QCollator &frenchCollator()
+// Blanks, punctuation and symbols in their order, all before the digits;
+// the line breaks and the tab first.
+constexpr char16_t kSymbols[] =
+    u"\t\n\v\f\r\u0085 _-\u2013\u2014,;:!\u00A1?\u00BF.\u00B7'\u2018\u2019\u201A\u2039\u203A\"\u201C\u201D\u201E\u00AB\u00BB()[]{}"
+    u"\u00A7\u00B6@*/\\&#%\u2030\u2020\u2021\u2022`\u00B4\u02DC^\u00AF\u00A8\u00B8\u02C6\u00B0\u00A9\u00AE+\u00B1"
+    u"\u00F7\u00D7<=>\u00AC|\u00A6~\u2044\u00A4\u00A2$\u00A3\u00A5\u20AC";
+constexpr int kSymbolCount = int(std::size(kSymbols)) - 1;
+
+// Primary weights: symbols from 1, then the digits, then the letters a to
+// z with ƒ after f, then þ and µ, then anything else by its code point.
+constexpr char16_t kDigitsStart = 1 + kSymbolCount;
+constexpr char16_t kLettersStart = kDigitsStart + 10;
+constexpr char16_t letterWeight(char16_t lower)
 {
-    // Case sensitive means full strength: base letters over the whole word
-    // first, then accents, then case.
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
+    // Room after f for ƒ.
+    return char16_t(kLettersStart + 2 * (lower - u'a'));
+}
+constexpr char16_t kHookedF = letterWeight(u'f') + 1;
+constexpr char16_t kThorn = letterWeight(u'z') + 2;
+constexpr char16_t kMicro = kThorn + 1;
+constexpr char16_t kOthersStart = kMicro + 1;
+
+enum Accent : char16_t { None, Acute, Grave, Circumflex, Ring, Diaeresis, Tilde, Stroke, Cedilla, Caron, Ligature, MiddleDot };
+enum Variant : char16_t { Lower, Upper, VariantLower, VariantUpper };
+
+struct Element
+{
+    char16_t primary, accent, variant;
+};
+using Elements = QVarLengthArray<Element, 3>;
+
+Accent accentOf(char16_t mark)
+{
+    switch (mark) {
+    case 0x0301: return Acute;
+    case 0x0300: return Grave;
+    case 0x0302: return Circumflex;
+    case 0x030A: return Ring;
+    case 0x0308: return Diaeresis;
+    case 0x0303: return Tilde;
+    case 0x0327: return Cedilla;
+    case 0x030C: return Caron;
+    default: return None;
+    }
+}
+
+bool ignorable(char16_t c)
+{
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    return (control && !(c >= u'\t' && c <= u'\r') && c != 0x85) || c == 0x00AD;
+}
+
+Elements letters(QStringView base, Variant variant)
+{
+    Elements elements;
+    for (const QChar c : base)
+        elements.append({letterWeight(char16_t(c.toLower().unicode())), None, variant});
+    return elements;
+}
+
+Elements ligature(char16_t first, char16_t second, Variant variant)
+{
+    return {{letterWeight(first), Ligature, variant}, {letterWeight(second), None, variant}};
+}
+
+// What one character weighs on each level; none for an ignorable one.
+Elements elementsOf(char16_t c)
+{
+    if (ignorable(c))
+        return {};
+    if (c == 0x00A0) // a no-break space is a space
+        c = u' ';
+    if (const char16_t *at = std::char_traits<char16_t>::find(kSymbols, kSymbolCount, c))
+        return {{char16_t(1 + (at - kSymbols)), None, Lower}};
+    if (c >= u'0' && c <= u'9')
+        return {{char16_t(kDigitsStart + (c - u'0')), None, Lower}};
+    const QChar ch(c);
+    const Variant caseOf = ch.isUpper() ? Upper : Lower;
+    const Variant variantOf = ch.isUpper() ? VariantUpper : VariantLower;
+    switch (c) {
+    case u'ª': return letters(u"a", VariantLower);
+    case u'º': return letters(u"o", VariantLower);
+    // A ligature weighs as its two letters, marked on the first as more
+    // than any accent.
+    case u'æ': case u'Æ': return ligature(u'a', u'e', variantOf);
+    case u'œ': case u'Œ': return ligature(u'o', u'e', variantOf);
+    case u'ß': return letters(u"ss", VariantLower);
+    case u'™': return letters(u"tm", VariantLower);
+    case u'ð': case u'Ð': return {{letterWeight(u'd'), Stroke, caseOf}};
+    case u'ø': case u'Ø': return {{letterWeight(u'o'), Stroke, caseOf}};
+    case u'ƒ': return {{kHookedF, None, Lower}};
+    case u'þ': case u'Þ': return {{kThorn, None, caseOf}};
+    case u'µ': return {{kMicro, None, Lower}};
+    case u'¹': return {{char16_t(kDigitsStart + 1), None, VariantLower}};
+    case u'²': return {{char16_t(kDigitsStart + 2), None, VariantLower}};
+    case u'³': return {{char16_t(kDigitsStart + 3), None, VariantLower}};
+    case u'…': {
+        const char16_t dot = elementsOf(u'.').front().primary;
+        return {{dot, None, VariantLower}, {dot, None, VariantLower}, {dot, None, VariantLower}};
+    }
+    default: break;
+    }
+    if (c == u'¼' || c == u'½' || c == u'¾') {
+        const QString parts = ch.decomposition(); // digit, fraction slash, digit
+        Elements elements;
+        for (const QChar part : parts) {
+            for (const Element &e : elementsOf(part.unicode()))
+                elements.append({e.primary, None, VariantLower});
+        }
+        return elements;
+    }
+    const QChar base = ch.decompositionTag() == QChar::Canonical ? ch.decomposition().at(0) : ch;
+    const char16_t lower = char16_t(base.toLower().unicode());
+    if (lower >= u'a' && lower <= u'z') {
+        const Accent accent = ch.decompositionTag() == QChar::Canonical
+                                  ? accentOf(char16_t(ch.decomposition().at(1).unicode()))
+                                  : None;
+        return {{letterWeight(lower), accent, caseOf}};
+    }
+    return {{char16_t(std::min(0xFFFF, kOthersStart + c)), None, Lower}};
+}
+
+// Every character a word of the code page may hold, worked out once.
+const std::array<Elements, 0x2200> &table()
+{
+    static const std::array<Elements, 0x2200> elements = [] {
+        std::array<Elements, 0x2200> t;
+        for (char16_t c = 0; c < t.size(); ++c)
+            t[c] = elementsOf(c);
+        return t;
     }();
-    return collator;
+    return elements;
 }
 
 } // namespace
 
+std::u16string sortKey(QStringView word)
+{
+    std::u16string primaries, accents, variants;
+    for (qsizetype n = 0; n < word.size(); ++n) {
+        const char16_t unit = word[n].unicode();
+        // The Catalan l·l: the point after an l only marks that l.
+        if (unit == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L')) {
+            accents.back() = char16_t(MiddleDot + 1);
+            continue;
+        }
+        const Elements elements = unit < table().size() ? table()[unit] : elementsOf(unit);
+        for (const Element &e : elements) {
+            primaries += e.primary;
+            accents += char16_t(e.accent + 1);
+            variants += char16_t(e.variant + 1);
+        }
+    }
+    // Level by level, each ended by 0, below every weight; the characters
+    // themselves last, so only the same word is equal.
+    std::u16string key;
+    key.reserve(3 * primaries.size() + word.size() + 3);
+    key += primaries;
+    key += u'\0';
+    key += accents;
+    key += u'\0';
+    key += variants;
+    key += u'\0';
+    key.append(reinterpret_cast<const char16_t *>(word.utf16()), size_t(word.size()));
+    return key;
+}
+
 bool before(const QString &a, const QString &b)
 {
-    return frenchCollator().compare(a, b) < 0;
+    return sortKey(a) < sortKey(b);
 }
 
 QStringList sorted(QStringList words)
 {
-    // A bank read back from its own file is in order already; checking
-    // costs one comparison a word, sorting many.
-    if (!std::is_sorted(words.cbegin(), words.cend(), before))
-        std::stable_sort(words.begin(), words.end(), before);
-    return words;
+    std::vector<std::u16string> keys;
+    keys.reserve(size_t(words.size()));
+    for (const QString &word : words)
+        keys.push_back(sortKey(word));
+    // A bank read back from its own file is in order already.
+    if (std::is_sorted(keys.cbegin(), keys.cend()))
+        return words;
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype x, qsizetype y) { return keys[x] < keys[y]; });
+    QStringList result;
+    result.reserve(words.size());
+    for (const qsizetype n : order)
+        result.append(std::move(words[n]));
+    return result;
 }
 
 } // namespace word_order
