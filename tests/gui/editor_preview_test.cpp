@@ -32,20 +32,6 @@ class EditorPreviewTest : public QObject
         QVERIFY(QFile::setPermissions(browser(), permissions));
     }
 
-    // The exercise as the teacher keeps it, opened in the editor of its kind.
-    std::unique_ptr<EditorWindow> editorOn(const QString &fixtureName)
-    {
-        const QString path = teacherDir.filePath(QFileInfo(fixtureName).fileName());
-        QFile::remove(path);
-        if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixtureName, path))
-            return {};
-        std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
-        editor->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (!editor->document().openFile(path))
-            return {};
-        return editor;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -69,18 +55,11 @@ private slots:
         dialogs.reset();
     }
 
-    void opensTheConvertedPageInTheBrowser_data()
-    {
-        QTest::addColumn<QString>("fixtureName");
-        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
-        QTest::newRow("word market") << "word_market/espanol.TLA";
-        QTest::newRow("word path") << "word_path/maison.TLC";
-        QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
-    }
+    void opensTheConvertedPageInTheBrowser_data() { addFixtureOfEachKind(); }
     void opensTheConvertedPageInTheBrowser()
     {
         QFETCH(QString, fixtureName);
-        const std::unique_ptr<EditorWindow> editor = editorOn(fixtureName);
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         const QStringList teacherFiles = QDir(teacherDir.path()).entryList(QDir::Files);
 
@@ -100,7 +79,8 @@ private slots:
 
     void saysSoWhenNoBrowserStarts()
     {
-        const std::unique_ptr<EditorWindow> editor = editorOn(QStringLiteral("multiple_choice/capitales.TLB"));
+        const std::unique_ptr<EditorWindow> editor =
+            editorOnCopyOf(QStringLiteral("multiple_choice/capitales.TLB"), teacherDir.path());
         QVERIFY(editor);
         setBrowserStarts(false);
         action(editor.get(), "mnuApercu")->trigger();

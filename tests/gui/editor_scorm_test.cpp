@@ -20,20 +20,6 @@ class EditorScormTest : public QObject
     QTemporaryDir teacherDir;
     std::unique_ptr<ScriptedDialogs> dialogs;
 
-    // The exercise as the teacher keeps it, opened in the editor of its kind.
-    std::unique_ptr<EditorWindow> editorOn(const QString &fixtureName)
-    {
-        const QString path = teacherDir.filePath(QFileInfo(fixtureName).fileName());
-        QFile::remove(path);
-        if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixtureName, path))
-            return {};
-        std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
-        editor->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (!editor->document().openFile(path))
-            return {};
-        return editor;
-    }
-
 private slots:
     void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
     void cleanup()
@@ -43,18 +29,11 @@ private slots:
         dialogs.reset();
     }
 
-    void writesTheConvertersPackage_data()
-    {
-        QTest::addColumn<QString>("fixtureName");
-        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
-        QTest::newRow("word market") << "word_market/espanol.TLA";
-        QTest::newRow("word path") << "word_path/maison.TLC";
-        QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
-    }
+    void writesTheConvertersPackage_data() { addFixtureOfEachKind(); }
     void writesTheConvertersPackage()
     {
         QFETCH(QString, fixtureName);
-        const std::unique_ptr<EditorWindow> editor = editorOn(fixtureName);
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         const QString exercise = editor->document().path();
         const QString fromEditor = teacherDir.filePath("editeur.zip");

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 // Small helpers for driving an editor window by its object names. A
 // control that is not there fails the running test; the test goes on
@@ -112,6 +119,32 @@ inline void deleteTopLevelWindows()
 inline bool pointerIsNormal()
 {
     return QApplication::overrideCursor() == nullptr;
+}
+
+// The fixture of each kind, as a "fixtureName" column.
+inline void addFixtureOfEachKind()
+{
+    QTest::addColumn<QString>("fixtureName");
+    QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
+    QTest::newRow("word market") << "word_market/espanol.TLA";
+    QTest::newRow("word path") << "word_path/maison.TLC";
+    QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
+}
+
+// A fixture copied into the folder, as the teacher keeps it, and opened in
+// the editor of its kind, which the caller deletes; null when it could not
+// be.
+inline std::unique_ptr<EditorWindow> editorOnCopyOf(const QString &fixtureName, const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QFileInfo(fixtureName).fileName());
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixtureName, path))
+        return {};
+    std::unique_ptr<EditorWindow> editor(editorKindForPath(path)->create());
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!editor->document().openFile(path))
+        return {};
+    return editor;
 }
 
 } // namespace harness
