@@ -64,7 +64,7 @@ QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixt
     if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixture, exercise))
         return {};
     const QString zip = dir.filePath(QStringLiteral("paquet.zip"));
-    const QString error = scorm::exportExerciseFile(exercise, zip);
+    const QString error = scorm::exportExerciseFile(exercise, zip).error();
     if (!error.isEmpty())
         qWarning() << error;
     return zipentries::read(zip);
@@ -160,13 +160,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString zip = dir.filePath("absent/paquet.zip");
-        const QString error = scorm::exportExerciseFile(QStringLiteral(LEXIMA_FIXTURES "/") + kFixtures[0][1], zip);
+        const QString error =
+            scorm::exportExerciseFile(QStringLiteral(LEXIMA_FIXTURES "/") + kFixtures[0][1], zip).error();
         QVERIFY2(error.contains(QDir::toNativeSeparators(zip)), qPrintable(error));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 
         const QString unknown = dir.filePath("exercice.TXT");
         QFile(unknown).open(QIODevice::WriteOnly);
-        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip")).contains(QDir::toNativeSeparators(unknown)));
+        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip"))
+                    .error()
+                    .contains(QDir::toNativeSeparators(unknown)));
         QVERIFY(!QFile::exists(dir.filePath("paquet.zip")));
     }
 };

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList{u"L'exportation est terminée."_qs});
 
         const QString fromConverter = teacherDir.filePath("convertisseur.zip");
-        QCOMPARE(scorm::exportExerciseFile(exercise, fromConverter), QString());
+        QCOMPARE(scorm::exportExerciseFile(exercise, fromConverter).error(), QString());
         const QList<zipentries::Entry> entries = zipentries::read(fromEditor);
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries, zipentries::read(fromConverter));

@@ -8,15 +8,15 @@
 
 namespace scorm {
 
-QString exportExerciseFile(const QString &exercisePath, const QString &zipPath)
+FileResult<> exportExerciseFile(const QString &exercisePath, const QString &zipPath, fileio::Existing existing)
 {
     const conversion::Result converted = conversion::pageForExerciseFile(exercisePath);
     if (!converted.ok())
-        return converted.error();
+        return FileResult<>::failure(converted);
     // A converted file has a known kind.
     const ExerciseKind &kind = *exerciseKindForPath(exercisePath);
     const QString name = QFileInfo(exercisePath).completeBaseName();
-    return writePackage(zipPath, packageFiles(kind, name, page::toBytes(converted.value())));
+    return writePackage(zipPath, packageFiles(kind, name, page::toBytes(converted.value())), existing);
 }
 
 } // namespace scorm

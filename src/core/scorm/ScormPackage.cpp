@@ -1,6 +1,5 @@
 #include "core/scorm/ScormPackage.h"
 
-#include "core/document/FileIo.h"
 #include "core/scorm/ScormManifest.h"
 
 #include <QFile>
@@ -17,13 +16,13 @@ QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &
     return {{kManifestFile, manifestBytes}, {kLauncherFile, launcherPage()}, {kPageFile, pageBytes}};
 }
 
-QString writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files)
+FileResult<> writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files, fileio::Existing existing)
 {
     const zip_archive::Result zipped = zip_archive::build(files);
     if (!zipped.ok())
-        return QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
-            .arg(QFileInfo(zipPath).absoluteFilePath(), zipped.error);
-    return fileio::writeFileAtomically(zipPath, zipped.bytes).error();
+        return FileResult<>::failure(QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
+                                         .arg(QFileInfo(zipPath).absoluteFilePath(), zipped.error));
+    return fileio::writeFileAtomically(zipPath, zipped.bytes, existing);
 }
 
 QByteArray launcherPage()

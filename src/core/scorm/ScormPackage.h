@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/scorm/ZipArchive.h"
 
@@ -22,9 +23,9 @@ inline constexpr int kDefaultPassMark = 50;
 QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
                                        const QByteArray &pageBytes);
 
-// Writes the package as a zip file atomically. Returns the French error
-// sentence naming the file, empty on success.
-QString writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files);
+// Writes the package as a zip file atomically, as every file is written.
+FileResult<> writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files,
+                          fileio::Existing existing = fileio::Existing::Replace);
 
 // The launcher page, the same in every package.
 QByteArray launcherPage();

@@ -34,7 +34,7 @@ void ScormPackageWriter::write(const PageText &page, const QString &exercisePath
     QString error;
     {
         BusyPointer busy;
-        error = scorm::writePackage(packagePath_, scorm::packageFiles(kind_, name, page::toBytes(page)));
+        error = scorm::writePackage(packagePath_, scorm::packageFiles(kind_, name, page::toBytes(page))).error();
     }
     if (!error.isEmpty()) {
         appDialogs().warn(window_, error);
