@@ -1,123 +1,250 @@
-// Converts exercise files into student pages without opening a window.
-#include "core/document/FileIo.h"
-#include "core/conversion/PageConversion.h"
+// Converts exercise files, or the exercise files of folders, into student
+// pages without opening a window.
 #include "core/exercises/ExerciseKind.h"
-#include "core/page/PageText.h"
+#include "programs/convert/Batch.h"
+#include "programs/convert/Console.h"
+#include "programs/convert/Interruption.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <QHash>
+#include <QSet>
+#include <QThread>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
-const char kUsage[] =
-    "Usage : tavrona-lexima-convert [-f|--force] [-o SORTIE] FICHIER...\n"
+const char kHelp[] =
+    "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIER...\n"
     "\n"
     "Convertit chaque fichier d'exercice en page HTML pour les élèves.\n"
     "La page est écrite à côté de l'exercice, sous le même nom avec\n"
     "l'extension .HTML. Le type d'exercice vient de l'extension du fichier,\n"
     "en majuscules ou en minuscules :\n"
     "%1"
+    "Un dossier donné fait convertir chaque fichier d'exercice qu'il\n"
+    "contient directement (avec -r, aussi ceux de ses sous-dossiers) ;\n"
+    "ses autres fichiers sont laissés de côté.\n"
     "\n"
     "Options :\n"
-    "  -f, --force     remplace une page qui existe déjà\n"
-    "  -o SORTIE       nom de la page à écrire (un seul fichier d'exercice)\n"
-    "  -h, --help      affiche cette aide\n"
+    "  -f, --force        remplace une page qui existe déjà\n"
+    "  -o SORTIE          nom de la page à écrire (un seul fichier d'exercice)\n"
+    "  -r, --recursive    convertit aussi les sous-dossiers des dossiers donnés\n"
+    "  -j, --jobs N       nombre de conversions menées en même temps\n"
+    "                     (par défaut le nombre de processeurs, ici %2)\n"
+    "  -h, --help         affiche cette aide\n"
+    "      --version      affiche la version\n"
     "\n"
-    "Sans -f, une page existante n'est jamais remplacée. En cas d'erreur,\n"
-    "un message est écrit sur la sortie d'erreur et le code de retour\n"
-    "n'est pas nul.\n";
+    "Sans -f, une page existante n'est jamais remplacée, même quand un autre\n"
+    "convertisseur l'écrit au même moment ; un lien symbolique sans cible\n"
+    "compte comme une page existante. Même avec -f, le convertisseur refuse :\n"
+    "  - d'écrire la page sur l'exercice lui-même, sous quelque nom que ce\n"
+    "    soit (lien symbolique, lien physique) ;\n"
+    "  - de remplacer un dossier, un périphérique, un tube nommé ou une prise\n"
+    "    de communication : seul un fichier ordinaire, ou un lien vers un\n"
+    "    fichier ordinaire, est remplacé ;\n"
+    "  - deux exercices d'un même appel qui donneraient la même page : le\n"
+    "    premier est converti, les autres sont refusés ;\n"
+    "  - un nom de page vide (-o \"\") ;\n"
+    "  - de lire autre chose qu'un fichier ordinaire, ou un fichier trop grand\n"
+    "    pour la mémoire.\n"
+    "Une page n'apparaît sous son nom, ou ne remplace l'ancienne, qu'une fois\n"
+    "complète et écrite sur le disque ; un convertisseur interrompu ne laisse\n"
+    "aucun fichier temporaire.\n"
+    "\n"
+    "Les messages suivent l'ordre des fichiers donnés et sont écrits sur la\n"
+    "sortie d'erreur. Code de retour : 0 si tout est converti, 1 si un\n"
+    "fichier n'a pas pu l'être (les autres le sont), 2 si la ligne de\n"
+    "commande est fausse.\n";
 
 // The kinds come from their one list, so a new kind shows here too.
-QString usage()
+QString help()
 {
-    return QString::fromUtf8(kUsage).arg(exerciseKindsDescription());
+    return QString::fromUtf8(kHelp).arg(exerciseKindsDescription()).arg(QThread::idealThreadCount());
 }
 
-void printError(const QString &message)
+int usageError(const QString &message)
 {
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
+    console::printError(message);
+    return 2;
+}
+
+// Arguments whose bytes are not UTF-8 cannot come back to the same bytes
+// once decoded, so no file of that name can be opened through them.
+QSet<QString> namesNotInUtf8([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
+{
+    QSet<QString> names;
+#ifndef Q_OS_WIN // the arguments arrive as UTF-16 there
+    for (int n = 1; n < argc; ++n) {
+        const QByteArray raw(argv[n]);
+        const QString decoded = QString::fromLocal8Bit(raw);
+        if (QFile::encodeName(decoded) != raw)
+            names.insert(decoded);
+    }
+#endif
+    return names;
+}
+
+QString unreadableNameRefusal(const QString &name)
+{
+    return QStringLiteral("Le nom du fichier %1 ne peut pas être lu : ses octets ne sont pas du texte UTF-8. "
+                          "Renommez le fichier pour le convertir.")
+        .arg(QDir::toNativeSeparators(name));
 }
 
 QString pagePathFor(const QString &exercisePath)
 {
     const QFileInfo info(exercisePath);
-    const QString base = info.completeBaseName();
-    return info.dir().filePath(base + QStringLiteral(".HTML"));
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".HTML"));
 }
 
-bool convertOne(const QString &input, const QString &output, bool force)
+// The exercise files of a folder, in the order of their names.
+QStringList exerciseFilesIn(const QString &folder, bool recursive)
 {
-    if (!force && QFileInfo::exists(output)) {
-        printError(QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.")
-                       .arg(QFileInfo(output).absoluteFilePath()));
-        return false;
+    QStringList files;
+    QDirIterator found(folder, QDir::Files | QDir::System,
+                       recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (exerciseKindForPath(path))
+            files += path;
     }
-    const conversion::Result result = conversion::pageForExerciseFile(input);
-    if (!result.ok()) {
-        printError(result.error());
-        return false;
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The same page however its folder is named.
+QString pageIdentity(const QString &page)
+{
+    const QFileInfo info(page);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, bool recursive,
+                                 const QSet<QString> &unreadableNames)
+{
+    QList<Conversion> conversions;
+    const auto add = [&](const QString &input) {
+        Conversion conversion{input, output.isEmpty() ? pagePathFor(input) : output, {}};
+        const bool nameLost = unreadableNames.contains(input)
+                              || (input.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(input));
+        if (nameLost)
+            conversion.refusal = unreadableNameRefusal(input);
+        conversions += conversion;
+    };
+    for (const QString &input : inputs) {
+        if (!QFileInfo(input).isDir()) {
+            add(input);
+            continue;
+        }
+        const QStringList files = exerciseFilesIn(input, recursive);
+        if (files.isEmpty()) {
+            conversions += Conversion{input, {},
+                                      QStringLiteral("Le dossier %1 ne contient aucun fichier d'exercice.")
+                                          .arg(QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath()))};
+        }
+        for (const QString &file : files)
+            add(file);
     }
-    const FileResult<> written = page::writeFile(output, result.value());
-    if (!written.ok()) {
-        printError(written.error());
-        return false;
+
+    // Two exercises of one call never share a page: the first has it.
+    QHash<QString, QString> firstInputOfPage;
+    for (Conversion &conversion : conversions) {
+        if (!conversion.refusal.isEmpty())
+            continue;
+        const QString page = pageIdentity(conversion.page);
+        const auto first = firstInputOfPage.constFind(page);
+        if (first == firstInputOfPage.cend()) {
+            firstInputOfPage.insert(page, conversion.input);
+            continue;
+        }
+        conversion.refusal = QStringLiteral("Le fichier %1 n'est pas converti : sa page %2 est déjà celle de %3.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(conversion.input).absoluteFilePath()),
+                                      QDir::toNativeSeparators(QFileInfo(conversion.page).absoluteFilePath()),
+                                      QDir::toNativeSeparators(QFileInfo(*first).absoluteFilePath()));
     }
-    return true;
+    return conversions;
+}
+
+// QCommandLineParser's own error texts are English.
+QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        return QStringLiteral("Option inconnue : %1%2 (voir --help).").arg(dashes, unknown.first());
+    }
+    const QString last = arguments.last();
+    if (last == QLatin1String("-o"))
+        return QStringLiteral("L'option -o attend le nom de la page à écrire.");
+    if (last == QLatin1String("-j") || last == QLatin1String("--jobs"))
+        return QStringLiteral("L'option -j attend le nombre de conversions à mener en même temps.");
+    return QStringLiteral("Ligne de commande incomprise (voir --help) : %1").arg(parser.errorText());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    prepareForInterruption();
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QCoreApplication::setApplicationName(QStringLiteral("tavrona-lexima-convert"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
 
-    bool force = false;
-    QString output;
-    QStringList inputs;
-    for (qsizetype n = 0; n < args.size(); ++n) {
-        const QString &arg = args[n];
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            std::fputs(usage().toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-        if (arg == QLatin1String("-f") || arg == QLatin1String("--force")) {
-            force = true;
-        } else if (arg == QLatin1String("-o")) {
-            if (++n == args.size()) {
-                printError(QStringLiteral("L'option -o attend le nom de la page à écrire."));
-                return 2;
-            }
-            output = args[n];
-        } else if (arg == QLatin1String("--")) {
-            inputs += args.mid(n + 1);
-            break;
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            printError(QStringLiteral("Option inconnue : %1 (voir --help).").arg(arg));
-            return 2;
-        } else {
-            inputs += arg;
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")}, {});
+    const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("SORTIE"));
+    const QCommandLineOption recursive({QStringLiteral("r"), QStringLiteral("recursive")}, {});
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, {}, QStringLiteral("N"));
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version(QStringLiteral("version"), {});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version});
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments))
+        return usageError(parseFailure(parser, arguments));
+    if (parser.isSet(helpOption)) {
+        console::printOut(help());
+        return 0;
     }
+    if (parser.isSet(version)) {
+        console::printOut(QStringLiteral("tavrona-lexima-convert %1\n").arg(QStringLiteral(LEXIMA_VERSION)));
+        return 0;
+    }
+
+    const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty()) {
-        std::fputs(usage().toLocal8Bit().constData(), stderr);
+        console::printError(help());
         return 2;
     }
-    if (!output.isEmpty() && inputs.size() > 1) {
-        printError(QStringLiteral("L'option -o ne s'emploie qu'avec un seul fichier d'exercice."));
-        return 2;
+    const QSet<QString> unreadableNames = namesNotInUtf8(argc, argv);
+    const QString page = parser.value(output);
+    if (parser.isSet(output)) {
+        if (page.isEmpty())
+            return usageError(QStringLiteral("L'option -o attend le nom de la page à écrire, pas un nom vide."));
+        if (inputs.size() > 1 || QFileInfo(inputs.first()).isDir())
+            return usageError(QStringLiteral("L'option -o ne s'emploie qu'avec un seul fichier d'exercice."));
+        if (unreadableNames.contains(page))
+            return usageError(QStringLiteral("Le nom de page %1 ne peut pas servir : ses octets ne sont pas du texte "
+                                             "UTF-8. Choisissez un autre nom.")
+                                  .arg(QDir::toNativeSeparators(page)));
+    }
+    BatchOptions options;
+    options.force = parser.isSet(force);
+    options.jobs = QThread::idealThreadCount();
+    if (parser.isSet(jobs)) {
+        bool isNumber = false;
+        options.jobs = parser.value(jobs).toInt(&isNumber);
+        if (!isNumber || options.jobs < 1)
+            return usageError(QStringLiteral("L'option -j attend un nombre entier de conversions, 1 ou plus : %1")
+                                  .arg(parser.value(jobs)));
     }
 
-    bool allConverted = true;
-    for (const QString &input : inputs) {
-        if (!convertOne(input, output.isEmpty() ? pagePathFor(input) : output, force))
-            allConverted = false;
-    }
-    return allConverted ? 0 : 1;
+    const QList<Conversion> conversions = conversionsFor(inputs, page, parser.isSet(recursive), unreadableNames);
+    return convertAll(conversions, options) ? 0 : 1;
 }

@@ -110,8 +110,11 @@ QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines
 FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines)
 {
     LineSplitter splitter(maxLines);
-    const FileResult<> reading =
-        fileio::readInPieces(path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); });
+    // Each byte read whole takes at least two in memory: the size alone
+    // can refuse a file too large, before any time goes into reading it.
+    const qint64 maxSize = maxLines == kAllLines ? fileio::kMaxHeldBytes / 2 : -1;
+    const FileResult<> reading = fileio::readInPieces(
+        path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, maxSize);
     if (!reading.ok())
         return FileResult<QStringList>::failure(reading);
     if (splitter.tooLarge())

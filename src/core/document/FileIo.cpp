@@ -62,11 +62,14 @@ QString tooLargeFailure(const QString &path, qint64 size)
     return readFailure(path, QStringLiteral("il est trop grand pour être ouvert (%1)").arg(sizeText(size)));
 }
 
-FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume)
+FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume,
+                          qint64 maxSize)
 {
     InputFile file(path);
     if (!file.error().isEmpty())
         return FileResult<>::failure(file.error());
+    if (maxSize >= 0 && file.size() > maxSize)
+        return FileResult<>::failure(tooLargeFailure(path, file.size()));
     QByteArray buffer(qMin(kPieceSize, file.size() + 1), Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());

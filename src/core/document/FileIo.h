@@ -22,8 +22,10 @@ inline constexpr qint64 kMaxHeldBytes = qint64(1) << 30;
 QString tooLargeFailure(const QString &path, qint64 size);
 
 // Hands the file's bytes to consume piece by piece, in order, until the
-// end or until consume returns false. Never waits on a named pipe.
-FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume);
+// end or until consume returns false. Never waits on a named pipe. A file
+// larger than maxSize (when given) is refused before anything is read.
+FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume,
+                          qint64 maxSize = -1);
 
 FileResult<QByteArray> readWholeFile(const QString &path);
 

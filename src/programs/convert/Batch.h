@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One exercise file of the command line (or of a folder) and its page.
+struct Conversion
+{
+    QString input;
+    QString page;
+    QString refusal; // set when the command line alone refuses it
+};
+
+struct BatchOptions
+{
+    bool force = false; // replace existing pages
+    int jobs = 1; // conversions at the same time
+};
+
+// Converts every file, jobs at a time, and reports the failures on
+// standard error in the order of the list. Each page is complete and on
+// the disk before it appears under its name or replaces an old one; a
+// batch syncs the disk once, not once a file. True if all were converted.
+bool convertAll(const QList<Conversion> &conversions, const BatchOptions &options);
