@@ -1,12 +1,28 @@
+// The converter as a teacher runs it, as an ordinary user: what it writes,
+// what it refuses, and that no refusal, failure or interruption costs a file.
 #include "core/document/ExerciseFileReader.h"
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#endif
+
+using testfiles::fileBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -17,19 +33,19 @@ struct Run
     QString output;
 };
 
-// The converter as an ordinary user (root writes anywhere), and with a
-// limit on the size of the files it writes when one is given.
-Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
+// The converter as an ordinary user (root writes anywhere), with a limit on
+// the size of the files it writes when one is given.
+QProcess *startConverter(const QStringList &arguments, int fileSizeLimitKb = 0)
 {
+    auto *process = new QProcess;
 #ifdef Q_OS_WIN
     // No sh and no file-size limits; the converter runs as the test's user.
     Q_UNUSED(fileSizeLimitKb);
-    const QString program = QStringLiteral(LEXIMA_CONVERTER);
-    const QStringList shell;
+    process->start(QStringLiteral(LEXIMA_CONVERTER), arguments);
 #else
     QString command = QStringLiteral("exec \"$0\" \"$@\"");
     if (fileSizeLimitKb > 0)
-        command = QStringLiteral("trap '' XFSZ; ulimit -f %1; ").arg(fileSizeLimitKb) + command;
+        command = QStringLiteral("ulimit -f %1; ").arg(fileSizeLimitKb) + command;
     QStringList shell = {QStringLiteral("-c"), command, QStringLiteral(LEXIMA_CONVERTER)};
     QString program = QStringLiteral("sh");
     if (geteuid() == 0) {
@@ -37,73 +53,261 @@ Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
         shell = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + shell;
         program = QStringLiteral("setpriv");
     }
+    process->start(program, shell + arguments);
 #endif
-    QProcess process;
-    process.start(program, shell + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
-            QString::fromLocal8Bit(process.readAllStandardOutput())};
+    return process;
 }
 
-QByteArray bytesOf(const QString &path)
+Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
+{
+    std::unique_ptr<QProcess> process(startConverter(arguments, fileSizeLimitKb));
+    process->waitForFinished(60000);
+    return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError()),
+            QString::fromLocal8Bit(process->readAllStandardOutput())};
+}
+
+QByteArray expectedPage(const QString &exercise)
+{
+    const ExerciseKind *kind = exerciseKindForPath(exercise);
+    return kind ? page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise)))) : QByteArray();
+}
+
+// Everything in the folder, hidden files (temporary files) included.
+QStringList everythingIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+#ifndef Q_OS_WIN
+bool makeSocket(const QString &path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    close(fd); // the node stays
+    return bound;
+}
+#endif
+
+// A file of `size` bytes that takes no room on the disk, starting with
+// `start`: reading it whole would need more memory than the converter takes.
+bool makeSparseFile(const QString &path, const QByteArray &start, qint64 size)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size);
 }
 
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales.TLB");
+const QString kFixtures = QStringLiteral(LEXIMA_FIXTURES);
+const QString kFixture = kFixtures + QStringLiteral("/multiple_choice/capitales.TLB");
+const QStringList kKindFixtures = {kFixture, kFixtures + QStringLiteral("/word_market/espanol.TLA"),
+                                   kFixtures + QStringLiteral("/word_path/maison.TLC"),
+                                   kFixtures + QStringLiteral("/puzzle/corbeau.TLD")};
 
 } // namespace
 
 class ConverterTest : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString dir; // where an ordinary user may write
+
+    QString at(const QString &name) const { return QDir(dir).filePath(name); }
+
+    // What the folder holds: each name with its bytes, or what it is.
+    QMap<QString, QByteArray> snapshot() const
+    {
+        QMap<QString, QByteArray> entries;
+        for (const QString &name : everythingIn(dir)) {
+            const QFileInfo info(at(name));
+            if (info.isSymLink())
+                entries[name] = "-> " + QFile::encodeName(info.symLinkTarget());
+            else if (info.isFile() && info.size() < 1000000)
+                entries[name] = fileBytes(at(name));
+            else
+                entries[name] = info.isDir() ? "folder" : "other";
+        }
+        return entries;
+    }
+
 private slots:
-    void helpIsFrench()
+    void init()
+    {
+        tmp = std::make_unique<QTemporaryDir>();
+        dir = failingdisk::openFolder(tmp->path(), QStringLiteral("classe"));
+    }
+    void cleanup() { tmp.reset(); }
+
+    void helpIsFrenchAndSaysWhatItDoes()
     {
         const Run run = convert({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.output.contains(u"Convertit chaque fichier d'exercice"_qs));
+        for (const ExerciseKind &kind : exerciseKinds())
+            QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
+        for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
+                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page"})
+            QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
+    }
+
+    void versionIsTheProjectVersion()
+    {
+        const Run run = convert({"--version"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QStringLiteral("tavrona-lexima-convert " LEXIMA_VERSION "\n"));
+    }
+
+    void commandLineErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"-x", "a.TLB"} << "Option inconnue : -x";
+        QTest::newRow("-o without a name") << QStringList{"a.TLB", "-o"} << "L'option -o attend";
+        QTest::newRow("-o with an empty name") << QStringList{"-o", "", "a.TLB"} << "pas un nom vide";
+        QTest::newRow("-o with two inputs") << QStringList{"-o", "x.HTML", "a.TLB", "b.TLB"} << "un seul fichier";
+        QTest::newRow("-j 0") << QStringList{"-j", "0", "a.TLB"} << "L'option -j attend";
+        QTest::newRow("no input") << QStringList{} << "Usage :";
+    }
+    void commandLineErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
+        for (QString &argument : arguments) {
+            if (argument.endsWith(".TLB"))
+                argument = at(argument);
+        }
+        const Run run = convert(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(everythingIn(dir), QStringList{"a.TLB"});
     }
 
     void writesThePageBesideTheExercise()
     {
-        QTemporaryDir dir;
-        failingdisk::openFolder(dir.path(), ".");
-        const QString input = dir.filePath("capitales.tlb"); // any case
+        const QString input = at("capitales.tlb"); // any case
         QVERIFY(QFile::copy(kFixture, input));
         const Run run = convert({input});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-
-        const ExerciseKind *kind = exerciseKindForPath(input);
-        QVERIFY(kind);
-        const QByteArray expected =
-            page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(bytesOf(kFixture))));
-        QCOMPARE(bytesOf(dir.filePath("capitales.HTML")), expected);
+        QCOMPARE(fileBytes(at("capitales.HTML")), expectedPage(kFixture));
+        QCOMPARE(everythingIn(dir), (QStringList{"capitales.HTML", "capitales.tlb"}));
     }
 
     void keepsAnExistingPageUnlessForced()
     {
-        QTemporaryDir dir;
-        failingdisk::openFolder(dir.path(), ".");
-        const QString page = dir.filePath("page.HTML");
-        write(page, "ancienne page");
-        QFile::setPermissions(page, QFileDevice::Permissions(0x6666));
+        const QString page = at("page.HTML");
+        QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
         const Run refused = convert({"-o", page, kFixture});
-        QVERIFY(refused.exitCode != 0);
-        QVERIFY(refused.errors.contains(page));
-        QCOMPARE(bytesOf(page), QByteArray("ancienne page"));
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.errors.contains(QDir::toNativeSeparators(page)));
+        QVERIFY(refused.errors.contains(u"utilisez -f"_qs));
+        QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
 
         QCOMPARE(convert({"-f", "-o", page, kFixture}).exitCode, 0);
-        QVERIFY(bytesOf(page).startsWith("<HTML><head>"));
+        QCOMPARE(fileBytes(page), expectedPage(kFixture));
+    }
+
+    // Each scene is made in the folder; nothing that was there changes.
+#ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
+    void refusesWithoutHarm_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QStringList>("arguments"); // names in the folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page is the exercise") << "" << QStringList{"-f", "-o", "a.TLB", "a.TLB"} << "lui-même";
+        QTest::newRow("page is a symlink to the exercise")
+            << "symlink x.HTML a.TLB" << QStringList{"-f", "-o", "x.HTML", "a.TLB"} << "lui-même";
+        QTest::newRow("page is a hard link to the exercise")
+            << "hardlink x.TLB a.TLB" << QStringList{"-f", "-o", "x.TLB", "a.TLB"} << "lui-même";
+        QTest::newRow("page is a folder") << "folder d" << QStringList{"-o", "d", "a.TLB"} << "est un dossier";
+        QTest::newRow("page is a folder, forced") << "folder d" << QStringList{"-f", "-o", "d", "a.TLB"}
+                                                  << "est un dossier";
+        QTest::newRow("page is a named pipe, forced")
+            << "fifo p.HTML" << QStringList{"-f", "-o", "p.HTML", "a.TLB"} << "tube nommé";
+        QTest::newRow("page is a socket, forced")
+            << "socket s.HTML" << QStringList{"-f", "-o", "s.HTML", "a.TLB"} << "prise de communication";
+        QTest::newRow("page is a device, forced")
+            << "symlink n.HTML /dev/null" << QStringList{"-f", "-o", "n.HTML", "a.TLB"} << "périphérique";
+        QTest::newRow("page is a dangling symlink") << "symlink a.HTML nulle-part"
+                                                    << QStringList{"a.TLB"} << "existe déjà ; utilisez -f";
+        QTest::newRow("exercise is a named pipe") << "fifo b.TLB" << QStringList{"b.TLB"} << "tube nommé";
+        QTest::newRow("exercise is a device") << "symlink z.TLB /dev/zero" << QStringList{"z.TLB"}
+                                              << "périphérique";
+        QTest::newRow("exercise is a folder") << "folder e.TLB" << QStringList{"-o", "e.HTML", "e.TLB"}
+                                              << "un seul fichier";
+        QTest::newRow("exercise too large to hold") << "sparse g.TLA 3221225472" << QStringList{"g.TLA"}
+                                                    << "trop grand pour être ouvert (3 221 225 472 octets)";
+        QTest::newRow("two exercises, one page")
+            << "copy a.TLA" << QStringList{"a.TLB", "a.TLA"} << "sa page %1/a.HTML est déjà celle";
+    }
+    void refusesWithoutHarm()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
+        const QStringList words = scene.split(' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty()) {
+            const QString what = words[0];
+            const QString name = at(words[1]);
+            if (what == "symlink")
+                QVERIFY(QFile::link(words[2].startsWith('/') ? words[2] : at(words[2]), name));
+            else if (what == "hardlink")
+                QVERIFY(link(QFile::encodeName(at(words[2])), QFile::encodeName(name)) == 0);
+            else if (what == "folder")
+                QVERIFY(QDir(dir).mkdir(words[1]));
+            else if (what == "fifo")
+                QVERIFY(mkfifo(QFile::encodeName(name), 0666) == 0);
+            else if (what == "socket")
+                QVERIFY(makeSocket(name));
+            else if (what == "sparse")
+                QVERIFY(makeSparseFile(name, "\r\n", words[2].toLongLong()));
+            else if (what == "copy")
+                QVERIFY(QFile::copy(kFixture, name));
+        }
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QStringList args;
+        for (const QString &argument : arguments)
+            args += argument.startsWith('-') ? argument : at(argument);
+        const Run run = convert(args);
+
+        QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(message.replace("%1", dir)), qPrintable(run.errors));
+        QMap<QString, QByteArray> after = snapshot();
+        if (scene == "copy a.TLA") // the first exercise has its page
+            QCOMPARE(after.take("a.HTML"), expectedPage(at("a.TLB")));
+        QCOMPARE(after, before);
+    }
+
+    void nameNotInUtf8IsSaidSo()
+    {
+        // QProcess would turn the byte into UTF-8: the shell makes the name.
+        QProcess shell;
+        shell.start("sh", {"-c",
+                           "name=\"$(printf '%s/\\377.TLB' \"$2\")\"; cp \"$1\" \"$name\"; \"$0\" \"$name\"; "
+                           "converted=$?; rm \"$name\"; exit $converted",
+                           QStringLiteral(LEXIMA_CONVERTER), kFixture, dir});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(shell.readAllStandardError()).contains(u"pas du texte UTF-8"_qs));
+        QCOMPARE(everythingIn(dir), QStringList());
+    }
+#endif
+
+    void fewLinesUsedOfAHugeFile()
+    {
+        // Multiple choice uses 50 lines: the rest of 4 GB is never read.
+        QVERIFY(makeSparseFile(at("grand.TLB"), QByteArray("Question\r\n").repeated(60), qint64(4) << 30));
+        const Run run = convert({at("grand.TLB")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(fileBytes(at("grand.HTML")).contains("Question"));
     }
 
     void failuresNameTheFileAndWriteNothing_data()
@@ -120,62 +324,162 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, output);
         QFETCH(QString, named);
-        QTemporaryDir dir;
-        failingdisk::openFolder(dir.path(), ".");
-        if (input == "FIXTURE")
-            input = kFixture;
-        else
-            input = dir.filePath(input);
+        input = input == "FIXTURE" ? kFixture : at(input);
         if (input.endsWith(".TXT"))
-            write(input, "texte");
+            QVERIFY(writeBytes(input, "texte"));
         QStringList args = {input};
         if (!output.isEmpty())
-            args = QStringList{"-o", dir.filePath(output), input};
+            args = QStringList{"-o", at(output), input};
         const Run run = convert(args);
-        QVERIFY(run.exitCode != 0);
+        QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(QDir::toNativeSeparators(named)), qPrintable(run.errors));
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        QVERIFY(left.filter(".HTML").isEmpty());
+        QVERIFY(everythingIn(dir).filter(".HTML").isEmpty());
     }
 
+#ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
     void failedWriteKeepsTheEarlierPage_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << "read-only" << u"l'accès est refusé"_qs;
+        // The converter itself ignores SIGXFSZ, so the write fails and says why.
         QTest::newRow("file size limit") << "limit" << u"dépasse la taille permise"_qs;
     }
     void failedWriteKeepsTheEarlierPage()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
-        SKIP_ON_WINDOWS("ni dossier en lecture seule pour les nouveaux fichiers ni limite de taille des fichiers");
-        QTemporaryDir dir;
-        const QString folder = failingdisk::openFolder(dir.path(), "pages");
-        const QString page = QDir(folder).filePath("page.HTML");
-        write(page, "ancienne page");
-        QFile::setPermissions(page, QFileDevice::Permissions(0x6666));
+        const QString page = at("page.HTML");
+        QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
         if (how == "read-only")
-            failingdisk::makeReadOnly(folder);
+            failingdisk::makeReadOnly(dir);
         const Run run = convert({"-f", "-o", page, kFixture}, how == "limit" ? 4 : 0);
-        failingdisk::openFolder(dir.path(), "pages");
-        QVERIFY(run.exitCode != 0);
+        failingdisk::openFolder(tmp->path(), "classe");
+        QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(page) && run.errors.contains(reason), qPrintable(run.errors));
-        QCOMPARE(bytesOf(page), QByteArray("ancienne page"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.HTML"});
+        QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
+        QCOMPARE(everythingIn(dir), QStringList{"page.HTML"});
+    }
+#endif
+
+    void twoConvertersAtOnceNeverBothWriteThePage()
+    {
+        for (int round = 0; round < 10; ++round) {
+            const QString page = at(QStringLiteral("page%1.HTML").arg(round));
+            std::unique_ptr<QProcess> first(startConverter({"-o", page, kKindFixtures[1]}));
+            std::unique_ptr<QProcess> second(startConverter({"-o", page, kKindFixtures[3]}));
+            QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
+            QCOMPARE(first->exitCode() + second->exitCode(), 1); // one 0, one 1
+            QProcess *loser = first->exitCode() == 0 ? second.get() : first.get();
+            QVERIFY(QString::fromLocal8Bit(loser->readAllStandardError()).contains(u"existe déjà"_qs));
+            const QByteArray written = fileBytes(page);
+            QVERIFY(written == expectedPage(kKindFixtures[1]) || written == expectedPage(kKindFixtures[3]));
+        }
+        QCOMPARE(everythingIn(dir).size(), 10);
     }
 
-    void convertsSeveralFilesAndRefusesOutputNameForThem()
+#ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
+    void stoppedConverterLeavesNoTemporaryFile_data()
     {
-        QTemporaryDir dir;
-        failingdisk::openFolder(dir.path(), ".");
-        QVERIFY(QFile::copy(kFixture, dir.filePath("un.TLB")));
-        QVERIFY(QFile::copy(kFixture, dir.filePath("deux.TLB")));
-        QCOMPARE(convert({dir.filePath("un.TLB"), dir.filePath("deux.TLB")}).exitCode, 0);
-        QVERIFY(QFile::exists(dir.filePath("un.HTML")));
-        QVERIFY(QFile::exists(dir.filePath("deux.HTML")));
-        QVERIFY(convert({"-o", dir.filePath("x.HTML"), dir.filePath("un.TLB"), dir.filePath("deux.TLB")}).exitCode
-                != 0);
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void stoppedConverterLeavesNoTemporaryFile()
+    {
+        QFETCH(int, signal);
+        // A batch keeps every page beside its name until its one sync: a
+        // temporary file is there to see for most of its time.
+        const QString folder = failingdisk::openFolder(dir, "lot");
+        for (int n = 0; n < 3000; ++n)
+            QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+        const QStringList exercises = everythingIn(folder);
+        std::unique_ptr<QProcess> converter(startConverter({"-j", "1", folder}));
+        QVERIFY(converter->waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")).isEmpty()
+               && converter->state() == QProcess::Running && clock.elapsed() < 30000)
+            QThread::usleep(200);
+        QVERIFY2(converter->state() == QProcess::Running, "the converter ended before it could be stopped");
+        ::kill(pid_t(converter->processId()), signal);
+        QVERIFY(converter->waitForFinished(30000));
+        QCOMPARE(converter->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(everythingIn(folder), exercises);
+    }
+#endif
+
+    void convertsTheExerciseFilesOfAFolder_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("files directly inside") << QStringList{} << QStringList{"cours/a.HTML", "cours/b.HTML"};
+        QTest::newRow("recursive") << QStringList{"-r"}
+                                   << QStringList{"cours/a.HTML", "cours/b.HTML", "cours/sous/c.HTML"};
+    }
+    void convertsTheExerciseFilesOfAFolder()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, pages);
+        const QString folder = failingdisk::openFolder(dir, "cours");
+        failingdisk::openFolder(folder, "sous");
+        QVERIFY(QFile::copy(kKindFixtures[0], at("cours/a.TLB")));
+        QVERIFY(QFile::copy(kKindFixtures[1], at("cours/b.tla")));
+        QVERIFY(QFile::copy(kKindFixtures[2], at("cours/sous/c.TLC")));
+        QVERIFY(writeBytes(at("cours/notes.txt"), "pas un exercice"));
+        const Run run = convert(options + QStringList{folder});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QStringList written;
+        for (const QString exercise : {"cours/a.TLB", "cours/b.tla", "cours/sous/c.TLC"}) {
+            const QString page = QFileInfo(exercise).path() + "/" + QFileInfo(exercise).completeBaseName() + ".HTML";
+            if (QFile::exists(at(page))) {
+                QCOMPARE(fileBytes(at(page)), expectedPage(at(exercise)));
+                written += page;
+            }
+        }
+        QCOMPARE(written, pages);
+    }
+
+#ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
+    void folderWithFailingFilesConvertsTheOthers()
+    {
+        const QString folder = failingdisk::openFolder(dir, "cours");
+        QVERIFY(QFile::copy(kKindFixtures[0], at("cours/a.TLB")));
+        QVERIFY(mkfifo(QFile::encodeName(at("cours/b.TLB")), 0666) == 0);
+        QVERIFY(QFile::copy(kKindFixtures[1], at("cours/c.TLA")));
+        QVERIFY(failingdisk::writeOldFile(at("cours/c.HTML"), "ancienne page"));
+        QVERIFY(QFile::copy(kKindFixtures[3], at("cours/d.TLD")));
+        const Run run = convert({"-j", "4", folder});
+        QCOMPARE(run.exitCode, 1);
+        // The messages follow the order of the files.
+        const qsizetype pipe = run.errors.indexOf(at("cours/b.TLB"));
+        const qsizetype existing = run.errors.indexOf(at("cours/c.HTML"));
+        QVERIFY2(pipe >= 0 && existing > pipe, qPrintable(run.errors));
+        QCOMPARE(run.errors.count('\n'), 2);
+        QCOMPARE(fileBytes(at("cours/a.HTML")), expectedPage(kKindFixtures[0]));
+        QCOMPARE(fileBytes(at("cours/c.HTML")), QByteArray("ancienne page"));
+        QCOMPARE(fileBytes(at("cours/d.HTML")), expectedPage(kKindFixtures[3]));
+    }
+#endif
+
+    void parallelConversionGivesThePagesOfOneAtATime()
+    {
+        const QString one = failingdisk::openFolder(dir, "un");
+        const QString many = failingdisk::openFolder(dir, "plusieurs");
+        for (int n = 0; n < 40; ++n) {
+            const QString &fixture = kKindFixtures[n % 4];
+            const QString name = QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix();
+            QVERIFY(QFile::copy(fixture, QDir(one).filePath(name)));
+            QVERIFY(QFile::copy(fixture, QDir(many).filePath(name)));
+        }
+        QCOMPARE(convert({"-j", "1", one}).exitCode, 0);
+        QCOMPARE(convert({"-j", "8", many}).exitCode, 0);
+        const QStringList names = everythingIn(one);
+        QCOMPARE(names.size(), 80);
+        QCOMPARE(everythingIn(many), names);
+        for (const QString &name : names)
+            QCOMPARE(fileBytes(QDir(many).filePath(name)), fileBytes(QDir(one).filePath(name)));
     }
 };
 

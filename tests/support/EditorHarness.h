@@ -2,6 +2,7 @@
 
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -78,19 +79,8 @@ inline void clickCell(QWidget *window, int row, int column)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
 }
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testfiles::fileBytes;
+using testfiles::writeBytes;
 
 // The top-level windows of that name that are still alive.
 inline QList<QWidget *> windowsNamed(const QString &name)

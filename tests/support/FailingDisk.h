@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/SkipOnWindows.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,7 @@ inline QString openFolder(const QString &parent, const QString &name)
 // An earlier file that an ordinary user may replace.
 inline bool writeOldFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-           && file.setPermissions(QFileDevice::Permissions(0x6666));
+    return testfiles::writeBytes(path, bytes) && QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
 }
 
 inline void makeReadOnly(const QString &path)
