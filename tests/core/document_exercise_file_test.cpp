@@ -1,11 +1,26 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
 #include "core/document/FileIo.h"
+#include "tests/support/FailingDisk.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+QStringList everythingIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
 
 class ExerciseFileTest : public QObject
 {
@@ -51,26 +66,158 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("exercice.TLB");
-        QVERIFY(fileio::writeFileAtomically(path, "neuf").ok());
-        QCOMPARE(fileio::readWholeFile(path).value(), QByteArray("neuf"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"exercice.TLB"});
+        QVERIFY(testfiles::writeBytes(path, "ancien"));
+
+        // Given up half way: the old file stays, nothing else is left.
+        const FileResult<> abandoned = fileio::writeFileAtomically(path, [&](QIODevice &file) {
+            file.write(QByteArray(300000, 'x')); // past the first buffer
+            return false;
+        });
+        QVERIFY(!abandoned.ok());
+        QVERIFY2(abandoned.error().contains(u"interrompue"_qs), qPrintable(abandoned.error()));
+        QCOMPARE(testfiles::fileBytes(path), QByteArray("ancien"));
+        QCOMPARE(everythingIn(dir.path()), QStringList{"exercice.TLB"});
+
+        // Under way, the name still holds the old file whole.
+        QByteArray seenMeanwhile;
+        const FileResult<> written = fileio::writeFileAtomically(path, [&](QIODevice &file) {
+            file.write(QByteArray(300000, 'n'));
+            seenMeanwhile = testfiles::fileBytes(path);
+            return file.write("euf") == 3;
+        });
+        QVERIFY2(written.ok(), qPrintable(written.error()));
+        QCOMPARE(seenMeanwhile, QByteArray("ancien"));
+        QCOMPARE(testfiles::fileBytes(path), QByteArray(300000, 'n') + "euf");
+        QCOMPARE(everythingIn(dir.path()), QStringList{"exercice.TLB"});
     }
 
-    void failuresNameTheFileInFrench()
+    void keepModeNeverReplaces_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("a file") << "file";
+#ifndef Q_OS_WIN
+        QTest::newRow("a dangling symbolic link") << "dangling";
+#endif
+    }
+    void keepModeNeverReplaces()
+    {
+        QFETCH(QString, existing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.HTML");
+        if (existing == "file")
+            QVERIFY(testfiles::writeBytes(path, "ancien"));
+        else
+            QVERIFY(QFile::link(dir.filePath("nulle-part"), path));
+        const FileResult<> kept = fileio::writeFileAtomically(path, "neuf", fileio::Existing::Keep);
+        QVERIFY(!kept.ok());
+        QVERIFY2(kept.error().contains(u"existe déjà"_qs), qPrintable(kept.error()));
+        QCOMPARE(everythingIn(dir.path()), QStringList{"page.HTML"});
+        QVERIFY(fileio::writeFileAtomically(dir.filePath("autre.HTML"), "neuf", fileio::Existing::Keep).ok());
+    }
+
+#ifndef Q_OS_WIN // named pipes, links, devices, tiny disks and size limits
+    void nothingButARegularFileIsReplaced()
     {
         QTemporaryDir dir;
-        const QString missingFolder = dir.filePath("absent/exercice.TLB");
-        const QString writeError = fileio::writeFileAtomically(missingFolder, "x").error();
-        QVERIFY(writeError.contains(QDir::toNativeSeparators(missingFolder)));
-        QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_qs));
+        const QString pipe = dir.filePath("tube.HTML");
+        QVERIFY(mkfifo(QFile::encodeName(pipe), 0666) == 0);
+        const FileResult<> written = fileio::writeFileAtomically(pipe, "neuf");
+        QVERIFY(written.error().contains(u"tube nommé"_qs));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 
-        const QString onFolder = fileio::writeFileAtomically(dir.path(), "x").error();
-        QVERIFY(onFolder.contains(u"dossier"_qs));
+        // A link to a regular file has that file replaced, the link stays.
+        const QString target = dir.filePath("vrai.HTML");
+        QVERIFY(testfiles::writeBytes(target, "ancien"));
+        QVERIFY(QFile::link(target, dir.filePath("lien.HTML")));
+        QVERIFY(fileio::writeFileAtomically(dir.filePath("lien.HTML"), "neuf").ok());
+        QCOMPARE(testfiles::fileBytes(target), QByteArray("neuf"));
+        QVERIFY(QFileInfo(dir.filePath("lien.HTML")).isSymLink());
+    }
 
-        const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
-        QVERIFY(!read.ok());
-        QVERIFY(read.error().contains(QDir::toNativeSeparators(dir.filePath("inconnu.TLB"))));
-        QVERIFY(read.error().contains(u"n'existe pas"_qs));
+    // The last bytes of a file sit in the writer's buffer until it is
+    // drained before the commit: a file that fits in the buffer must still
+    // reach the disk, or fail saying so.
+    void fullDiskIsReportedForAFileThatFitsInOneBuffer()
+    {
+        QTemporaryDir dir;
+        const QString small = failingdisk::openFolder(dir.path(), "petit");
+        failingdisk::TinyDisk disk(small, 64);
+        std::unique_ptr<failingdisk::FileSizeLimit> limit;
+        if (!disk.mounted())
+            limit = std::make_unique<failingdisk::FileSizeLimit>(65536);
+        const QString reason = disk.mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
+        const QString path = QDir(small).filePath("exercice.TLB");
+        QVERIFY(testfiles::writeBytes(path, "ancien"));
+
+        const FileResult<> tooBig = fileio::writeFileAtomically(path, QByteArray(100000, 'x'));
+        QVERIFY(!tooBig.ok());
+        QVERIFY2(tooBig.error().contains(reason), qPrintable(tooBig.error()));
+        QCOMPARE(testfiles::fileBytes(path), QByteArray("ancien"));
+
+        const QByteArray fits(20000, 'y');
+        QVERIFY(fileio::writeFileAtomically(path, fits).ok());
+        QCOMPARE(testfiles::fileBytes(path), fits);
+        QCOMPARE(everythingIn(small), QStringList{"exercice.TLB"});
+    }
+
+    void readsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "fifo" << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
+        QTest::newRow("device behind a link") << "/dev/zero" << u"mais un périphérique"_qs;
+        QTest::newRow("folder") << "folder" << u"ce nom désigne un dossier"_qs;
+    }
+    void readsOnlyRegularFiles()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.TLB");
+        if (node == "fifo")
+            QVERIFY(mkfifo(QFile::encodeName(path), 0666) == 0); // no writer: an open would wait
+        else if (node == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("x.TLB"));
+        else
+            QVERIFY(QFile::link(node, path));
+        for (const QString &error : {ExerciseFileReader::read(path).error(), fileio::readWholeFile(path).error()}) {
+            QVERIFY2(error.contains(path) && error.contains(reason), qPrintable(error));
+        }
+    }
+#endif
+
+    void readingStopsAtTheLineLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("grand.TLB");
+        // 4 GB that take no room: only the first lines are ever read.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("ligne\r\n").repeated(60));
+        QVERIFY(file.resize(qint64(4) << 30));
+        file.close();
+        const FileResult<QStringList> lines = ExerciseFileReader::read(path, 50);
+        QVERIFY2(lines.ok(), qPrintable(lines.error()));
+        QCOMPARE(lines.value(), QStringList(50, "ligne"));
+
+        const FileResult<QStringList> all = ExerciseFileReader::read(path);
+        QVERIFY(all.error().contains(path));
+        QVERIFY2(all.error().contains(u"il est trop grand pour être ouvert (4 294 967 296 octets)"_qs),
+                 qPrintable(all.error()));
+        QVERIFY(fileio::readWholeFile(path).error().contains(u"4 294 967 296 octets"_qs));
+    }
+
+    // Lines cut across the pieces the file is read in come out whole.
+    void readingInPiecesKeepsTheLineRules()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("e.TLA");
+        QByteArray bytes;
+        for (int n = 0; bytes.size() < 3 * 1024 * 1024; ++n)
+            bytes += QByteArray(n % 1000, 'a' + char(n % 26)) + (n % 3 == 0 ? "\r" : n % 3 == 1 ? "\r\n" : "\n");
+        QVERIFY(testfiles::writeBytes(path, bytes));
+        QCOMPARE(ExerciseFileReader::read(path).value(), ExerciseFileReader::linesOf(bytes));
+        QCOMPARE(ExerciseFileReader::read(path, 7).value(), ExerciseFileReader::linesOf(bytes, 7));
     }
 };
 

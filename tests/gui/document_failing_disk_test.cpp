@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace harness;
 using namespace failingdisk;
 
@@ -138,19 +142,28 @@ private slots:
         QVERIFY(action(editor.get(), "enregistrement")->isEnabled());
     }
 
+    // The save puts a new file under the name: the other program keeps
+    // reading the old one whole through what it holds open, the name gives
+    // the new one. A save that rewrote the file in place would mix them.
     void fileHeldOpenByAnotherProgramIsReplaced()
     {
         SKIP_ON_WINDOWS("pas de sh pour tenir le fichier ouvert");
         const QString target = QDir(folder).filePath("ouvert.TLB");
-        QVERIFY(writeOldFile(target, "ancien contenu"));
+        const QByteArray old = QByteArray("ancien contenu\r\n").repeated(20);
+        QVERIFY(writeOldFile(target, old));
         QProcess reader;
-        reader.start("sh", {"-c", "exec 3<\"$0\"; sleep 30", target});
-        QVERIFY(reader.waitForStarted());
+        reader.start("sh", {"-c", "exec 3<\"$0\"; echo ouvert; read go; cat <&3", target});
+        QVERIFY(reader.waitForReadyRead(10000));
+        QCOMPARE(reader.readLine(), QByteArray("ouvert\n"));
+
         run(Command::SaveAs, target);
-        reader.kill();
-        reader.waitForFinished();
+        reader.write("\n");
+        reader.closeWriteChannel();
+        QVERIFY(reader.waitForFinished(10000));
+
         QVERIFY(dialogs->warnings().isEmpty());
-        QCOMPARE(fileBytes(target).size(), 100);
+        QCOMPARE(reader.readAll(), old);
+        QCOMPARE(fileBytes(target), QByteArray("\r\n").repeated(50));
         QCOMPARE(editor->document().path(), target);
     }
 
@@ -160,6 +173,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("removed after the dialog") << "removed" << u"n'existe pas"_qs;
         QTest::newRow("without read permission") << "unreadable" << u"l'accès est refusé"_qs;
+        // A pipe without writer would hold the open forever, a device would
+        // be read until memory runs out.
+        QTest::newRow("named pipe") << "fifo" << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
+        QTest::newRow("device behind a link") << "device" << u"ce n'est pas un fichier ordinaire mais un périphérique"_qs;
     }
     void openingAFileThatCannotBeReadChangesNothing()
     {
@@ -172,6 +189,12 @@ private slots:
         QVERIFY(writeBytes(path, "Q\r\n"));
         if (how == "removed") {
             QFile::remove(path);
+        } else if (how == "fifo" || how == "device") {
+            SKIP_ON_WINDOWS("ni tube nommé ni périphérique sous un nom de fichier");
+            QFile::remove(path);
+#ifndef Q_OS_WIN
+            QVERIFY(how == "fifo" ? mkfifo(QFile::encodeName(path), 0666) == 0 : QFile::link("/dev/zero", path));
+#endif
         } else {
             SKIP_ON_WINDOWS("les droits d'un fichier ne s'y retirent pas par ses permissions");
             makeUnreadable(path);
