@@ -22,10 +22,10 @@ Result pageForExerciseFile(const QString &path)
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
         return Result::failure(unknownKindMessage(path));
-    const FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit);
+    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit);
     if (!lines.ok())
         return Result::failure(lines);
-    return kind->pageFromLines(lines.value());
+    return kind->pageFromLines(std::move(lines).value());
 }
 
 } // namespace conversion

@@ -16,7 +16,9 @@ struct ExerciseKind
     QString fileFilter; // description and pattern joined by "|"
     QString name; // as the chooser and the page's banner call it
     int lineLimit; // the lines the layout reads; 0 when it reads them all
-    PageText (*pageFromLines)(const QStringList &lines);
+    // Given the lines to keep, a kind holds each text once: what it takes
+    // into its model is let go from the lines.
+    PageText (*pageFromLines)(QStringList lines);
     // The lines the layout writes for the model it reads from these lines.
     QStringList (*layoutRoundTrip)(const QStringList &lines);
 };

@@ -10,7 +10,7 @@ ExerciseKind multipleChoiceKind()
         QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
         QStringLiteral("Choix multiple"),
         tlb::kLineCount,
-        [](const QStringList &lines) { return multiple_choice_page::build(tlb::read(lines)); },
+        [](QStringList lines) { return multiple_choice_page::build(tlb::read(std::move(lines))); },
         [](const QStringList &lines) { return tlb::write(tlb::read(lines)); },
     };
 }

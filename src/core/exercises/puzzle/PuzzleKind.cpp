@@ -10,7 +10,7 @@ ExerciseKind puzzleKind()
         QStringLiteral("Fichiers exercices (*.TLD)|*.TLD"),
         QStringLiteral("Le Puzzle"),
         0,
-        [](const QStringList &lines) { return puzzle_page::build(tld::read(lines)); },
+        [](QStringList lines) { return puzzle_page::build(tld::read(std::move(lines))); },
         [](const QStringList &lines) { return tld::write(tld::read(lines)); },
     };
 }

@@ -1,5 +1,7 @@
 #include "core/exercises/puzzle/TldFormat.h"
 
+#include <utility>
+
 namespace tld {
 
 QStringList write(const PuzzleExercise &exercise)
@@ -12,7 +14,7 @@ QStringList write(const PuzzleExercise &exercise)
     return lines;
 }
 
-PuzzleExercise read(const QStringList &lines)
+PuzzleExercise read(QStringList lines)
 {
     PuzzleExercise exercise;
     const int itemLines = int(std::min<qsizetype>(lines.size(), kItemLineCount));
@@ -20,8 +22,11 @@ PuzzleExercise read(const QStringList &lines)
         PuzzleItem &item = exercise.items[n / 2];
         (n % 2 == 0 ? item.phrase : item.answer) = lines[n];
     }
-    if (lines.size() > kItemLineCount)
-        exercise.sourceText = lines.sliced(kItemLineCount).join(QStringLiteral("\r\n"));
+    for (qsizetype n = kItemLineCount; n < lines.size(); ++n) {
+        if (n > kItemLineCount)
+            exercise.sourceText += QLatin1String("\r\n");
+        exercise.sourceText += std::exchange(lines[n], QString());
+    }
     return exercise;
 }
 

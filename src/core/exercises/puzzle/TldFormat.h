@@ -15,7 +15,9 @@ inline constexpr int kItemLineCount = 20;
 QStringList write(const PuzzleExercise &exercise);
 
 // The text lines are joined with CR LF between them, so a text reads back
-// exactly as it was written and does not grow at every save and open.
-PuzzleExercise read(const QStringList &lines);
+// exactly as it was written and does not grow at every save and open. Each
+// line is let go once it is in the text: given lines no one else holds, a
+// long text is never held twice.
+PuzzleExercise read(QStringList lines);
 
 } // namespace tld

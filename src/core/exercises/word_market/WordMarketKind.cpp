@@ -10,7 +10,7 @@ ExerciseKind wordMarketKind()
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
         0,
-        [](const QStringList &lines) { return word_market_page::build(tla::read(lines)); },
+        [](QStringList lines) { return word_market_page::build(tla::read(std::move(lines))); },
         [](const QStringList &lines) { return tla::write(tla::read(lines)); },
     };
 }

@@ -1,5 +1,7 @@
 #include "core/exercises/word_path/TlcFormat.h"
 
+#include <utility>
+
 namespace tlc {
 namespace {
 
@@ -25,13 +27,13 @@ QStringList write(const WordPathExercise &exercise)
     return values;
 }
 
-WordPathExercise read(const QStringList &lines)
+WordPathExercise read(QStringList lines)
 {
     WordPathExercise exercise;
     QString horizontal, vertical;
     bool separatorSeen = false, horizontalStarted = false, verticalStarted = false;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString &line = lines[n];
+        const QString line = std::exchange(lines[n], QString());
         if (n < WordPathExercise::kCellCount)
             exercise.setCell(int(n), line);
         else if (separatorSeen)

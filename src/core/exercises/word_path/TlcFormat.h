@@ -17,6 +17,7 @@ QStringList write(const WordPathExercise &exercise);
 
 // Any lines are accepted: the first 100 are cells whatever they hold, the
 // rest are clue lines on either side of the first separator line.
-WordPathExercise read(const QStringList &lines);
+// Each clue line is let go once it is in its text, as for the puzzle.
+WordPathExercise read(QStringList lines);
 
 } // namespace tlc

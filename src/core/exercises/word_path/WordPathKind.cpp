@@ -10,7 +10,7 @@ ExerciseKind wordPathKind()
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
         QStringLiteral("Mots sur sentier"),
         0,
-        [](const QStringList &lines) { return word_path_page::build(tlc::read(lines)); },
+        [](QStringList lines) { return word_path_page::build(tlc::read(std::move(lines))); },
         [](const QStringList &lines) { return tlc::write(tlc::read(lines)); },
     };
 }
