@@ -37,6 +37,11 @@ const char kHelp[] =
     "  -r, --recursive    convertit aussi les sous-dossiers des dossiers donnés\n"
     "  -j, --jobs N       nombre de conversions menées en même temps\n"
     "                     (par défaut le nombre de processeurs, ici %2)\n"
+    "      --scorm        écrit, au lieu de la page, un paquet SCORM 1.2\n"
+    "                     (NOM.zip) pour une plate-forme d'apprentissage :\n"
+    "                     la page, et la note de l'élève transmise à la\n"
+    "                     plate-forme ; refus, messages et code de retour\n"
+    "                     sont ceux d'une page\n"
     "  -h, --help         affiche cette aide\n"
     "      --version      affiche la version\n"
     "\n"
@@ -97,10 +102,11 @@ QString unreadableNameRefusal(const QString &name)
         .arg(QDir::toNativeSeparators(name));
 }
 
-QString pagePathFor(const QString &exercisePath)
+// Beside the exercise, under its name: the page, or the package.
+QString outputPathFor(const QString &exercisePath, const QString &suffix)
 {
     const QFileInfo info(exercisePath);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".HTML"));
+    return info.dir().filePath(info.completeBaseName() + suffix);
 }
 
 // The exercise files of a folder, in the order of their names.
@@ -126,12 +132,12 @@ QString pageIdentity(const QString &page)
     return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
 }
 
-QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, bool recursive,
-                                 const QSet<QString> &unreadableNames)
+QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const QString &suffix,
+                                 bool recursive, const QSet<QString> &unreadableNames)
 {
     QList<Conversion> conversions;
     const auto add = [&](const QString &input) {
-        Conversion conversion{input, output.isEmpty() ? pagePathFor(input) : output, {}};
+        Conversion conversion{input, output.isEmpty() ? outputPathFor(input, suffix) : output, {}};
         const bool nameLost = unreadableNames.contains(input)
                               || (input.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(input));
         if (nameLost)
@@ -204,7 +210,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, {}, QStringLiteral("N"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version});
+    const QCommandLineOption scorm(QStringLiteral("scorm"), {});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -236,6 +243,7 @@ int main(int argc, char *argv[])
     }
     BatchOptions options;
     options.force = parser.isSet(force);
+    options.scormPackage = parser.isSet(scorm);
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;
@@ -245,6 +253,8 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(jobs)));
     }
 
-    const QList<Conversion> conversions = conversionsFor(inputs, page, parser.isSet(recursive), unreadableNames);
+    const QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
+    const QList<Conversion> conversions =
+        conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
     return convertAll(conversions, options) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ZipEntries.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,6 +73,16 @@ QByteArray expectedPage(const QString &exercise)
     return kind ? page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise)))) : QByteArray();
 }
 
+// The student page inside a platform package, empty if there is none.
+QByteArray pageInPackage(const QString &zip)
+{
+    for (const zipentries::Entry &entry : zipentries::read(zip)) {
+        if (entry.first == QLatin1String("exercice.html"))
+            return entry.second;
+    }
+    return {};
+}
+
 // Everything in the folder, hidden files (temporary files) included.
 QStringList everythingIn(const QString &folder)
 {
@@ -135,6 +146,50 @@ class ConverterTest : public QObject
         return entries;
     }
 
+#ifndef Q_OS_WIN // named pipes, sockets, links
+    // Makes the scene in the folder and runs the converter; nothing that was
+    // there changes.
+    void refusalLeavesEverything(const QString &scene, const QStringList &arguments, QString message)
+    {
+        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
+        const QStringList words = scene.split(' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty()) {
+            const QString what = words[0];
+            const QString name = at(words[1]);
+            if (what == "symlink")
+                QVERIFY(QFile::link(words[2].startsWith('/') ? words[2] : at(words[2]), name));
+            else if (what == "hardlink")
+                QVERIFY(link(QFile::encodeName(at(words[2])), QFile::encodeName(name)) == 0);
+            else if (what == "folder")
+                QVERIFY(QDir(dir).mkdir(words[1]));
+            else if (what == "fifo")
+                QVERIFY(mkfifo(QFile::encodeName(name), 0666) == 0);
+            else if (what == "socket")
+                QVERIFY(makeSocket(name));
+            else if (what == "sparse")
+                QVERIFY(makeSparseFile(name, "\r\n", words[2].toLongLong()));
+            else if (what == "copy")
+                QVERIFY(QFile::copy(kFixture, name));
+        }
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QStringList args;
+        for (const QString &argument : arguments)
+            args += argument.startsWith('-') ? argument : at(argument);
+        const Run run = convert(args);
+
+        QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(message.replace("%1", dir)), qPrintable(run.errors));
+        QMap<QString, QByteArray> after = snapshot();
+        if (scene == "copy a.TLA") { // the first exercise has its page
+            const bool package = arguments.contains("--scorm");
+            const QByteArray made = after.take(package ? "a.zip" : "a.HTML");
+            QCOMPARE(package ? pageInPackage(at("a.zip")) : made, expectedPage(at("a.TLB")));
+        }
+        QCOMPARE(after, before);
+    }
+#endif
+
 private slots:
     void init()
     {
@@ -151,7 +206,7 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page"})
+                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -199,21 +254,42 @@ private slots:
         QCOMPARE(everythingIn(dir), (QStringList{"capitales.HTML", "capitales.tlb"}));
     }
 
+    void writesThePackageBesideEachExercise()
+    {
+        const QStringList inputs = {at("capitales.TLB"), at("corbeau.tld")};
+        QVERIFY(QFile::copy(kFixture, inputs[0]));
+        QVERIFY(QFile::copy(kKindFixtures[3], inputs[1]));
+        const Run run = convert(QStringList{"--scorm"} + inputs);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(everythingIn(dir), (QStringList{"capitales.TLB", "capitales.zip", "corbeau.tld", "corbeau.zip"}));
+        QCOMPARE(pageInPackage(at("capitales.zip")), expectedPage(kFixture));
+        QCOMPARE(pageInPackage(at("corbeau.zip")), expectedPage(kKindFixtures[3]));
+    }
+
+    void keepsAnExistingPageUnlessForced_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("page") << QStringList{} << "page.HTML";
+        QTest::newRow("package") << QStringList{"--scorm"} << "paquet.zip";
+    }
     void keepsAnExistingPageUnlessForced()
     {
-        const QString page = at("page.HTML");
+        QFETCH(QStringList, options);
+        QFETCH(QString, name);
+        const QString page = at(name);
         QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
-        const Run refused = convert({"-o", page, kFixture});
+        const Run refused = convert(options + QStringList{"-o", page, kFixture});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.errors.contains(QDir::toNativeSeparators(page)));
         QVERIFY(refused.errors.contains(u"utilisez -f"_qs));
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
 
-        QCOMPARE(convert({"-f", "-o", page, kFixture}).exitCode, 0);
-        QCOMPARE(fileBytes(page), expectedPage(kFixture));
+        QCOMPARE(convert(options + QStringList{"-f", "-o", page, kFixture}).exitCode, 0);
+        QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
     }
 
-    // Each scene is made in the folder; nothing that was there changes.
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
     void refusesWithoutHarm_data()
     {
@@ -251,39 +327,19 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
-        const QStringList words = scene.split(' ', Qt::SkipEmptyParts);
-        if (!words.isEmpty()) {
-            const QString what = words[0];
-            const QString name = at(words[1]);
-            if (what == "symlink")
-                QVERIFY(QFile::link(words[2].startsWith('/') ? words[2] : at(words[2]), name));
-            else if (what == "hardlink")
-                QVERIFY(link(QFile::encodeName(at(words[2])), QFile::encodeName(name)) == 0);
-            else if (what == "folder")
-                QVERIFY(QDir(dir).mkdir(words[1]));
-            else if (what == "fifo")
-                QVERIFY(mkfifo(QFile::encodeName(name), 0666) == 0);
-            else if (what == "socket")
-                QVERIFY(makeSocket(name));
-            else if (what == "sparse")
-                QVERIFY(makeSparseFile(name, "\r\n", words[2].toLongLong()));
-            else if (what == "copy")
-                QVERIFY(QFile::copy(kFixture, name));
+        // A package is refused wherever its page would be, in the same words.
+        for (const bool package : {false, true}) {
+            if (package) {
+                dir = failingdisk::openFolder(tmp->path(), QStringLiteral("paquets"));
+                scene.replace(".HTML", ".zip");
+                arguments.replaceInStrings(".HTML", ".zip");
+                arguments.prepend("--scorm");
+                message.replace(".HTML", ".zip");
+            }
+            refusalLeavesEverything(scene, arguments, message);
+            if (QTest::currentTestFailed())
+                return;
         }
-        const QMap<QString, QByteArray> before = snapshot();
-
-        QStringList args;
-        for (const QString &argument : arguments)
-            args += argument.startsWith('-') ? argument : at(argument);
-        const Run run = convert(args);
-
-        QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.errors));
-        QVERIFY2(run.errors.contains(message.replace("%1", dir)), qPrintable(run.errors));
-        QMap<QString, QByteArray> after = snapshot();
-        if (scene == "copy a.TLA") // the first exercise has its page
-            QCOMPARE(after.take("a.HTML"), expectedPage(at("a.TLB")));
-        QCOMPARE(after, before);
     }
 
     void nameNotInUtf8IsSaidSo()

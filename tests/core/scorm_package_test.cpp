@@ -1,6 +1,7 @@
-#include "core/conversion/PageConversion.h"
-#include "core/scorm/ScormExport.h"
+// The package the converter writes with --scorm: manifest, files, and the
+// page byte for byte as the converter writes it without --scorm.
 #include "tests/support/SkipOnWindows.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
 #include <QDir>
@@ -10,13 +11,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-namespace {
+using testfiles::fileBytes;
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 QByteArray entry(const QList<zipentries::Entry> &entries, const QString &name)
 {
@@ -56,6 +53,16 @@ QString xmllintComplaints(const QByteArray &document)
 #endif
 }
 
+// What the converter writes for the exercise with the given options.
+QByteArray converted(const QString &exercise, const QStringList &options, const QString &output)
+{
+    QProcess converter;
+    converter.start(QStringLiteral(LEXIMA_CONVERTER), options + QStringList{"-f", "-o", output, exercise});
+    if (!converter.waitForFinished(60000) || converter.exitCode() != 0)
+        qWarning() << converter.readAllStandardError();
+    return fileBytes(output);
+}
+
 // The package of an exercise copied under the given name.
 QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixture, const QString &name)
 {
@@ -64,9 +71,7 @@ QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixt
     if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixture, exercise))
         return {};
     const QString zip = dir.filePath(QStringLiteral("paquet.zip"));
-    const QString error = scorm::exportExerciseFile(exercise, zip).error();
-    if (!error.isEmpty())
-        qWarning() << error;
+    converted(exercise, {"--scorm"}, zip);
     return zipentries::read(zip);
 }
 
@@ -100,12 +105,12 @@ private slots:
         const QList<zipentries::Entry> entries = packageOf(dir, fixture, name);
 
         QCOMPARE(namesOf(entries), (QStringList{"imsmanifest.xml", "index.html", "exercice.html"}));
-        QCOMPARE(entry(entries, "imsmanifest.xml"), bytesOf(manifest));
+        QCOMPARE(entry(entries, "imsmanifest.xml"), fileBytes(manifest));
         QCOMPARE(xmllintComplaints(entry(entries, "imsmanifest.xml")), QString());
 
-        const conversion::Result page = conversion::pageForExerciseFile(dir.filePath(name));
-        QVERIFY(page.ok());
-        QCOMPARE(entry(entries, "exercice.html"), page::toBytes(page.value()));
+        const QByteArray page = converted(dir.filePath(name), {}, dir.filePath("page.HTML"));
+        QVERIFY(!page.isEmpty());
+        QCOMPARE(entry(entries, "exercice.html"), page);
     }
 
     // The resource lists every file but the manifest, and launches one of them.
@@ -154,23 +159,6 @@ private slots:
         }
         QCOMPARE(titles, QStringList(2, u"Le Puzzle : Leçon 3 & <révision> \"A\""_qs));
         QCOMPARE(identifier, u"tavrona-lexima-Le_on_3____r_vision___A_"_qs);
-    }
-
-    void failureNamesTheFileAndWritesNothing()
-    {
-        QTemporaryDir dir;
-        const QString zip = dir.filePath("absent/paquet.zip");
-        const QString error =
-            scorm::exportExerciseFile(QStringLiteral(LEXIMA_FIXTURES "/") + kFixtures[0][1], zip).error();
-        QVERIFY2(error.contains(QDir::toNativeSeparators(zip)), qPrintable(error));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-
-        const QString unknown = dir.filePath("exercice.TXT");
-        QFile(unknown).open(QIODevice::WriteOnly);
-        QVERIFY(scorm::exportExerciseFile(unknown, dir.filePath("paquet.zip"))
-                    .error()
-                    .contains(QDir::toNativeSeparators(unknown)));
-        QVERIFY(!QFile::exists(dir.filePath("paquet.zip")));
     }
 };
 

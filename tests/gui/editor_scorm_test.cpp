@@ -1,7 +1,6 @@
 // "Exporter pour une plate-forme (SCORM)..." in each editor: the package
 // the converter writes for the same exercise, the dialog and the question
 // of "Conversion HTML".
-#include "core/scorm/ScormExport.h"
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
 #include "tests/support/EditorHarness.h"
@@ -9,6 +8,7 @@
 #include "tests/support/ZipEntries.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace harness;
@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList{u"L'exportation est terminée."_qs});
 
         const QString fromConverter = teacherDir.filePath("convertisseur.zip");
-        QCOMPARE(scorm::exportExerciseFile(exercise, fromConverter).error(), QString());
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"--scorm", "-f", "-o", fromConverter, exercise}),
+                 0);
         const QList<zipentries::Entry> entries = zipentries::read(fromEditor);
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries, zipentries::read(fromConverter));

@@ -1,6 +1,5 @@
 #include "core/scorm/ScormExport.h"
 
-#include "core/conversion/PageConversion.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/scorm/ScormPackage.h"
 
@@ -8,15 +7,12 @@
 
 namespace scorm {
 
-FileResult<> exportExerciseFile(const QString &exercisePath, const QString &zipPath, fileio::Existing existing)
+FileResult<QByteArray> packageOfPage(const QString &exercisePath, const PageText &page, const QString &zipPath)
 {
-    const conversion::Result converted = conversion::pageForExerciseFile(exercisePath);
-    if (!converted.ok())
-        return FileResult<>::failure(converted);
     // A converted file has a known kind.
     const ExerciseKind &kind = *exerciseKindForPath(exercisePath);
     const QString name = QFileInfo(exercisePath).completeBaseName();
-    return writePackage(zipPath, packageFiles(kind, name, page::toBytes(converted.value())), existing);
+    return zipped(zipPath, packageFiles(kind, name, page::toBytes(page)));
 }
 
 } // namespace scorm

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "core/document/FileIo.h"
+#include "core/document/FileResult.h"
+#include "core/page/PageText.h"
 
+#include <QByteArray>
 #include <QString>
 
 // What the headless converter does with --scorm.
 namespace scorm {
 
-// Reads the exercise file, builds its page exactly as a conversion to
-// .HTML would, and writes the package to zipPath.
-FileResult<> exportExerciseFile(const QString &exercisePath, const QString &zipPath,
-                                fileio::Existing existing = fileio::Existing::Replace);
+// The package, as zip bytes, of an exercise file whose page the
+// conversion built; the package's name is the one a failure gives.
+FileResult<QByteArray> packageOfPage(const QString &exercisePath, const PageText &page, const QString &zipPath);
 
 } // namespace scorm

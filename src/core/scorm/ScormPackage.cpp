@@ -1,9 +1,9 @@
 #include "core/scorm/ScormPackage.h"
 
+#include "core/document/FileErrors.h"
 #include "core/scorm/ScormManifest.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace scorm {
 
@@ -16,13 +16,21 @@ QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &
     return {{kManifestFile, manifestBytes}, {kLauncherFile, launcherPage()}, {kPageFile, pageBytes}};
 }
 
+FileResult<QByteArray> zipped(const QString &zipPath, const QList<zip_archive::Entry> &files)
+{
+    zip_archive::Result archive = zip_archive::build(files);
+    if (!archive.ok())
+        return FileResult<QByteArray>::failure(QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
+                                                   .arg(fileio::nativePath(zipPath), archive.error));
+    return std::move(archive.bytes);
+}
+
 FileResult<> writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files, fileio::Existing existing)
 {
-    const zip_archive::Result zipped = zip_archive::build(files);
-    if (!zipped.ok())
-        return FileResult<>::failure(QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
-                                         .arg(QFileInfo(zipPath).absoluteFilePath(), zipped.error));
-    return fileio::writeFileAtomically(zipPath, zipped.bytes, existing);
+    const FileResult<QByteArray> bytes = zipped(zipPath, files);
+    if (!bytes.ok())
+        return FileResult<>::failure(bytes);
+    return fileio::writeFileAtomically(zipPath, bytes.value(), existing);
 }
 
 QByteArray launcherPage()

@@ -23,6 +23,10 @@ inline constexpr int kDefaultPassMark = 50;
 QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
                                        const QByteArray &pageBytes);
 
+// The package as the bytes of a zip file; its name is the one a failure
+// gives.
+FileResult<QByteArray> zipped(const QString &zipPath, const QList<zip_archive::Entry> &files);
+
 // Writes the package as a zip file atomically, as every file is written.
 FileResult<> writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files,
                           fileio::Existing existing = fileio::Existing::Replace);

@@ -4,6 +4,7 @@
 #include "core/document/FileErrors.h"
 #include "core/document/PendingFile.h"
 #include "core/document/SystemFile.h"
+#include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
 
 #include <QElapsedTimer>
@@ -64,9 +65,19 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
     if (!page.ok())
         return {page.error(), {}};
+    FileResult<QByteArray> package;
+    if (options.scormPackage) {
+        package = scorm::packageOfPage(conversion.input, page.value(), conversion.page);
+        if (!package.ok())
+            return {package.error(), {}};
+    }
+    const auto produce = [&](QIODevice &device) {
+        if (options.scormPackage)
+            return device.write(package.value()) == package.value().size();
+        return writePage(device, page.value());
+    };
     FileResult<PendingFile> written = PendingFile::write(
-        conversion.page, [&page](QIODevice &device) { return writePage(device, page.value()); },
-        options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
+        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
     if (!written.ok())
         return {written.error(), {}};
     return {{}, std::move(written).value()};

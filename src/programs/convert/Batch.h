@@ -15,6 +15,7 @@ struct BatchOptions
 {
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
+    bool scormPackage = false; // a learning platform's package in place of each page
 };
 
 // Converts every file, jobs at a time, and reports the failures on

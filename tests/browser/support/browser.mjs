@@ -17,7 +17,7 @@ const modulesDir = process.env.LEXIMA_BROWSER_MODULES ?? resolve(here, '../../..
 export const requireModule = createRequire(join(modulesDir, 'package.json'));
 const { chromium } = requireModule('playwright-core');
 
-const converter = process.env.LEXIMA_CONVERTER
+export const converter = process.env.LEXIMA_CONVERTER
   ?? resolve(here, '../../../build/bin/tavrona-lexima-convert');
 
 function findChromium() {
@@ -91,6 +91,12 @@ export async function closeBrowser() {
 // Opens a page file; alerts are accepted and recorded in `dialogs`,
 // uncaught script errors in `errors`.
 export async function openPage(pagePath) {
+  return openUrl(pathToFileURL(pagePath).href);
+}
+
+// The same for any address, before which `prepare(page)` may set up the
+// page (a fake clock, say).
+export async function openUrl(url, prepare = async () => {}) {
   if (!browser) await launchBrowser();
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -101,6 +107,7 @@ export async function openPage(pagePath) {
     dialogs.push(dialog.message());
     await dialog.accept();
   });
-  await page.goto(pathToFileURL(pagePath).href);
+  await prepare(page);
+  await page.goto(url);
   return { page, errors, dialogs, close: () => context.close() };
 }

@@ -1,0 +1,82 @@
+// A learning platform in miniature for the SCORM packages: the package is
+// converted with the real converter and unpacked, then served over HTTP
+// from 127.0.0.1 beside a host page that puts scorm-again's SCORM 1.2
+// runtime at window.API and opens the package's launcher in a frame.
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { mkdirSync } from 'node:fs';
+import { extname, join, normalize, sep } from 'node:path';
+import { converter, newWorkDir, requireModule } from './browser.mjs';
+
+// The runtime as a plain script: it defines window.Scorm12API.
+const runtimeScript = requireModule.resolve('scorm-again/scorm12');
+
+// Converts an exercise file into its package and unpacks it; returns the
+// folder holding the package's files.
+export function unpackedPackage(exercisePath) {
+  const dir = newWorkDir();
+  const zip = join(dir, 'paquet.zip');
+  execFileSync(converter, ['--scorm', '-f', '-o', zip, exercisePath], { stdio: 'pipe' });
+  const unpacked = join(dir, 'paquet');
+  mkdirSync(unpacked);
+  execFileSync('unzip', ['-q', zip, '-d', unpacked], { stdio: 'pipe' });
+  return unpacked;
+}
+
+// Records the calls the package makes; the pass mark the platform gives
+// comes from the address (?mastery=80), none by default.
+const hostPage = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Plate-forme</title>
+<script src="/runtime/scorm12.js"></script>
+<script>
+  window.API = new Scorm12API({ logLevel: 5, autocommit: false });
+  window.calls = [];
+  for (const name of ['LMSInitialize', 'LMSCommit', 'LMSFinish']) {
+    window.API.on(name, () => window.calls.push(name));
+  }
+  const mastery = new URLSearchParams(location.search).get('mastery');
+  if (mastery) window.API.cmi.student_data.mastery_score = mastery;
+  window.cmi = () => JSON.parse(JSON.stringify(window.API.cmi));
+  window.leave = () => { document.getElementById('sco').src = 'about:blank'; };
+</script></head>
+<body><iframe id="sco" src="/package/index.html" style="width:100%;height:95vh;border:0"></iframe></body></html>`;
+
+// Platforms serve the pages as they are, without naming a character set.
+const types = { '.html': 'text/html', '.xml': 'application/xml', '.js': 'text/javascript' };
+
+// Starts the platform on a free port; resolves to its address and a stop.
+export async function startPlatform(packageDir) {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    try {
+      if (path === '/favicon.ico') {
+        response.writeHead(204);
+        response.end();
+      } else if (path === '/') {
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+        response.end(hostPage);
+      } else if (path === '/runtime/scorm12.js') {
+        response.writeHead(200, { 'Content-Type': types['.js'] });
+        response.end(await readFile(runtimeScript));
+      } else if (path.startsWith('/package/')) {
+        const file = normalize(join(packageDir, decodeURIComponent(path.slice('/package/'.length))));
+        if (!file.startsWith(packageDir + sep)) throw new Error('outside the package');
+        const body = await readFile(file);
+        response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+        response.end(body);
+      } else {
+        throw new Error('not found');
+      }
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    stop: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
