@@ -1,20 +1,12 @@
 #include "gui/editor/HtmlPageWriter.h"
 
-#include "gui/platform/BusyPointer.h"
 #include "gui/document/ExerciseDocument.h"
-#include "core/document/FileIo.h"
+#include "gui/editor/ToldWrite.h"
 #include "gui/platform/Dialogs.h"
 
 bool writePageFile(QWidget *window, const QString &path, const PageText &parts)
 {
-    QString error;
-    {
-        BusyPointer busy;
-        error = page::writeFile(path, parts).error();
-    }
-    if (!error.isEmpty())
-        appDialogs().warn(window, error);
-    return error.isEmpty();
+    return writeTellingFailure(window, [&] { return page::writeFile(path, parts); });
 }
 
 void HtmlPageWriter::write(const PageText &parts)

@@ -2,7 +2,7 @@
 
 #include "core/scorm/ScormPackage.h"
 #include "gui/document/ExerciseDocument.h"
-#include "gui/platform/BusyPointer.h"
+#include "gui/editor/ToldWrite.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QDir>
@@ -31,14 +31,9 @@ void ScormPackageWriter::write(const PageText &page, const QString &exercisePath
     if (!confirmReplaceIfExists(window_, packagePath_))
         return;
     const QString name = QFileInfo(exercisePath.isEmpty() ? packagePath_ : exercisePath).completeBaseName();
-    QString error;
-    {
-        BusyPointer busy;
-        error = scorm::writePackage(packagePath_, scorm::packageFiles(kind_, name, page::toBytes(page))).error();
-    }
-    if (!error.isEmpty()) {
-        appDialogs().warn(window_, error);
-        return;
-    }
-    appDialogs().inform(window_, QStringLiteral("L'exportation est terminée."));
+    const bool written = writeTellingFailure(window_, [&] {
+        return scorm::writePackage(packagePath_, scorm::packageFiles(kind_, name, page::toBytes(page)));
+    });
+    if (written)
+        appDialogs().inform(window_, QStringLiteral("L'exportation est terminée."));
 }
