@@ -36,13 +36,15 @@ async function onPlatform(exercisePath, { mastery } = {}) {
     exercise,
     consoleErrors,
     recorded,
-    // The launcher reports once the page's own handlers have run.
+    // The launcher reports once the page's own handlers have run, and
+    // commits what it reported.
     expectRecorded: async (expected) => {
       await page.waitForFunction((want) => {
-        const { core } = window.cmi();
-        return core.score.raw === want.raw && core.lesson_status === want.status;
+        const last = window.commits.at(-1);
+        return last && last.raw === want.raw && last.status === want.status;
       }, expected, { timeout: 5000 }).catch(() => {});
       assert.deepEqual(await recorded(), expected);
+      assert.deepEqual(await page.evaluate(() => window.commits.at(-1)), expected);
     },
     leave: async () => {
       await page.evaluate(() => window.leave());

@@ -1,7 +1,7 @@
 #include "gui/editor/HtmlPageWriter.h"
 
 #include "gui/document/ExerciseDocument.h"
-#include "gui/editor/ToldWrite.h"
+#include "gui/editor/WriteTellingFailure.h"
 #include "gui/platform/Dialogs.h"
 
 bool writePageFile(QWidget *window, const QString &path, const PageText &parts)

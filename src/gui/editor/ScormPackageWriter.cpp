@@ -2,7 +2,7 @@
 
 #include "core/scorm/ScormPackage.h"
 #include "gui/document/ExerciseDocument.h"
-#include "gui/editor/ToldWrite.h"
+#include "gui/editor/WriteTellingFailure.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QDir>

@@ -32,9 +32,14 @@ const hostPage = `<!DOCTYPE html>
 <script>
   window.API = new Scorm12API({ logLevel: 5, autocommit: false });
   window.calls = [];
+  window.commits = []; // what each LMSCommit made known
   for (const name of ['LMSInitialize', 'LMSCommit', 'LMSFinish']) {
     window.API.on(name, () => window.calls.push(name));
   }
+  window.API.on('LMSCommit', () => {
+    const { score, lesson_status } = window.API.cmi.core;
+    window.commits.push({ raw: score.raw, status: lesson_status });
+  });
   const mastery = new URLSearchParams(location.search).get('mastery');
   if (mastery) window.API.cmi.student_data.mastery_score = mastery;
   window.cmi = () => JSON.parse(JSON.stringify(window.API.cmi));

@@ -1,4 +1,4 @@
-#include "gui/editor/ToldWrite.h"
+#include "gui/editor/WriteTellingFailure.h"
 
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
