@@ -180,15 +180,22 @@ int main(int argc, char **argv)
     // inputs and their pages and one sync.
     const QString ordinary = dir.filePath("ordinaires");
     const Lazy<QStringList> files([=] { return writeOrdinaryExercises(ordinary); });
-    benchmark::RegisterBenchmark("convert/ordinary/10000", [=](benchmark::State &state) {
-        for (auto _ : state) {
-            std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
-            for (const QString &file : files())
-                arguments.push_back(str(file));
-            if (files().isEmpty() || child::run(arguments) != 0)
-                state.SkipWithError("conversion failed");
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    // The folder given, as a teacher would: every processor, then one.
+    for (const std::string jobs : {"", "1"}) {
+        const std::string name = "convert/ordinary/10000" + (jobs.empty() ? std::string() : "/j" + jobs);
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &state) {
+            if (files().isEmpty()) // made before the clock runs
+                state.SkipWithError("the exercises could not be written");
+            for (auto _ : state) {
+                std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
+                if (!jobs.empty())
+                    arguments.insert(arguments.end(), {"-j", jobs});
+                arguments.push_back(str(ordinary));
+                if (child::run(arguments) != 0)
+                    state.SkipWithError("conversion failed");
+            }
+        })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    }
     benchmark::RegisterBenchmark("copy/ordinary/10000", [=](benchmark::State &state) {
         const QString copy = dir.filePath("copie");
         for (auto _ : state) {
@@ -199,5 +206,7 @@ int main(int argc, char **argv)
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     ratios.addTimeRatio("converter, 10 000 ordinary exercises in one call / cp -r of them and their pages + sync",
                         "convert/ordinary/10000", "copy/ordinary/10000", 2);
+    ratios.addTimeRatio("converter -j (every processor) / -j 1, the same 10 000 exercises", "convert/ordinary/10000",
+                        "convert/ordinary/10000/j1", 1.0 / 3);
     return ratios.run(argc, argv);
 }
