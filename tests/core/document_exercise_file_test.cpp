@@ -207,17 +207,28 @@ private slots:
         QVERIFY(fileio::readWholeFile(path).error().contains(u"4 294 967 296 octets"_qs));
     }
 
-    // Lines cut across the pieces the file is read in come out whole.
+    // Lines cut across the pieces the file is read in (a mebibyte each)
+    // come out as from the whole bytes, also a CR LF cut between two.
+    void readingInPiecesKeepsTheLineRules_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray mixed;
+        for (int n = 0; mixed.size() < 3 * 1024 * 1024; ++n)
+            mixed += QByteArray(n % 1000, char('a' + n % 26)) + (n % 3 == 0 ? "\r" : n % 3 == 1 ? "\r\n" : "\n");
+        QTest::newRow("lines of every length") << mixed;
+        const qsizetype piece = 1024 * 1024;
+        QTest::newRow("CR LF across two pieces") << QByteArray(piece - 1, 'a') + "\r\nb\r\n" + QByteArray(piece, 'c');
+        QTest::newRow("lone CR ending a piece") << QByteArray(piece - 1, 'a') + "\rb" + QByteArray(piece, '\r');
+        QTest::newRow("LF starting a piece") << QByteArray(piece, 'a') + "\n\r\n";
+    }
     void readingInPiecesKeepsTheLineRules()
     {
+        QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("e.TLA");
-        QByteArray bytes;
-        for (int n = 0; bytes.size() < 3 * 1024 * 1024; ++n)
-            bytes += QByteArray(n % 1000, 'a' + char(n % 26)) + (n % 3 == 0 ? "\r" : n % 3 == 1 ? "\r\n" : "\n");
         QVERIFY(testfiles::writeBytes(path, bytes));
         QCOMPARE(ExerciseFileReader::read(path).value(), ExerciseFileReader::linesOf(bytes));
-        QCOMPARE(ExerciseFileReader::read(path, 7).value(), ExerciseFileReader::linesOf(bytes, 7));
+        QCOMPARE(ExerciseFileReader::read(path, 3).value(), ExerciseFileReader::linesOf(bytes, 3));
     }
 };
 
