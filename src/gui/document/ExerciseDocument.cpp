@@ -37,7 +37,7 @@ bool ExerciseDocument::openFile(const QString &path)
         BusyPointer busy;
         // The whole file is read before anything of the exercise changes,
         // so a file that cannot be read leaves the window as it was.
-        const FileResult<QStringList> read = ExerciseFileReader::read(path);
+        const FileResult<QStringList> read = ExerciseFileReader::read(path, record_.lineLimit);
         if (read.ok()) {
             record_.load(read.value());
             attachTo(path);

@@ -17,6 +17,8 @@ struct ExerciseRecord
     // Replaces the exercise by the one read from the lines of a file: the
     // editor's re-initialisation, the placing of the lines, its finishing.
     std::function<void(const QStringList &lines)> load;
+    // The lines the layout uses (0: all); the rest of a file is not read.
+    qsizetype lineLimit = 0;
 };
 
 // The exercise file of one editor window and the commands "Editer un

@@ -85,7 +85,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     document_ = std::make_unique<ExerciseDocument>(
         this,
         ExerciseRecord{kind.fileFilter, [this] { return recordLines(); },
-                       [this](const QStringList &lines) { loadRecord(lines); }},
+                       [this](const QStringList &lines) { loadRecord(lines); }, kind.lineLimit},
         save);
 
     connect(open, &QAction::triggered, this, [this] { document_->open(); });
