@@ -124,12 +124,18 @@ QStringList exerciseFilesIn(const QString &folder, bool recursive)
     return files;
 }
 
-// The same page however its folder is named.
-QString pageIdentity(const QString &page)
+// The same page however its folder is named; a batch has few folders, each
+// looked up once.
+QString pageIdentity(const QString &page, QHash<QString, QString> &canonicalFolders)
 {
     const QFileInfo info(page);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+    const QString folder = info.absolutePath();
+    auto known = canonicalFolders.find(folder);
+    if (known == canonicalFolders.end()) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        known = canonicalFolders.insert(folder, canonical.isEmpty() ? folder : canonical);
+    }
+    return *known + QLatin1Char('/') + info.fileName();
 }
 
 QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const QString &suffix,
@@ -161,10 +167,11 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
 
     // Two exercises of one call never share a page: the first has it.
     QHash<QString, QString> firstInputOfPage;
+    QHash<QString, QString> canonicalFolders;
     for (Conversion &conversion : conversions) {
         if (!conversion.refusal.isEmpty())
             continue;
-        const QString page = pageIdentity(conversion.page);
+        const QString page = pageIdentity(conversion.page, canonicalFolders);
         const auto first = firstInputOfPage.constFind(page);
         if (first == firstInputOfPage.cend()) {
             firstInputOfPage.insert(page, conversion.input);
