@@ -16,7 +16,10 @@ public:
     {
         fd_ = sys::openForReading(path);
         if (fd_ < 0) {
-            error_ = readFailure(path, reasonFor(errno));
+            // Windows refuses to open a folder as if access were denied.
+            const int openError = errno;
+            const bool folder = sys::infoOf(path).node == sys::Node::Directory;
+            error_ = readFailure(path, folder ? notOrdinaryReason(sys::Node::Directory) : reasonFor(openError));
             return;
         }
         const sys::NodeInfo info = sys::infoOf(fd_);
