@@ -16,10 +16,10 @@ function fixture(relative) {
 
 // The exercise's package on a platform that gives the pass mark when one
 // is set; `exercise` drives the exercise page inside the launcher's frame.
-async function onPlatform(exercisePath, { mastery } = {}) {
+async function onPlatform(exercisePath, query = {}) {
   const platform = await startPlatform(unpackedPackage(exercisePath));
   const consoleErrors = [];
-  const opened = await openUrl(platform.url + (mastery ? `?mastery=${mastery}` : ''), async (page) => {
+  const opened = await openUrl(`${platform.url}?${new URLSearchParams(query)}`, async (page) => {
     await page.clock.install();
     page.on('console', (message) => message.type() === 'error' && consoleErrors.push(message.text()));
   });
@@ -124,6 +124,13 @@ test('the pass mark the platform gives replaces 50', async () => {
   const s = await onPlatform(fixture('multiple_choice/capitales.TLB'), { mastery: 80 });
   await answerQuestions(s, [1, 2, 3, 4, 5, 6]);
   await assertFinished(s, { raw: '60', status: 'failed' });
+  await s.close();
+});
+
+test('a later visit keeps what was recorded until the page shows a new score', async () => {
+  const s = await onPlatform(fixture('multiple_choice/capitales.TLB'), { earlier: 'passed,80' });
+  await s.exercise.locator('input[name="repetud1"]').nth(1).click(); // chosen, not validated
+  await assertFinished(s, { raw: '80', status: 'passed' });
   await s.close();
 });
 

@@ -25,7 +25,8 @@ export function unpackedPackage(exercisePath) {
 }
 
 // Records the calls the package makes; the pass mark the platform gives
-// comes from the address (?mastery=80), none by default.
+// (?mastery=80) and what an earlier visit recorded (?earlier=passed,80)
+// come from the address, none by default.
 const hostPage = `<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Plate-forme</title>
 <script src="/runtime/scorm12.js"></script>
@@ -40,8 +41,12 @@ const hostPage = `<!DOCTYPE html>
     const { score, lesson_status } = window.API.cmi.core;
     window.commits.push({ raw: score.raw, status: lesson_status });
   });
-  const mastery = new URLSearchParams(location.search).get('mastery');
-  if (mastery) window.API.cmi.student_data.mastery_score = mastery;
+  const query = new URLSearchParams(location.search);
+  if (query.has('mastery')) window.API.cmi.student_data.mastery_score = query.get('mastery');
+  if (query.has('earlier')) {
+    const [status, raw] = query.get('earlier').split(',');
+    window.API.loadFromJSON({ core: { lesson_status: status, score: { raw } } });
+  }
   window.cmi = () => JSON.parse(JSON.stringify(window.API.cmi));
   window.leave = () => { document.getElementById('sco').src = 'about:blank'; };
 </script></head>
