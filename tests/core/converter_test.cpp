@@ -22,6 +22,8 @@
 #include <sys/un.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 using testfiles::fileBytes;
 using testfiles::writeBytes;
 
@@ -51,7 +53,7 @@ QProcess *startConverter(const QStringList &arguments, int fileSizeLimitKb = 0)
     QString program = QStringLiteral("sh");
     if (geteuid() == 0) {
         shell.prepend(program);
-        shell = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + shell;
+        shell = QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s} + shell;
         program = QStringLiteral("setpriv");
     }
     process->start(program, shell + arguments);
@@ -151,40 +153,40 @@ class ConverterTest : public QObject
     // there changes.
     void refusalLeavesEverything(const QString &scene, const QStringList &arguments, QString message)
     {
-        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
-        const QStringList words = scene.split(' ', Qt::SkipEmptyParts);
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        const QStringList words = scene.split(u' ', Qt::SkipEmptyParts);
         if (!words.isEmpty()) {
             const QString what = words[0];
             const QString name = at(words[1]);
-            if (what == "symlink")
-                QVERIFY(QFile::link(words[2].startsWith('/') ? words[2] : at(words[2]), name));
-            else if (what == "hardlink")
+            if (what == u"symlink"_s)
+                QVERIFY(QFile::link(words[2].startsWith(u'/') ? words[2] : at(words[2]), name));
+            else if (what == u"hardlink"_s)
                 QVERIFY(link(QFile::encodeName(at(words[2])), QFile::encodeName(name)) == 0);
-            else if (what == "folder")
+            else if (what == u"folder"_s)
                 QVERIFY(QDir(dir).mkdir(words[1]));
-            else if (what == "fifo")
+            else if (what == u"fifo"_s)
                 QVERIFY(mkfifo(QFile::encodeName(name), 0666) == 0);
-            else if (what == "socket")
+            else if (what == u"socket"_s)
                 QVERIFY(makeSocket(name));
-            else if (what == "sparse")
+            else if (what == u"sparse"_s)
                 QVERIFY(makeSparseFile(name, "\r\n", words[2].toLongLong()));
-            else if (what == "copy")
+            else if (what == u"copy"_s)
                 QVERIFY(QFile::copy(kFixture, name));
         }
         const QMap<QString, QByteArray> before = snapshot();
 
         QStringList args;
         for (const QString &argument : arguments)
-            args += argument.startsWith('-') ? argument : at(argument);
+            args += argument.startsWith(u'-') ? argument : at(argument);
         const Run run = convert(args);
 
         QVERIFY2(run.exitCode == 1 || run.exitCode == 2, qPrintable(run.errors));
-        QVERIFY2(run.errors.contains(message.replace("%1", dir)), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(message.replace(u"%1"_s, dir)), qPrintable(run.errors));
         QMap<QString, QByteArray> after = snapshot();
-        if (scene == "copy a.TLA") { // the first exercise has its page
-            const bool package = arguments.contains("--scorm");
-            const QByteArray made = after.take(package ? "a.zip" : "a.HTML");
-            QCOMPARE(package ? pageInPackage(at("a.zip")) : made, expectedPage(at("a.TLB")));
+        if (scene == u"copy a.TLA"_s) { // the first exercise has its page
+            const bool package = arguments.contains(u"--scorm"_s);
+            const QByteArray made = after.take(package ? u"a.zip"_s : u"a.HTML"_s);
+            QCOMPARE(package ? pageInPackage(at(u"a.zip"_s)) : made, expectedPage(at(u"a.TLB"_s)));
         }
         QCOMPARE(after, before);
     }
@@ -200,7 +202,7 @@ private slots:
 
     void helpIsFrenchAndSaysWhatItDoes()
     {
-        const Run run = convert({"--help"});
+        const Run run = convert({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.output.contains(u"Convertit chaque fichier d'exercice"_qs));
         for (const ExerciseKind &kind : exerciseKinds())
@@ -212,7 +214,7 @@ private slots:
 
     void versionIsTheProjectVersion()
     {
-        const Run run = convert({"--version"});
+        const Run run = convert({u"--version"_s});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, QStringLiteral("tavrona-lexima-convert " LEXIMA_VERSION "\n"));
     }
@@ -221,58 +223,58 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown option") << QStringList{"-x", "a.TLB"} << "Option inconnue : -x";
-        QTest::newRow("-o without a name") << QStringList{"a.TLB", "-o"} << "L'option -o attend";
-        QTest::newRow("-o with an empty name") << QStringList{"-o", "", "a.TLB"} << "pas un nom vide";
-        QTest::newRow("-o with two inputs") << QStringList{"-o", "x.HTML", "a.TLB", "b.TLB"} << "un seul fichier";
-        QTest::newRow("-j 0") << QStringList{"-j", "0", "a.TLB"} << "L'option -j attend";
-        QTest::newRow("no input") << QStringList{} << "Usage :";
+        QTest::newRow("unknown option") << QStringList{u"-x"_s, u"a.TLB"_s} << u"Option inconnue : -x"_s;
+        QTest::newRow("-o without a name") << QStringList{u"a.TLB"_s, u"-o"_s} << u"L'option -o attend"_s;
+        QTest::newRow("-o with an empty name") << QStringList{u"-o"_s, u""_s, u"a.TLB"_s} << u"pas un nom vide"_s;
+        QTest::newRow("-o with two inputs") << QStringList{u"-o"_s, u"x.HTML"_s, u"a.TLB"_s, u"b.TLB"_s} << u"un seul fichier"_s;
+        QTest::newRow("-j 0") << QStringList{u"-j"_s, u"0"_s, u"a.TLB"_s} << u"L'option -j attend"_s;
+        QTest::newRow("no input") << QStringList{} << u"Usage :"_s;
     }
     void commandLineErrors()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        QVERIFY(QFile::copy(kFixture, at("a.TLB")));
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
         for (QString &argument : arguments) {
-            if (argument.endsWith(".TLB"))
+            if (argument.endsWith(u".TLB"_s))
                 argument = at(argument);
         }
         const Run run = convert(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
-        QCOMPARE(everythingIn(dir), QStringList{"a.TLB"});
+        QCOMPARE(everythingIn(dir), QStringList{u"a.TLB"_s});
     }
 
     void writesThePageBesideTheExercise()
     {
-        const QString input = at("capitales.tlb"); // any case
+        const QString input = at(u"capitales.tlb"_s); // any case
         QVERIFY(QFile::copy(kFixture, input));
         const Run run = convert({input});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-        QCOMPARE(fileBytes(at("capitales.HTML")), expectedPage(kFixture));
-        QCOMPARE(everythingIn(dir), (QStringList{"capitales.HTML", "capitales.tlb"}));
+        QCOMPARE(fileBytes(at(u"capitales.HTML"_s)), expectedPage(kFixture));
+        QCOMPARE(everythingIn(dir), (QStringList{u"capitales.HTML"_s, u"capitales.tlb"_s}));
     }
 
     void writesThePackageBesideEachExercise()
     {
-        const QStringList inputs = {at("capitales.TLB"), at("corbeau.tld")};
+        const QStringList inputs = {at(u"capitales.TLB"_s), at(u"corbeau.tld"_s)};
         QVERIFY(QFile::copy(kFixture, inputs[0]));
         QVERIFY(QFile::copy(kKindFixtures[3], inputs[1]));
-        const Run run = convert(QStringList{"--scorm"} + inputs);
+        const Run run = convert(QStringList{u"--scorm"_s} + inputs);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-        QCOMPARE(everythingIn(dir), (QStringList{"capitales.TLB", "capitales.zip", "corbeau.tld", "corbeau.zip"}));
-        QCOMPARE(pageInPackage(at("capitales.zip")), expectedPage(kFixture));
-        QCOMPARE(pageInPackage(at("corbeau.zip")), expectedPage(kKindFixtures[3]));
+        QCOMPARE(everythingIn(dir), (QStringList{u"capitales.TLB"_s, u"capitales.zip"_s, u"corbeau.tld"_s, u"corbeau.zip"_s}));
+        QCOMPARE(pageInPackage(at(u"capitales.zip"_s)), expectedPage(kFixture));
+        QCOMPARE(pageInPackage(at(u"corbeau.zip"_s)), expectedPage(kKindFixtures[3]));
     }
 
     void keepsAnExistingPageUnlessForced_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("name");
-        QTest::newRow("page") << QStringList{} << "page.HTML";
-        QTest::newRow("package") << QStringList{"--scorm"} << "paquet.zip";
+        QTest::newRow("page") << QStringList{} << u"page.HTML"_s;
+        QTest::newRow("package") << QStringList{u"--scorm"_s} << u"paquet.zip"_s;
     }
     void keepsAnExistingPageUnlessForced()
     {
@@ -280,13 +282,13 @@ private slots:
         QFETCH(QString, name);
         const QString page = at(name);
         QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
-        const Run refused = convert(options + QStringList{"-o", page, kFixture});
+        const Run refused = convert(options + QStringList{u"-o"_s, page, kFixture});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.errors.contains(QDir::toNativeSeparators(page)));
         QVERIFY(refused.errors.contains(u"utilisez -f"_qs));
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
 
-        QCOMPARE(convert(options + QStringList{"-f", "-o", page, kFixture}).exitCode, 0);
+        QCOMPARE(convert(options + QStringList{u"-f"_s, u"-o"_s, page, kFixture}).exitCode, 0);
         QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
     }
 
@@ -296,31 +298,31 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QStringList>("arguments"); // names in the folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("page is the exercise") << "" << QStringList{"-f", "-o", "a.TLB", "a.TLB"} << "lui-même";
+        QTest::newRow("page is the exercise") << u""_s << QStringList{u"-f"_s, u"-o"_s, u"a.TLB"_s, u"a.TLB"_s} << u"lui-même"_s;
         QTest::newRow("page is a symlink to the exercise")
-            << "symlink x.HTML a.TLB" << QStringList{"-f", "-o", "x.HTML", "a.TLB"} << "lui-même";
+            << u"symlink x.HTML a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.HTML"_s, u"a.TLB"_s} << u"lui-même"_s;
         QTest::newRow("page is a hard link to the exercise")
-            << "hardlink x.TLB a.TLB" << QStringList{"-f", "-o", "x.TLB", "a.TLB"} << "lui-même";
-        QTest::newRow("page is a folder") << "folder d" << QStringList{"-o", "d", "a.TLB"} << "est un dossier";
-        QTest::newRow("page is a folder, forced") << "folder d" << QStringList{"-f", "-o", "d", "a.TLB"}
-                                                  << "est un dossier";
+            << u"hardlink x.TLB a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.TLB"_s, u"a.TLB"_s} << u"lui-même"_s;
+        QTest::newRow("page is a folder") << u"folder d"_s << QStringList{u"-o"_s, u"d"_s, u"a.TLB"_s} << u"est un dossier"_s;
+        QTest::newRow("page is a folder, forced") << u"folder d"_s << QStringList{u"-f"_s, u"-o"_s, u"d"_s, u"a.TLB"_s}
+                                                  << u"est un dossier"_s;
         QTest::newRow("page is a named pipe, forced")
-            << "fifo p.HTML" << QStringList{"-f", "-o", "p.HTML", "a.TLB"} << "tube nommé";
+            << u"fifo p.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"p.HTML"_s, u"a.TLB"_s} << u"tube nommé"_s;
         QTest::newRow("page is a socket, forced")
-            << "socket s.HTML" << QStringList{"-f", "-o", "s.HTML", "a.TLB"} << "prise de communication";
+            << u"socket s.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"s.HTML"_s, u"a.TLB"_s} << u"prise de communication"_s;
         QTest::newRow("page is a device, forced")
-            << "symlink n.HTML /dev/null" << QStringList{"-f", "-o", "n.HTML", "a.TLB"} << "périphérique";
-        QTest::newRow("page is a dangling symlink") << "symlink a.HTML nulle-part"
-                                                    << QStringList{"a.TLB"} << "existe déjà ; utilisez -f";
-        QTest::newRow("exercise is a named pipe") << "fifo b.TLB" << QStringList{"b.TLB"} << "tube nommé";
-        QTest::newRow("exercise is a device") << "symlink z.TLB /dev/zero" << QStringList{"z.TLB"}
-                                              << "périphérique";
-        QTest::newRow("exercise is a folder") << "folder e.TLB" << QStringList{"-o", "e.HTML", "e.TLB"}
-                                              << "un seul fichier";
-        QTest::newRow("exercise too large to hold") << "sparse g.TLA 3221225472" << QStringList{"g.TLA"}
-                                                    << "trop grand pour être ouvert (3 221 225 472 octets)";
+            << u"symlink n.HTML /dev/null"_s << QStringList{u"-f"_s, u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
+        QTest::newRow("page is a dangling symlink") << u"symlink a.HTML nulle-part"_s
+                                                    << QStringList{u"a.TLB"_s} << u"existe déjà ; utilisez -f"_s;
+        QTest::newRow("exercise is a named pipe") << u"fifo b.TLB"_s << QStringList{u"b.TLB"_s} << u"tube nommé"_s;
+        QTest::newRow("exercise is a device") << u"symlink z.TLB /dev/zero"_s << QStringList{u"z.TLB"_s}
+                                              << u"périphérique"_s;
+        QTest::newRow("exercise is a folder") << u"folder e.TLB"_s << QStringList{u"-o"_s, u"e.HTML"_s, u"e.TLB"_s}
+                                              << u"un seul fichier"_s;
+        QTest::newRow("exercise too large to hold") << u"sparse g.TLA 3221225472"_s << QStringList{u"g.TLA"_s}
+                                                    << u"trop grand pour être ouvert (3 221 225 472 octets)"_s;
         QTest::newRow("two exercises, one page")
-            << "copy a.TLA" << QStringList{"a.TLB", "a.TLA"} << "sa page %1/a.HTML est déjà celle";
+            << u"copy a.TLA"_s << QStringList{u"a.TLB"_s, u"a.TLA"_s} << u"sa page %1/a.HTML est déjà celle"_s;
     }
     void refusesWithoutHarm()
     {
@@ -331,10 +333,10 @@ private slots:
         for (const bool package : {false, true}) {
             if (package) {
                 dir = failingdisk::openFolder(tmp->path(), QStringLiteral("paquets"));
-                scene.replace(".HTML", ".zip");
-                arguments.replaceInStrings(".HTML", ".zip");
-                arguments.prepend("--scorm");
-                message.replace(".HTML", ".zip");
+                scene.replace(u".HTML"_s, u".zip"_s);
+                arguments.replaceInStrings(u".HTML"_s, u".zip"_s);
+                arguments.prepend(u"--scorm"_s);
+                message.replace(u".HTML"_s, u".zip"_s);
             }
             refusalLeavesEverything(scene, arguments, message);
             if (QTest::currentTestFailed())
@@ -346,9 +348,9 @@ private slots:
     {
         // QProcess would turn the byte into UTF-8: the shell makes the name.
         QProcess shell;
-        shell.start("sh", {"-c",
-                           "name=\"$(printf '%s/\\377.TLB' \"$2\")\"; cp \"$1\" \"$name\"; \"$0\" \"$name\"; "
-                           "converted=$?; rm \"$name\"; exit $converted",
+        shell.start(u"sh"_s, {u"-c"_s,
+                           u"name=\"$(printf '%s/\\377.TLB' \"$2\")\"; cp \"$1\" \"$name\"; \"$0\" \"$name\"; "
+                           "converted=$?; rm \"$name\"; exit $converted"_s,
                            QStringLiteral(LEXIMA_CONVERTER), kFixture, dir});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 1);
@@ -360,10 +362,10 @@ private slots:
     void fewLinesUsedOfAHugeFile()
     {
         // Multiple choice uses 50 lines: the rest of 4 GB is never read.
-        QVERIFY(makeSparseFile(at("grand.TLB"), QByteArray("Question\r\n").repeated(60), qint64(4) << 30));
-        const Run run = convert({at("grand.TLB")});
+        QVERIFY(makeSparseFile(at(u"grand.TLB"_s), QByteArray("Question\r\n").repeated(60), qint64(4) << 30));
+        const Run run = convert({at(u"grand.TLB"_s)});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(fileBytes(at("grand.HTML")).contains("Question"));
+        QVERIFY(fileBytes(at(u"grand.HTML"_s)).contains("Question"));
     }
 
     void failuresNameTheFileAndWriteNothing_data()
@@ -371,25 +373,25 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("named");
-        QTest::newRow("unknown extension") << "exercice.TXT" << "" << "exercice.TXT";
-        QTest::newRow("missing input") << "absent.TLB" << "" << "absent.TLB";
-        QTest::newRow("unwritable output") << "FIXTURE" << "absent/page.HTML" << "absent/page.HTML";
+        QTest::newRow("unknown extension") << u"exercice.TXT"_s << u""_s << u"exercice.TXT"_s;
+        QTest::newRow("missing input") << u"absent.TLB"_s << u""_s << u"absent.TLB"_s;
+        QTest::newRow("unwritable output") << u"FIXTURE"_s << u"absent/page.HTML"_s << u"absent/page.HTML"_s;
     }
     void failuresNameTheFileAndWriteNothing()
     {
         QFETCH(QString, input);
         QFETCH(QString, output);
         QFETCH(QString, named);
-        input = input == "FIXTURE" ? kFixture : at(input);
-        if (input.endsWith(".TXT"))
+        input = input == u"FIXTURE"_s ? kFixture : at(input);
+        if (input.endsWith(u".TXT"_s))
             QVERIFY(writeBytes(input, "texte"));
         QStringList args = {input};
         if (!output.isEmpty())
-            args = QStringList{"-o", at(output), input};
+            args = QStringList{u"-o"_s, at(output), input};
         const Run run = convert(args);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(QDir::toNativeSeparators(named)), qPrintable(run.errors));
-        QVERIFY(everythingIn(dir).filter(".HTML").isEmpty());
+        QVERIFY(everythingIn(dir).filter(u".HTML"_s).isEmpty());
     }
 
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
@@ -397,24 +399,24 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder") << "read-only" << u"l'accès est refusé"_qs;
+        QTest::newRow("read-only folder") << u"read-only"_s << u"l'accès est refusé"_qs;
         // The converter itself ignores SIGXFSZ, so the write fails and says why.
-        QTest::newRow("file size limit") << "limit" << u"dépasse la taille permise"_qs;
+        QTest::newRow("file size limit") << u"limit"_s << u"dépasse la taille permise"_qs;
     }
     void failedWriteKeepsTheEarlierPage()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
-        const QString page = at("page.HTML");
+        const QString page = at(u"page.HTML"_s);
         QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
-        if (how == "read-only")
+        if (how == u"read-only"_s)
             failingdisk::makeReadOnly(dir);
-        const Run run = convert({"-f", "-o", page, kFixture}, how == "limit" ? 4 : 0);
-        failingdisk::openFolder(tmp->path(), "classe");
+        const Run run = convert({u"-f"_s, u"-o"_s, page, kFixture}, how == u"limit"_s ? 4 : 0);
+        failingdisk::openFolder(tmp->path(), u"classe"_s);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(page) && run.errors.contains(reason), qPrintable(run.errors));
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
-        QCOMPARE(everythingIn(dir), QStringList{"page.HTML"});
+        QCOMPARE(everythingIn(dir), QStringList{u"page.HTML"_s});
     }
 #endif
 
@@ -422,8 +424,8 @@ private slots:
     {
         for (int round = 0; round < 10; ++round) {
             const QString page = at(QStringLiteral("page%1.HTML").arg(round));
-            std::unique_ptr<QProcess> first(startConverter({"-o", page, kKindFixtures[1]}));
-            std::unique_ptr<QProcess> second(startConverter({"-o", page, kKindFixtures[3]}));
+            std::unique_ptr<QProcess> first(startConverter({u"-o"_s, page, kKindFixtures[1]}));
+            std::unique_ptr<QProcess> second(startConverter({u"-o"_s, page, kKindFixtures[3]}));
             QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
             QCOMPARE(first->exitCode() + second->exitCode(), 1); // one 0, one 1
             QProcess *loser = first->exitCode() == 0 ? second.get() : first.get();
@@ -446,15 +448,15 @@ private slots:
         QFETCH(int, signal);
         // A batch keeps every page beside its name until its one sync: a
         // temporary file is there to see for most of its time.
-        const QString folder = failingdisk::openFolder(dir, "lot");
+        const QString folder = failingdisk::openFolder(dir, u"lot"_s);
         for (int n = 0; n < 3000; ++n)
             QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
         const QStringList exercises = everythingIn(folder);
-        std::unique_ptr<QProcess> converter(startConverter({"-j", "1", folder}));
+        std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"1"_s, folder}));
         QVERIFY(converter->waitForStarted());
         QElapsedTimer clock;
         clock.start();
-        while (QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")).isEmpty()
+        while (QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(u"^\\."_s)).isEmpty()
                && converter->state() == QProcess::Running && clock.elapsed() < 30000)
             QThread::usleep(200);
         QVERIFY2(converter->state() == QProcess::Running, "the converter ended before it could be stopped");
@@ -469,26 +471,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("pages");
-        QTest::newRow("files directly inside") << QStringList{} << QStringList{"cours/a.HTML", "cours/b.HTML"};
-        QTest::newRow("recursive") << QStringList{"-r"}
-                                   << QStringList{"cours/a.HTML", "cours/b.HTML", "cours/sous/c.HTML"};
+        QTest::newRow("files directly inside") << QStringList{} << QStringList{u"cours/a.HTML"_s, u"cours/b.HTML"_s};
+        QTest::newRow("recursive") << QStringList{u"-r"_s}
+                                   << QStringList{u"cours/a.HTML"_s, u"cours/b.HTML"_s, u"cours/sous/c.HTML"_s};
     }
     void convertsTheExerciseFilesOfAFolder()
     {
         QFETCH(QStringList, options);
         QFETCH(QStringList, pages);
-        const QString folder = failingdisk::openFolder(dir, "cours");
-        failingdisk::openFolder(folder, "sous");
-        QVERIFY(QFile::copy(kKindFixtures[0], at("cours/a.TLB")));
-        QVERIFY(QFile::copy(kKindFixtures[1], at("cours/b.tla")));
-        QVERIFY(QFile::copy(kKindFixtures[2], at("cours/sous/c.TLC")));
-        QVERIFY(writeBytes(at("cours/notes.txt"), "pas un exercice"));
+        const QString folder = failingdisk::openFolder(dir, u"cours"_s);
+        failingdisk::openFolder(folder, u"sous"_s);
+        QVERIFY(QFile::copy(kKindFixtures[0], at(u"cours/a.TLB"_s)));
+        QVERIFY(QFile::copy(kKindFixtures[1], at(u"cours/b.tla"_s)));
+        QVERIFY(QFile::copy(kKindFixtures[2], at(u"cours/sous/c.TLC"_s)));
+        QVERIFY(writeBytes(at(u"cours/notes.txt"_s), "pas un exercice"));
         const Run run = convert(options + QStringList{folder});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
         QStringList written;
-        for (const QString exercise : {"cours/a.TLB", "cours/b.tla", "cours/sous/c.TLC"}) {
-            const QString page = QFileInfo(exercise).path() + "/" + QFileInfo(exercise).completeBaseName() + ".HTML";
+        for (const QString exercise : {u"cours/a.TLB"_s, u"cours/b.tla"_s, u"cours/sous/c.TLC"_s}) {
+            const QString page = QFileInfo(exercise).path() + u"/"_s + QFileInfo(exercise).completeBaseName() + u".HTML"_s;
             if (QFile::exists(at(page))) {
                 QCOMPARE(fileBytes(at(page)), expectedPage(at(exercise)));
                 written += page;
@@ -500,37 +502,37 @@ private slots:
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
     void folderWithFailingFilesConvertsTheOthers()
     {
-        const QString folder = failingdisk::openFolder(dir, "cours");
-        QVERIFY(QFile::copy(kKindFixtures[0], at("cours/a.TLB")));
-        QVERIFY(mkfifo(QFile::encodeName(at("cours/b.TLB")), 0666) == 0);
-        QVERIFY(QFile::copy(kKindFixtures[1], at("cours/c.TLA")));
-        QVERIFY(failingdisk::writeOldFile(at("cours/c.HTML"), "ancienne page"));
-        QVERIFY(QFile::copy(kKindFixtures[3], at("cours/d.TLD")));
-        const Run run = convert({"-j", "4", folder});
+        const QString folder = failingdisk::openFolder(dir, u"cours"_s);
+        QVERIFY(QFile::copy(kKindFixtures[0], at(u"cours/a.TLB"_s)));
+        QVERIFY(mkfifo(QFile::encodeName(at(u"cours/b.TLB"_s)), 0666) == 0);
+        QVERIFY(QFile::copy(kKindFixtures[1], at(u"cours/c.TLA"_s)));
+        QVERIFY(failingdisk::writeOldFile(at(u"cours/c.HTML"_s), "ancienne page"));
+        QVERIFY(QFile::copy(kKindFixtures[3], at(u"cours/d.TLD"_s)));
+        const Run run = convert({u"-j"_s, u"4"_s, folder});
         QCOMPARE(run.exitCode, 1);
         // The messages follow the order of the files.
-        const qsizetype pipe = run.errors.indexOf(at("cours/b.TLB"));
-        const qsizetype existing = run.errors.indexOf(at("cours/c.HTML"));
+        const qsizetype pipe = run.errors.indexOf(at(u"cours/b.TLB"_s));
+        const qsizetype existing = run.errors.indexOf(at(u"cours/c.HTML"_s));
         QVERIFY2(pipe >= 0 && existing > pipe, qPrintable(run.errors));
-        QCOMPARE(run.errors.count('\n'), 2);
-        QCOMPARE(fileBytes(at("cours/a.HTML")), expectedPage(kKindFixtures[0]));
-        QCOMPARE(fileBytes(at("cours/c.HTML")), QByteArray("ancienne page"));
-        QCOMPARE(fileBytes(at("cours/d.HTML")), expectedPage(kKindFixtures[3]));
+        QCOMPARE(run.errors.count(u'\n'), 2);
+        QCOMPARE(fileBytes(at(u"cours/a.HTML"_s)), expectedPage(kKindFixtures[0]));
+        QCOMPARE(fileBytes(at(u"cours/c.HTML"_s)), QByteArray("ancienne page"));
+        QCOMPARE(fileBytes(at(u"cours/d.HTML"_s)), expectedPage(kKindFixtures[3]));
     }
 #endif
 
     void parallelConversionGivesThePagesOfOneAtATime()
     {
-        const QString one = failingdisk::openFolder(dir, "un");
-        const QString many = failingdisk::openFolder(dir, "plusieurs");
+        const QString one = failingdisk::openFolder(dir, u"un"_s);
+        const QString many = failingdisk::openFolder(dir, u"plusieurs"_s);
         for (int n = 0; n < 40; ++n) {
             const QString &fixture = kKindFixtures[n % 4];
             const QString name = QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix();
             QVERIFY(QFile::copy(fixture, QDir(one).filePath(name)));
             QVERIFY(QFile::copy(fixture, QDir(many).filePath(name)));
         }
-        QCOMPARE(convert({"-j", "1", one}).exitCode, 0);
-        QCOMPARE(convert({"-j", "8", many}).exitCode, 0);
+        QCOMPARE(convert({u"-j"_s, u"1"_s, one}).exitCode, 0);
+        QCOMPARE(convert({u"-j"_s, u"8"_s, many}).exitCode, 0);
         const QStringList names = everythingIn(one);
         QCOMPARE(names.size(), 80);
         QCOMPARE(everythingIn(many), names);

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList everythingIn(const QString &folder)
@@ -31,16 +33,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty file") << QByteArray() << QStringList();
-        QTest::newRow("one line with CR LF") << QByteArray("abc\r\n") << QStringList{"abc"};
-        QTest::newRow("last line without terminator") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-        QTest::newRow("lone LF stays inside") << QByteArray("a\nb\r\n") << QStringList{"a\nb"};
-        QTest::newRow("CR LF pairs only") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""};
-        QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("LF CR LF") << QByteArray("a\n\r\n") << QStringList{"a\n"};
+        QTest::newRow("one line with CR LF") << QByteArray("abc\r\n") << QStringList{u"abc"_s};
+        QTest::newRow("last line without terminator") << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lone LF stays inside") << QByteArray("a\nb\r\n") << QStringList{u"a\nb"_s};
+        QTest::newRow("CR LF pairs only") << QByteArray("\r\n\r\n\r\n") << QStringList{u""_s, u""_s, u""_s};
+        QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{u"a"_s, u""_s, u"b"_s};
+        QTest::newRow("LF CR LF") << QByteArray("a\n\r\n") << QStringList{u"a\n"_s};
         QTest::newRow("decoded from Windows-1252")
             << QByteArray("caf\xE9 \x80\r\n\x9Cuvre") << QStringList{u"café €"_qs, u"œuvre"_qs};
-        QTest::newRow("NUL bytes kept") << QByteArray("a\0b", 3) << QStringList{QString("a") + QChar(0) + "b"};
+        QTest::newRow("NUL bytes kept") << QByteArray("a\0b", 3) << QStringList{u"a"_s + QChar(0) + u"b"_s};
     }
     void readerLineRules()
     {
@@ -52,20 +54,20 @@ private slots:
     void writerEndsEveryValueWithCrLf()
     {
         QCOMPARE(ExerciseFileWriter::toBytes({}), QByteArray());
-        QCOMPARE(ExerciseFileWriter::toBytes({"", ""}), QByteArray("\r\n\r\n"));
-        QCOMPARE(ExerciseFileWriter::toBytes({u"é"_qs, "a\r\nb"}), QByteArray("\xE9\r\na\r\nb\r\n"));
+        QCOMPARE(ExerciseFileWriter::toBytes({u""_s, u""_s}), QByteArray("\r\n\r\n"));
+        QCOMPARE(ExerciseFileWriter::toBytes({u"é"_qs, u"a\r\nb"_s}), QByteArray("\xE9\r\na\r\nb\r\n"));
     }
 
     void valueWithCrLfComesBackAsTwoLines()
     {
-        const QStringList lines = ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes({"a\r\nb", "c"}));
-        QCOMPARE(lines, (QStringList{"a", "b", "c"}));
+        const QStringList lines = ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes({u"a\r\nb"_s, u"c"_s}));
+        QCOMPARE(lines, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     }
 
     void atomicWriteReplacesOnlyWhenComplete()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("exercice.TLB");
+        const QString path = dir.filePath(u"exercice.TLB"_s);
         QVERIFY(testfiles::writeBytes(path, "ancien"));
 
         // Given up half way: the old file stays, nothing else is left.
@@ -76,7 +78,7 @@ private slots:
         QVERIFY(!abandoned.ok());
         QVERIFY2(abandoned.error().contains(u"interrompue"_qs), qPrintable(abandoned.error()));
         QCOMPARE(testfiles::fileBytes(path), QByteArray("ancien"));
-        QCOMPARE(everythingIn(dir.path()), QStringList{"exercice.TLB"});
+        QCOMPARE(everythingIn(dir.path()), QStringList{u"exercice.TLB"_s});
 
         // Under way, the name still holds the old file whole.
         QByteArray seenMeanwhile;
@@ -88,50 +90,50 @@ private slots:
         QVERIFY2(written.ok(), qPrintable(written.error()));
         QCOMPARE(seenMeanwhile, QByteArray("ancien"));
         QCOMPARE(testfiles::fileBytes(path), QByteArray(300000, 'n') + "euf");
-        QCOMPARE(everythingIn(dir.path()), QStringList{"exercice.TLB"});
+        QCOMPARE(everythingIn(dir.path()), QStringList{u"exercice.TLB"_s});
     }
 
     void keepModeNeverReplaces_data()
     {
         QTest::addColumn<QString>("existing");
-        QTest::newRow("a file") << "file";
+        QTest::newRow("a file") << u"file"_s;
 #ifndef Q_OS_WIN
-        QTest::newRow("a dangling symbolic link") << "dangling";
+        QTest::newRow("a dangling symbolic link") << u"dangling"_s;
 #endif
     }
     void keepModeNeverReplaces()
     {
         QFETCH(QString, existing);
         QTemporaryDir dir;
-        const QString path = dir.filePath("page.HTML");
-        if (existing == "file")
+        const QString path = dir.filePath(u"page.HTML"_s);
+        if (existing == u"file"_s)
             QVERIFY(testfiles::writeBytes(path, "ancien"));
         else
-            QVERIFY(QFile::link(dir.filePath("nulle-part"), path));
+            QVERIFY(QFile::link(dir.filePath(u"nulle-part"_s), path));
         const FileResult<> kept = fileio::writeFileAtomically(path, "neuf", fileio::Existing::Keep);
         QVERIFY(!kept.ok());
         QVERIFY2(kept.error().contains(u"existe déjà"_qs), qPrintable(kept.error()));
-        QCOMPARE(everythingIn(dir.path()), QStringList{"page.HTML"});
-        QVERIFY(fileio::writeFileAtomically(dir.filePath("autre.HTML"), "neuf", fileio::Existing::Keep).ok());
+        QCOMPARE(everythingIn(dir.path()), QStringList{u"page.HTML"_s});
+        QVERIFY(fileio::writeFileAtomically(dir.filePath(u"autre.HTML"_s), "neuf", fileio::Existing::Keep).ok());
     }
 
 #ifndef Q_OS_WIN // named pipes, links, devices, tiny disks and size limits
     void nothingButARegularFileIsReplaced()
     {
         QTemporaryDir dir;
-        const QString pipe = dir.filePath("tube.HTML");
+        const QString pipe = dir.filePath(u"tube.HTML"_s);
         QVERIFY(mkfifo(QFile::encodeName(pipe), 0666) == 0);
         const FileResult<> written = fileio::writeFileAtomically(pipe, "neuf");
         QVERIFY(written.error().contains(u"tube nommé"_qs));
         QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 
         // A link to a regular file has that file replaced, the link stays.
-        const QString target = dir.filePath("vrai.HTML");
+        const QString target = dir.filePath(u"vrai.HTML"_s);
         QVERIFY(testfiles::writeBytes(target, "ancien"));
-        QVERIFY(QFile::link(target, dir.filePath("lien.HTML")));
-        QVERIFY(fileio::writeFileAtomically(dir.filePath("lien.HTML"), "neuf").ok());
+        QVERIFY(QFile::link(target, dir.filePath(u"lien.HTML"_s)));
+        QVERIFY(fileio::writeFileAtomically(dir.filePath(u"lien.HTML"_s), "neuf").ok());
         QCOMPARE(testfiles::fileBytes(target), QByteArray("neuf"));
-        QVERIFY(QFileInfo(dir.filePath("lien.HTML")).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(u"lien.HTML"_s)).isSymLink());
     }
 
     // The last bytes of a file sit in the writer's buffer until it is
@@ -140,13 +142,13 @@ private slots:
     void fullDiskIsReportedForAFileThatFitsInOneBuffer()
     {
         QTemporaryDir dir;
-        const QString small = failingdisk::openFolder(dir.path(), "petit");
+        const QString small = failingdisk::openFolder(dir.path(), u"petit"_s);
         failingdisk::TinyDisk disk(small, 64);
         std::unique_ptr<failingdisk::FileSizeLimit> limit;
         if (!disk.mounted())
             limit = std::make_unique<failingdisk::FileSizeLimit>(65536);
         const QString reason = disk.mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
-        const QString path = QDir(small).filePath("exercice.TLB");
+        const QString path = QDir(small).filePath(u"exercice.TLB"_s);
         QVERIFY(testfiles::writeBytes(path, "ancien"));
 
         const FileResult<> tooBig = fileio::writeFileAtomically(path, QByteArray(100000, 'x'));
@@ -157,27 +159,27 @@ private slots:
         const QByteArray fits(20000, 'y');
         QVERIFY(fileio::writeFileAtomically(path, fits).ok());
         QCOMPARE(testfiles::fileBytes(path), fits);
-        QCOMPARE(everythingIn(small), QStringList{"exercice.TLB"});
+        QCOMPARE(everythingIn(small), QStringList{u"exercice.TLB"_s});
     }
 
     void readsOnlyRegularFiles_data()
     {
         QTest::addColumn<QString>("node");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "fifo" << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
-        QTest::newRow("device behind a link") << "/dev/zero" << u"mais un périphérique"_qs;
-        QTest::newRow("folder") << "folder" << u"ce nom désigne un dossier"_qs;
+        QTest::newRow("named pipe") << u"fifo"_s << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
+        QTest::newRow("device behind a link") << u"/dev/zero"_s << u"mais un périphérique"_qs;
+        QTest::newRow("folder") << u"folder"_s << u"ce nom désigne un dossier"_qs;
     }
     void readsOnlyRegularFiles()
     {
         QFETCH(QString, node);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath("x.TLB");
-        if (node == "fifo")
+        const QString path = dir.filePath(u"x.TLB"_s);
+        if (node == u"fifo"_s)
             QVERIFY(mkfifo(QFile::encodeName(path), 0666) == 0); // no writer: an open would wait
-        else if (node == "folder")
-            QVERIFY(QDir(dir.path()).mkdir("x.TLB"));
+        else if (node == u"folder"_s)
+            QVERIFY(QDir(dir.path()).mkdir(u"x.TLB"_s));
         else
             QVERIFY(QFile::link(node, path));
         for (const QString &error : {ExerciseFileReader::read(path).error(), fileio::readWholeFile(path).error()}) {
@@ -189,7 +191,7 @@ private slots:
     void readingStopsAtTheLineLimit()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("grand.TLB");
+        const QString path = dir.filePath(u"grand.TLB"_s);
         // 4 GB that take no room: only the first lines are ever read.
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -198,7 +200,7 @@ private slots:
         file.close();
         const FileResult<QStringList> lines = ExerciseFileReader::read(path, 50);
         QVERIFY2(lines.ok(), qPrintable(lines.error()));
-        QCOMPARE(lines.value(), QStringList(50, "ligne"));
+        QCOMPARE(lines.value(), QStringList(50, u"ligne"_s));
 
         const FileResult<QStringList> all = ExerciseFileReader::read(path);
         QVERIFY(all.error().contains(path));
@@ -225,7 +227,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        const QString path = dir.filePath("e.TLA");
+        const QString path = dir.filePath(u"e.TLA"_s);
         QVERIFY(testfiles::writeBytes(path, bytes));
         QCOMPARE(ExerciseFileReader::read(path).value(), ExerciseFileReader::linesOf(bytes));
         QCOMPARE(ExerciseFileReader::read(path, 3).value(), ExerciseFileReader::linesOf(bytes, 3));

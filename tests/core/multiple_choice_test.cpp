@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList numberedLines(int count)
@@ -21,8 +23,8 @@ QStringList numberedLines(int count)
 MultipleChoiceExercise sample()
 {
     MultipleChoiceExercise e;
-    e.questions[0] = {u"Capitale de la France ?"_qs, "Paris", {"Rome", "Paris", "Berne"}};
-    e.questions[9] = {"Dix", "l'eau", {"l'eau", "\"vin\"", "<b>lait</b>"}};
+    e.questions[0] = {u"Capitale de la France ?"_qs, u"Paris"_s, {u"Rome"_s, u"Paris"_s, u"Berne"_s}};
+    e.questions[9] = {u"Dix"_s, u"l'eau"_s, {u"l'eau"_s, u"\"vin\""_s, u"<b>lait</b>"_s}};
     return e;
 }
 
@@ -49,42 +51,42 @@ private slots:
         const MultipleChoiceExercise e = sample();
         const QStringList lines = tlb::write(e);
         QCOMPARE(lines.size(), 50);
-        QCOMPARE(lines.mid(0, 5), (QStringList{u"Capitale de la France ?"_qs, "Paris", "Rome", "Paris", "Berne"}));
-        QCOMPARE(lines[45], "Dix");
+        QCOMPARE(lines.mid(0, 5), (QStringList{u"Capitale de la France ?"_qs, u"Paris"_s, u"Rome"_s, u"Paris"_s, u"Berne"_s}));
+        QCOMPARE(lines[45], u"Dix"_s);
         QCOMPARE(tlb::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(lines))), e);
     }
 
     void linesArePlacedByPosition()
     {
         const MultipleChoiceExercise shortFile = tlb::read(numberedLines(3));
-        QCOMPARE(shortFile.questions[0].question, "1");
-        QCOMPARE(shortFile.questions[0].exactAnswer, "2");
-        QCOMPARE(shortFile.questions[0].choices[0], "3");
+        QCOMPARE(shortFile.questions[0].question, u"1"_s);
+        QCOMPARE(shortFile.questions[0].exactAnswer, u"2"_s);
+        QCOMPARE(shortFile.questions[0].choices[0], u"3"_s);
         QCOMPARE(shortFile.questions[0].choices[1], QString());
         QCOMPARE(shortFile.questions[1], MultipleChoiceQuestion{});
 
         const MultipleChoiceExercise longFile = tlb::read(numberedLines(60));
-        QCOMPARE(longFile.questions[9].choices[2], "50");
+        QCOMPARE(longFile.questions[9].choices[2], u"50"_s);
         QCOMPARE(tlb::read({}), MultipleChoiceExercise{});
     }
 
     void embeddedCrLfShiftsLaterFields()
     {
         MultipleChoiceExercise e;
-        e.questions[0].question = "a\r\nb";
-        e.questions[0].exactAnswer = "r";
+        e.questions[0].question = u"a\r\nb"_s;
+        e.questions[0].exactAnswer = u"r"_s;
         const MultipleChoiceExercise back =
             tlb::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(tlb::write(e))));
-        QCOMPARE(back.questions[0].question, "a");
-        QCOMPARE(back.questions[0].exactAnswer, "b");
-        QCOMPARE(back.questions[0].choices[0], "r");
+        QCOMPARE(back.questions[0].question, u"a"_s);
+        QCOMPARE(back.questions[0].exactAnswer, u"b"_s);
+        QCOMPARE(back.questions[0].choices[0], u"r"_s);
     }
 
     void pageOfTheFixtureByteForByte()
     {
         const QString fixture = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales");
-        const FileResult<QByteArray> exercise = fileio::readWholeFile(fixture + ".TLB");
-        const FileResult<QByteArray> expected = fileio::readWholeFile(fixture + ".HTML");
+        const FileResult<QByteArray> exercise = fileio::readWholeFile(fixture + u".TLB"_s);
+        const FileResult<QByteArray> expected = fileio::readWholeFile(fixture + u".HTML"_s);
         QVERIFY(exercise.ok() && expected.ok());
         const PageText page = multiple_choice_page::build(tlb::read(ExerciseFileReader::linesOf(exercise.value())));
         QCOMPARE(page::toBytes(page), expected.value());
@@ -93,21 +95,21 @@ private slots:
     void emptyExerciseGivesTenQuestions()
     {
         const QString page = pageText({});
-        QCOMPARE(page.count("function valider"), 10);
-        QVERIFY(page.contains("function valider10(latin)"));
-        QVERIFY(page.contains("OnClick=\"valider10('')\""));
-        QVERIFY(page.contains("<input type=\"hidden\"  name=\"q10\" value=\"\">"));
-        QCOMPARE(page.count("<input type=\"radio\" value=\"\" name=\"repetud"), 30);
+        QCOMPARE(page.count(u"function valider"_s), 10);
+        QVERIFY(page.contains(u"function valider10(latin)"_s));
+        QVERIFY(page.contains(u"OnClick=\"valider10('')\""_s));
+        QVERIFY(page.contains(u"<input type=\"hidden\"  name=\"q10\" value=\"\">"_s));
+        QCOMPARE(page.count(u"<input type=\"radio\" value=\"\" name=\"repetud"_s), 30);
     }
 
     void choiceValueEscapes_data()
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("value");
-        QTest::newRow("apostrophe") << "l'eau" << "value=\"l'eau\"";
-        QTest::newRow("double quote") << "\"vin\"" << "value=\"&quot;vin&quot;\"";
-        QTest::newRow("markup") << "<b>lait</b>" << "value=\"<b>lait</b>\"";
-        QTest::newRow("entity as typed") << "l&#39;eau" << "value=\"l&amp;#39;eau\"";
+        QTest::newRow("apostrophe") << u"l'eau"_s << u"value=\"l'eau\""_s;
+        QTest::newRow("double quote") << u"\"vin\""_s << u"value=\"&quot;vin&quot;\""_s;
+        QTest::newRow("markup") << u"<b>lait</b>"_s << u"value=\"<b>lait</b>\""_s;
+        QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"value=\"l&amp;#39;eau\""_s;
     }
     void choiceValueEscapes()
     {
@@ -116,23 +118,23 @@ private slots:
         MultipleChoiceExercise e;
         e.questions[9].choices[1] = choice;
         // The value is escaped, the text shown beside the button is the teacher's HTML.
-        QVERIFY(pageText(e).contains("<br><input type=\"radio\" " + value + " name=\"repetud10\"  "
-                                     "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"
-                                     + choice + "</font>"));
+        QVERIFY(pageText(e).contains(u"<br><input type=\"radio\" "_s + value + u" name=\"repetud10\"  "
+                                     "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"_s
+                                     + choice + u"</font>"_s));
     }
 
     void exactAnswerEscapes_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("call");
-        QTest::newRow("apostrophe") << "l'eau" << "valider1('l\\'eau')";
-        QTest::newRow("double quote") << "\"oui\"" << "valider1('\\&quot;oui\\&quot;')";
-        QTest::newRow("backslash first") << "a\\'" << "valider1('a\\\\\\'')";
-        QTest::newRow("line breaks") << "a\r\nb" << "valider1('a\\r\\nb')";
-        QTest::newRow("end of script") << "</script>" << "valider1('\\x3C/script>')";
-        QTest::newRow("comment and script start") << "<!--<SCRIPT>" << "valider1('\\x3C!--\\x3CSCRIPT>')";
-        QTest::newRow("entity as typed") << "l&#39;eau" << "valider1('l&amp;#39;eau')";
-        QTest::newRow("ampersand before quote") << "&quot;\"" << "valider1('&amp;quot;\\&quot;')";
+        QTest::newRow("apostrophe") << u"l'eau"_s << u"valider1('l\\'eau')"_s;
+        QTest::newRow("double quote") << u"\"oui\""_s << u"valider1('\\&quot;oui\\&quot;')"_s;
+        QTest::newRow("backslash first") << u"a\\'"_s << u"valider1('a\\\\\\'')"_s;
+        QTest::newRow("line breaks") << u"a\r\nb"_s << u"valider1('a\\r\\nb')"_s;
+        QTest::newRow("end of script") << u"</script>"_s << u"valider1('\\x3C/script>')"_s;
+        QTest::newRow("comment and script start") << u"<!--<SCRIPT>"_s << u"valider1('\\x3C!--\\x3CSCRIPT>')"_s;
+        QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"valider1('l&amp;#39;eau')"_s;
+        QTest::newRow("ampersand before quote") << u"&quot;\""_s << u"valider1('&amp;quot;\\&quot;')"_s;
     }
     void exactAnswerEscapes()
     {
@@ -140,7 +142,7 @@ private slots:
         QFETCH(QString, call);
         MultipleChoiceExercise e;
         e.questions[0].exactAnswer = answer;
-        QVERIFY2(pageText(e).contains("OnClick=\"" + call + "\""), qPrintable(call));
+        QVERIFY2(pageText(e).contains(u"OnClick=\""_s + call + u"\""_s), qPrintable(call));
     }
 
     void pageEndsWithFooterPart()

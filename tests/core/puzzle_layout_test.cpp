@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray save(const PuzzleExercise &e)
@@ -46,13 +48,13 @@ private slots:
     void itemsThenTextInLayoutOrder()
     {
         PuzzleExercise e;
-        e.items[0] = {"Où est-il ?", "sur un arbre"};
-        e.items[9] = {"Dix", "l'eau"};
-        e.sourceText = "Maître Corbeau,\r\nsur un arbre perché";
+        e.items[0] = {u"Où est-il ?"_s, u"sur un arbre"_s};
+        e.items[9] = {u"Dix"_s, u"l'eau"_s};
+        e.sourceText = u"Maître Corbeau,\r\nsur un arbre perché"_s;
         const QStringList lines = tld::write(e);
         QCOMPARE(lines.size(), 21);
-        QCOMPARE(lines.mid(0, 3), (QStringList{u"Où est-il ?"_qs, "sur un arbre", ""}));
-        QCOMPARE(lines.mid(18), (QStringList{"Dix", "l'eau", u"Maître Corbeau,\r\nsur un arbre perché"_qs}));
+        QCOMPARE(lines.mid(0, 3), (QStringList{u"Où est-il ?"_qs, u"sur un arbre"_s, u""_s}));
+        QCOMPARE(lines.mid(18), (QStringList{u"Dix"_s, u"l'eau"_s, u"Maître Corbeau,\r\nsur un arbre perché"_qs}));
     }
 
     void textComesBackUnchangedAfterRepeatedSaves_data()
@@ -60,17 +62,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
         QTest::newRow("one line") << u"Maître Corbeau"_qs;
-        QTest::newRow("no final break") << "Ligne un\r\nLigne deux";
-        QTest::newRow("final break") << "Ligne un\r\nLigne deux\r\n";
-        QTest::newRow("only a break") << "\r\n";
-        QTest::newRow("blank lines inside and after") << "a\r\n\r\n\r\nb\r\n\r\n";
+        QTest::newRow("no final break") << u"Ligne un\r\nLigne deux"_s;
+        QTest::newRow("final break") << u"Ligne un\r\nLigne deux\r\n"_s;
+        QTest::newRow("only a break") << u"\r\n"_s;
+        QTest::newRow("blank lines inside and after") << u"a\r\n\r\n\r\nb\r\n\r\n"_s;
     }
 
     void textComesBackUnchangedAfterRepeatedSaves()
     {
         QFETCH(QString, text);
         PuzzleExercise e;
-        e.items[4] = {"Phrase", "Réponse"};
+        e.items[4] = {u"Phrase"_s, u"Réponse"_s};
         e.sourceText = text;
         const QByteArray first = save(e);
         const PuzzleExercise back = open(first);
@@ -84,11 +86,11 @@ private slots:
         QTest::addColumn<QString>("phrase2");
         QTest::addColumn<QString>("answer10");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << "" << "" << "";
-        QTest::newRow("three") << 3 << "3" << "" << "";
-        QTest::newRow("twenty") << 20 << "3" << "20" << "";
-        QTest::newRow("twenty-one") << 21 << "3" << "20" << "21";
-        QTest::newRow("twenty-five") << 25 << "3" << "20" << "21\r\n22\r\n23\r\n24\r\n25";
+        QTest::newRow("none") << 0 << u""_s << u""_s << u""_s;
+        QTest::newRow("three") << 3 << u"3"_s << u""_s << u""_s;
+        QTest::newRow("twenty") << 20 << u"3"_s << u"20"_s << u""_s;
+        QTest::newRow("twenty-one") << 21 << u"3"_s << u"20"_s << u"21"_s;
+        QTest::newRow("twenty-five") << 25 << u"3"_s << u"20"_s << u"21\r\n22\r\n23\r\n24\r\n25"_s;
     }
 
     void linesArePlacedByPosition()
@@ -107,22 +109,22 @@ private slots:
     {
         // A file from elsewhere: a CR LF in phrase 1 and a lone LF in phrase 2.
         QStringList values = tld::write({});
-        values[0] = "Première\r\nmoitié";
-        values[1] = "r1";
-        values[2] = "deux\nlignes";
-        values[19] = "r10";
-        values[20] = "Le texte";
+        values[0] = u"Première\r\nmoitié"_s;
+        values[1] = u"r1"_s;
+        values[2] = u"deux\nlignes"_s;
+        values[19] = u"r10"_s;
+        values[20] = u"Le texte"_s;
         const PuzzleExercise e = open(ExerciseFileWriter::toBytes(values));
-        QCOMPARE(e.items[0], (PuzzleItem{u"Première"_qs, "moitié"}));
-        QCOMPARE(e.items[1], (PuzzleItem{"r1", "deux\nlignes"}));
-        QCOMPARE(e.sourceText, "r10\r\nLe texte");
+        QCOMPARE(e.items[0], (PuzzleItem{u"Première"_qs, u"moitié"_s}));
+        QCOMPARE(e.items[1], (PuzzleItem{u"r1"_s, u"deux\nlignes"_s}));
+        QCOMPARE(e.sourceText, u"r10\r\nLe texte"_s);
     }
 
     void fixtureReadsAndWritesBackByteForByte()
     {
         const QByteArray bytes = fixture();
         const PuzzleExercise e = open(bytes);
-        QCOMPARE(e.items[2], (PuzzleItem{"Qu'est-ce qui attire le renard ?", "l'odeur"}));
+        QCOMPARE(e.items[2], (PuzzleItem{u"Qu'est-ce qui attire le renard ?"_s, u"l'odeur"_s}));
         QCOMPARE(e.items[7], PuzzleItem{});
         QVERIFY(e.sourceText.startsWith(u"Maître Corbeau, sur un arbre perché,\r\nTenait"_qs));
         QVERIFY(e.sourceText.endsWith(u"semblez beau ! »"_qs));

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class Cp1252Test : public QObject
 {
     Q_OBJECT
@@ -82,12 +84,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("CR LF") << "a\r\nb" << "a b";
-        QTest::newRow("lone CR") << "a\rb" << "a b";
-        QTest::newRow("lone LF") << "a\nb" << "a b";
-        QTest::newRow("two CR LF") << "a\r\n\r\nb" << "a  b";
-        QTest::newRow("paragraph separator") << QString("a") + QChar::ParagraphSeparator + "b" << "a b";
-        QTest::newRow("none") << "l'eau" << "l'eau";
+        QTest::newRow("CR LF") << u"a\r\nb"_s << u"a b"_s;
+        QTest::newRow("lone CR") << u"a\rb"_s << u"a b"_s;
+        QTest::newRow("lone LF") << u"a\nb"_s << u"a b"_s;
+        QTest::newRow("two CR LF") << u"a\r\n\r\nb"_s << u"a  b"_s;
+        QTest::newRow("paragraph separator") << QString(u"a"_s) + QChar::ParagraphSeparator + u"b"_s << u"a b"_s;
+        QTest::newRow("none") << u"l'eau"_s << u"l'eau"_s;
     }
     void lineBreaksBecomeOneSpace()
     {

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TLA");
@@ -40,18 +42,18 @@ private slots:
         QVERIFY2(file.ok(), qPrintable(file.error()));
         const WordMarketExercise e = readBytes(file.value());
         QCOMPARE(e.sentences[0],
-                 (WordMarketSentence{"Mi hermano come una", "pomme", u"cada mañana."_qs, "manzana"}));
-        QCOMPARE(e.sentences[9], (WordMarketSentence{"Tengo", "faim", u", ¿comemos ya?"_qs, "hambre"}));
+                 (WordMarketSentence{u"Mi hermano come una"_s, u"pomme"_s, u"cada mañana."_qs, u"manzana"_s}));
+        QCOMPARE(e.sentences[9], (WordMarketSentence{u"Tengo"_s, u"faim"_s, u", ¿comemos ya?"_qs, u"hambre"_s}));
         QCOMPARE(e.bank.size(), 13);
-        QCOMPARE(e.bank.mid(0, 6), (QStringList{"agua", u"Ávila"_qs, "casa", "coche", "el", u"él"_qs}));
+        QCOMPARE(e.bank.mid(0, 6), (QStringList{u"agua"_s, u"Ávila"_qs, u"casa"_s, u"coche"_s, u"el"_s, u"él"_qs}));
         QCOMPARE(ExerciseFileWriter::toBytes(tla::write(e)), file.value());
     }
 
     void gridLinesByPositionBankAfterThem()
     {
         const WordMarketExercise shortFile = tla::read(numberedLines(38));
-        QCOMPARE(shortFile.sentences[8], (WordMarketSentence{"33", "34", "35", "36"}));
-        QCOMPARE(shortFile.sentences[9], (WordMarketSentence{"37", "38", "", ""}));
+        QCOMPARE(shortFile.sentences[8], (WordMarketSentence{u"33"_s, u"34"_s, u"35"_s, u"36"_s}));
+        QCOMPARE(shortFile.sentences[9], (WordMarketSentence{u"37"_s, u"38"_s, u""_s, u""_s}));
         QVERIFY(shortFile.bank.isEmpty());
 
         // No limit on reading: words beyond 35 stay, empty lines are empty
@@ -59,26 +61,26 @@ private slots:
         QStringList lines = numberedLines(40);
         for (int n = 0; n < 36; ++n)
             lines += QStringLiteral("mot%1").arg(n, 2, 10, QLatin1Char('0'));
-        lines += {"", "mot00"};
+        lines += {u""_s, u"mot00"_s};
         const WordMarketExercise longFile = tla::read(lines);
-        QCOMPARE(longFile.sentences[9].exactAnswer, "40");
+        QCOMPARE(longFile.sentences[9].exactAnswer, u"40"_s);
         QCOMPARE(longFile.bank.size(), 38);
-        QCOMPARE(longFile.bank.mid(0, 4), (QStringList{"", "mot00", "mot00", "mot01"}));
+        QCOMPARE(longFile.bank.mid(0, 4), (QStringList{u""_s, u"mot00"_s, u"mot00"_s, u"mot01"_s}));
         QCOMPARE(tla::write(longFile).size(), 78);
     }
 
     void lineBreakInACellOfAForeignFileShiftsTheRest()
     {
-        QStringList lines = numberedLines(40) + QStringList{"z"};
-        lines[2] = "a\r\nb"; // sentence 1's end
+        QStringList lines = numberedLines(40) + QStringList{u"z"_s};
+        lines[2] = u"a\r\nb"_s; // sentence 1's end
         const WordMarketExercise e = readBytes(ExerciseFileWriter::toBytes(lines));
-        QCOMPARE(e.sentences[0], (WordMarketSentence{"1", "2", "a", "b"}));
-        QCOMPARE(e.sentences[1].start, "4");
-        QCOMPARE(e.sentences[9].exactAnswer, "39");
-        QCOMPARE(e.bank, (QStringList{"40", "z"}));
+        QCOMPARE(e.sentences[0], (WordMarketSentence{u"1"_s, u"2"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(e.sentences[1].start, u"4"_s);
+        QCOMPARE(e.sentences[9].exactAnswer, u"39"_s);
+        QCOMPARE(e.bank, (QStringList{u"40"_s, u"z"_s}));
 
         // A lone LF does not end a line: the cell comes back whole.
-        QCOMPARE(readBytes("a\nb\r\n").sentences[0].start, "a\nb");
+        QCOMPARE(readBytes("a\nb\r\n").sentences[0].start, u"a\nb"_s);
     }
 
     void bankComesBackInWordOrder_data()
@@ -86,22 +88,22 @@ private slots:
         QTest::addColumn<QStringList>("fileOrder");
         QTest::addColumn<QStringList>("wordOrder");
         QTest::newRow("accents do not count first")
-            << QStringList{"etz", u"éte"_qs, "ets"} << QStringList{u"éte"_qs, "ets", "etz"};
+            << QStringList{u"etz"_s, u"éte"_qs, u"ets"_s} << QStringList{u"éte"_qs, u"ets"_s, u"etz"_s};
         QTest::newRow("case does not count first")
-            << QStringList{"Banane", "abricot", "Citron", "amande"}
-            << QStringList{"abricot", "amande", "Banane", "Citron"};
+            << QStringList{u"Banane"_s, u"abricot"_s, u"Citron"_s, u"amande"_s}
+            << QStringList{u"abricot"_s, u"amande"_s, u"Banane"_s, u"Citron"_s};
         QTest::newRow("accents settle ties, then case")
-            << QStringList{u"Été"_qs, u"été"_qs, "ete", "Ete", u"côté"_qs, "cote", u"côte"_qs, u"coté"_qs}
-            << QStringList{"cote", u"coté"_qs, u"côte"_qs, u"côté"_qs, "ete", "Ete", u"été"_qs, u"Été"_qs};
+            << QStringList{u"Été"_qs, u"été"_qs, u"ete"_s, u"Ete"_s, u"côté"_qs, u"cote"_s, u"côte"_qs, u"coté"_qs}
+            << QStringList{u"cote"_s, u"coté"_qs, u"côte"_qs, u"côté"_qs, u"ete"_s, u"Ete"_s, u"été"_qs, u"Été"_qs};
         QTest::newRow("ligature and cedilla")
-            << QStringList{u"œuvre"_qs, "ocre", "ca", u"ça"_qs, "cb"}
-            << QStringList{"ca", u"ça"_qs, "cb", "ocre", u"œuvre"_qs};
+            << QStringList{u"œuvre"_qs, u"ocre"_s, u"ca"_s, u"ça"_qs, u"cb"_s}
+            << QStringList{u"ca"_s, u"ça"_qs, u"cb"_s, u"ocre"_s, u"œuvre"_qs};
         QTest::newRow("equal words and empty words kept")
-            << QStringList{"pan", "", "pan", "agua"} << QStringList{"", "agua", "pan", "pan"};
+            << QStringList{u"pan"_s, u""_s, u"pan"_s, u"agua"_s} << QStringList{u""_s, u"agua"_s, u"pan"_s, u"pan"_s};
         // The collator ignores control characters, yet puts the empty word first.
         const QString controls = QString(QChar(1)) + QChar(0);
         QTest::newRow("control characters after the empty word")
-            << QStringList{controls, "b", "", "a"} << QStringList{"", controls, "a", "b"};
+            << QStringList{controls, u"b"_s, u""_s, u"a"_s} << QStringList{u""_s, controls, u"a"_s, u"b"_s};
     }
     void bankComesBackInWordOrder()
     {
@@ -169,9 +171,9 @@ private slots:
     void ignoredCharactersLeaveEqualWordsApartByCodePoint()
     {
         // A soft hyphen counts for nothing but the tie.
-        QVERIFY(word_order::before("ab", u"a\u00ADb"_qs));
-        QVERIFY(word_order::before(u"a\u00ADb"_qs, "ac"));
-        QVERIFY(!word_order::before("pan", "pan"));
+        QVERIFY(word_order::before(u"ab"_s, u"a\u00ADb"_qs));
+        QVERIFY(word_order::before(u"a\u00ADb"_qs, u"ac"_s));
+        QVERIFY(!word_order::before(u"pan"_s, u"pan"_s));
     }
 };
 

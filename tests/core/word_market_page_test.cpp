@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol");
@@ -42,8 +44,8 @@ class WordMarketPageTest : public QObject
 private slots:
     void headAndBodyOfTheFixtureByteForByte()
     {
-        const FileResult<QByteArray> exercise = fileio::readWholeFile(kFixture + ".TLA");
-        const FileResult<QByteArray> expected = fileio::readWholeFile(kFixture + "_head_body.html");
+        const FileResult<QByteArray> exercise = fileio::readWholeFile(kFixture + u".TLA"_s);
+        const FileResult<QByteArray> expected = fileio::readWholeFile(kFixture + u"_head_body.html"_s);
         QVERIFY(exercise.ok() && expected.ok());
         const QByteArray bytes =
             page::toBytes(word_market_page::build(tla::read(ExerciseFileReader::linesOf(exercise.value()))));
@@ -56,17 +58,17 @@ private slots:
         const QStringList lines = fileLines({});
         QCOMPARE(lines.size(), 64 + 1 + 250 + 1 + 42 + 1 + 1); // split leaves "" after the last CR LF
         QCOMPARE(lines[0], page::kHeadLine);
-        QCOMPARE(lines.mid(1, 3), (QStringList{"<SCRIPT LANGUAGE=\"JAVASCRIPT\">", "<!--", "function ouvre(j) {"}));
+        QCOMPARE(lines.mid(1, 3), (QStringList{u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">"_s, u"<!--"_s, u"function ouvre(j) {"_s}));
         QCOMPARE(lines.mid(9, 35), page::chronometerScriptLines());
-        QCOMPARE(lines[44], "function Ouverture() {");
-        QCOMPARE(lines.mid(46, 3), (QStringList{page::kScriptEnd, "", page::kBodyOpen}));
+        QCOMPARE(lines[44], u"function Ouverture() {"_s);
+        QCOMPARE(lines.mid(46, 3), (QStringList{page::kScriptEnd, u""_s, page::kBodyOpen}));
         QCOMPARE(lines.mid(49, 11), page::templateBannerLines(u"Mercavia, le marché des mots"_qs));
-        QCOMPARE(lines.mid(60, 4), (QStringList{"<hr>", "<p>", "", "<form name=\"rep\" autocomplete=\"off\"><TABLE border bgcolor=\"blue\"><tr>"}));
+        QCOMPARE(lines.mid(60, 4), (QStringList{u"<hr>"_s, u"<p>"_s, u""_s, u"<form name=\"rep\" autocomplete=\"off\"><TABLE border bgcolor=\"blue\"><tr>"_s}));
         QCOMPARE(lines[64], kMarketEnd); // an empty market: one empty row
-        QCOMPARE(lines[65], "<TR><td><font color=\"black\">");
-        QCOMPARE(lines[314], "<td><input type=\"text\" size=10 name=\"depenses10\" value=\"0\"></td></tr>");
+        QCOMPARE(lines[65], u"<TR><td><font color=\"black\">"_s);
+        QCOMPARE(lines[314], u"<td><input type=\"text\" size=10 name=\"depenses10\" value=\"0\"></td></tr>"_s);
         QCOMPARE(lines[315], QString());
-        QCOMPARE(lines[316], "</TABLE>");
+        QCOMPARE(lines[316], u"</TABLE>"_s);
         QCOMPARE(lines[357].left(34), u"Dernière mise à jour : 08/05/2002 "_qs);
         QCOMPARE(lines[358], QString());
     }
@@ -75,18 +77,18 @@ private slots:
     {
         const QStringList tail = word_market_templates::tt02().split(kCrLf);
         QCOMPARE(tail.size(), 43);
-        QCOMPARE(tail.mid(0, 4), (QStringList{"</TABLE>", "", "<input type=\"hidden\" name=\"position\" value=\"0\">",
-                                              "<input type=\"hidden\" name=\"fran1\" value=\"\">"}));
-        QCOMPARE(tail[12], "<input type=\"hidden\" name=\"fran10\" value=\"\">");
-        QCOMPARE(tail.mid(13, 3), (QStringList{"", "<script language=\"javascript\">",
-                                               "  document.voca.fran1.value=document.voca.solution1.value"}));
-        QCOMPARE(tail[24], "  document.voca.fran10.value=document.voca.solution10.value");
-        QCOMPARE(tail.mid(25, 4), (QStringList{"</script>", "", "<p>", "<table>"}));
-        QVERIFY(tail[29].contains("Total des gains :") && tail[30].contains("name=\"tgains\" value=\"0\""));
-        QVERIFY(tail[31].contains(u"Total des dépenses :"_qs) && tail[32].contains("name=\"tdepenses\" value=\"0\""));
-        QVERIFY(tail[30].endsWith("</tD></tR>") && tail[32].endsWith("</tD></tR>"));
-        QCOMPARE(tail.mid(33, 7), (QStringList{"</table>", "", "", "</FORM>", "", "<p>", ""}));
-        const page::FooterPieces footer = page::footerPieces("08/05/2002");
+        QCOMPARE(tail.mid(0, 4), (QStringList{u"</TABLE>"_s, u""_s, u"<input type=\"hidden\" name=\"position\" value=\"0\">"_s,
+                                              u"<input type=\"hidden\" name=\"fran1\" value=\"\">"_s}));
+        QCOMPARE(tail[12], u"<input type=\"hidden\" name=\"fran10\" value=\"\">"_s);
+        QCOMPARE(tail.mid(13, 3), (QStringList{u""_s, u"<script language=\"javascript\">"_s,
+                                               u"  document.voca.fran1.value=document.voca.solution1.value"_s}));
+        QCOMPARE(tail[24], u"  document.voca.fran10.value=document.voca.solution10.value"_s);
+        QCOMPARE(tail.mid(25, 4), (QStringList{u"</script>"_s, u""_s, u"<p>"_s, u"<table>"_s}));
+        QVERIFY(tail[29].contains(u"Total des gains :"_s) && tail[30].contains(u"name=\"tgains\" value=\"0\""_s));
+        QVERIFY(tail[31].contains(u"Total des dépenses :"_qs) && tail[32].contains(u"name=\"tdepenses\" value=\"0\""_s));
+        QVERIFY(tail[30].endsWith(u"</tD></tR>"_s) && tail[32].endsWith(u"</tD></tR>"_s));
+        QCOMPARE(tail.mid(33, 7), (QStringList{u"</table>"_s, u""_s, u""_s, u"</FORM>"_s, u""_s, u"<p>"_s, u""_s}));
+        const page::FooterPieces footer = page::footerPieces(u"08/05/2002"_s);
         QCOMPARE(tail[40] + tail[41], footer.whole());
         QCOMPARE(tail[41], footer.date + footer.end);
         QCOMPARE(tail[42], QString());
@@ -100,8 +102,8 @@ private slots:
         for (int k = 0; k < 5; ++k)
             five += button(k, QStringLiteral("w%1").arg(k));
         QTest::newRow("no word") << 0 << kMarketEnd;
-        QTest::newRow("five words leave an empty row") << 5 << five + "</tr><tr>" + kMarketEnd;
-        QTest::newRow("seven words") << 7 << five + "</tr><tr>" + button(5, "w5") + button(6, "w6") + kMarketEnd;
+        QTest::newRow("five words leave an empty row") << 5 << five + u"</tr><tr>"_s + kMarketEnd;
+        QTest::newRow("seven words") << 7 << five + u"</tr><tr>"_s + button(5, u"w5"_s) + button(6, u"w6"_s) + kMarketEnd;
     }
     void marketRows()
     {
@@ -116,47 +118,47 @@ private slots:
     void marketMixesAnswersWithBankInWordOrder()
     {
         WordMarketExercise e;
-        e.bank = {"Agua", "casa", "pan"};
-        e.sentences[1].exactAnswer = "pan";
+        e.bank = {u"Agua"_s, u"casa"_s, u"pan"_s};
+        e.sentences[1].exactAnswer = u"pan"_s;
         e.sentences[4].exactAnswer = u"árbol"_qs;
-        const QStringList words = {"Agua", u"árbol"_qs, "casa", "pan", "pan"};
+        const QStringList words = {u"Agua"_s, u"árbol"_qs, u"casa"_s, u"pan"_s, u"pan"_s};
         QString buttons;
         for (int k = 0; k < words.size(); ++k)
             buttons += button(k, words[k]);
-        QCOMPARE(fileLines(e)[64], buttons + "</tr><tr>" + kMarketEnd);
+        QCOMPARE(fileLines(e)[64], buttons + u"</tr><tr>"_s + kMarketEnd);
     }
 
     void sentenceTenWithQuotesAndApostrophes()
     {
         WordMarketExercise e;
-        e.sentences[9] = {"It's <b>", "le \"bon\" mot", "d'accord.", "l'a \"dit\"\\"};
+        e.sentences[9] = {u"It's <b>"_s, u"le \"bon\" mot"_s, u"d'accord."_s, u"l'a \"dit\"\\"_s};
         const QStringList expected = {
-            "<TR><td><font color=\"black\">",
-            "It's <b>",
-            "<input type='text' name='solution10' size='20' onclick='ouvre(45)' onfocus='ouvre(45)' "
-            "value=\"le &quot;bon&quot; mot\">",
-            "d'accord.",
-            "<script language=\"Javascript\">",
-            "function valider10(reponse){",
-            "var gains=0; var somme=0;",
-            "somme=document.voca.depenses10.value;",
-            "somme++;",
-            "if (document.voca.solution10.value == reponse){",
-            "document.voca.nom10.value=reponse;",
-            "gains=document.voca.gains10.value; gains++;",
-            "document.voca.gains10.value=gains;",
-            "document.voca.depenses10.value=somme;",
-            "somme=document.voca.tgains.value; somme++; document.voca.tgains.value=somme;}",
-            "else { document.voca.solution10.value = document.voca.fran10.value;",
-            "document.voca.nom10.value=\"--- Erreur ---\";",
-            "document.voca.depenses10.value=somme;}",
-            "somme=document.voca.tdepenses.value; somme++;",
-            "document.voca.tdepenses.value=somme;} </script>",
-            "</font></td>",
-            "<td><input type =\"button\" value=\"Valider\" OnClick=\"valider10('l\\'a \\&quot;dit\\&quot;\\\\')\"></td>",
-            "<td><input type=\"text\" SIZE=20 name=\"nom10\" value=\"\"></td>",
-            "<td><input type=\"text\" size=10 name=\"gains10\" value=\"0\"></td>",
-            "<td><input type=\"text\" size=10 name=\"depenses10\" value=\"0\"></td></tr>",
+            u"<TR><td><font color=\"black\">"_s,
+            u"It's <b>"_s,
+            u"<input type='text' name='solution10' size='20' onclick='ouvre(45)' onfocus='ouvre(45)' "
+            "value=\"le &quot;bon&quot; mot\">"_s,
+            u"d'accord."_s,
+            u"<script language=\"Javascript\">"_s,
+            u"function valider10(reponse){"_s,
+            u"var gains=0; var somme=0;"_s,
+            u"somme=document.voca.depenses10.value;"_s,
+            u"somme++;"_s,
+            u"if (document.voca.solution10.value == reponse){"_s,
+            u"document.voca.nom10.value=reponse;"_s,
+            u"gains=document.voca.gains10.value; gains++;"_s,
+            u"document.voca.gains10.value=gains;"_s,
+            u"document.voca.depenses10.value=somme;"_s,
+            u"somme=document.voca.tgains.value; somme++; document.voca.tgains.value=somme;}"_s,
+            u"else { document.voca.solution10.value = document.voca.fran10.value;"_s,
+            u"document.voca.nom10.value=\"--- Erreur ---\";"_s,
+            u"document.voca.depenses10.value=somme;}"_s,
+            u"somme=document.voca.tdepenses.value; somme++;"_s,
+            u"document.voca.tdepenses.value=somme;} </script>"_s,
+            u"</font></td>"_s,
+            u"<td><input type =\"button\" value=\"Valider\" OnClick=\"valider10('l\\'a \\&quot;dit\\&quot;\\\\')\"></td>"_s,
+            u"<td><input type=\"text\" SIZE=20 name=\"nom10\" value=\"\"></td>"_s,
+            u"<td><input type=\"text\" size=10 name=\"gains10\" value=\"0\"></td>"_s,
+            u"<td><input type=\"text\" size=10 name=\"depenses10\" value=\"0\"></td></tr>"_s,
         };
         QCOMPARE(fileLines(e).mid(65 + 9 * 25, 25), expected);
     }
@@ -165,11 +167,11 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("attributes");
-        QTest::newRow("apostrophe") << "l'eau" << "value=\"l'eau\" onclick=\"test('l\\'eau')\"";
-        QTest::newRow("double quote") << "\"oui\"" << "value=\"&quot;oui&quot;\" onclick=\"test('\\&quot;oui\\&quot;')\"";
-        QTest::newRow("backslash first") << "a\\'" << "value=\"a\\'\" onclick=\"test('a\\\\\\'')\"";
-        QTest::newRow("markup") << "</b><!--" << "value=\"</b><!--\" onclick=\"test('\\x3C/b>\\x3C!--')\"";
-        QTest::newRow("entity as typed") << "l&#39;eau" << "value=\"l&amp;#39;eau\" onclick=\"test('l&amp;#39;eau')\"";
+        QTest::newRow("apostrophe") << u"l'eau"_s << u"value=\"l'eau\" onclick=\"test('l\\'eau')\""_s;
+        QTest::newRow("double quote") << u"\"oui\""_s << u"value=\"&quot;oui&quot;\" onclick=\"test('\\&quot;oui\\&quot;')\""_s;
+        QTest::newRow("backslash first") << u"a\\'"_s << u"value=\"a\\'\" onclick=\"test('a\\\\\\'')\""_s;
+        QTest::newRow("markup") << u"</b><!--"_s << u"value=\"</b><!--\" onclick=\"test('\\x3C/b>\\x3C!--')\""_s;
+        QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"value=\"l&amp;#39;eau\" onclick=\"test('l&amp;#39;eau')\""_s;
     }
     void wordButtonEscapes()
     {
@@ -177,18 +179,18 @@ private slots:
         QFETCH(QString, attributes);
         WordMarketExercise e;
         e.bank = {word};
-        QVERIFY2(fileLines(e)[64].startsWith("<td><center><input type=\"button\" name=\"but0\" " + attributes + ">"),
+        QVERIFY2(fileLines(e)[64].startsWith(u"<td><center><input type=\"button\" name=\"but0\" "_s + attributes + u">"_s),
                  qPrintable(fileLines(e)[64].left(120)));
     }
 
     void converterTakesTlaFiles()
     {
-        const ExerciseKind *kind = exerciseKindForPath("exercice.tla");
+        const ExerciseKind *kind = exerciseKindForPath(u"exercice.tla"_s);
         QVERIFY(kind);
-        QCOMPARE(kind->fileFilter, "Fichiers exercices (*.TLA)|*.TLA");
+        QCOMPARE(kind->fileFilter, u"Fichiers exercices (*.TLA)|*.TLA"_s);
         WordMarketExercise e;
-        e.sentences[0] = {"Bebemos", "lait", ".", "leche"};
-        e.bank = {"agua"};
+        e.sentences[0] = {u"Bebemos"_s, u"lait"_s, u"."_s, u"leche"_s};
+        e.bank = {u"agua"_s};
         QCOMPARE(page::toBytes(kind->pageFromLines(tla::write(e))), page::toBytes(word_market_page::build(e)));
     }
 };

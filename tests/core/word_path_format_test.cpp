@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList cellLines(const QStringList &cells)
@@ -46,13 +48,13 @@ private slots:
         QTest::addColumn<QString>("horizontal");
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<int>("lineCount");
-        QTest::newRow("three lines") << "A1 : On y habite.\r\nE1 : L'été.\r\nG1 : Du pain." << "1 : La mer." << 105;
-        QTest::newRow("final line break") << "A1 : Maison.\r\n" << "6 : Le nez.\r\n\r\n" << 106;
-        QTest::newRow("empty clues") << "" << "" << 103;
-        QTest::newRow("only line breaks") << "\r\n" << "\r\n\r\n" << 106;
+        QTest::newRow("three lines") << u"A1 : On y habite.\r\nE1 : L'été.\r\nG1 : Du pain."_s << u"1 : La mer."_s << 105;
+        QTest::newRow("final line break") << u"A1 : Maison.\r\n"_s << u"6 : Le nez.\r\n\r\n"_s << 106;
+        QTest::newRow("empty clues") << u""_s << u""_s << 103;
+        QTest::newRow("only line breaks") << u"\r\n"_s << u"\r\n\r\n"_s << 106;
         QTest::newRow("separator among vertical clues")
-            << "h" << "v\r\nazertyuiopqsdfghjklmverticalwxcvbn\r\nw" << 105;
-        QTest::newRow("markup and accents") << u"<i>œuvre</i> à 5 €"_qs << "\"C:\\\"" << 103;
+            << u"h"_s << u"v\r\nazertyuiopqsdfghjklmverticalwxcvbn\r\nw"_s << 105;
+        QTest::newRow("markup and accents") << u"<i>œuvre</i> à 5 €"_qs << u"\"C:\\\""_s << 103;
     }
     void roundTrip()
     {
@@ -60,10 +62,10 @@ private slots:
         QFETCH(QString, vertical);
         QFETCH(int, lineCount);
         WordPathExercise e;
-        e.setCell(0, "M");
+        e.setCell(0, u"M"_s);
         e.setCell(9, u"é"_qs);
-        e.setCell(57, "\"");
-        e.setCell(99, "\\");
+        e.setCell(57, u"\""_s);
+        e.setCell(99, u"\\"_s);
         e.setHorizontalClues(horizontal);
         e.setVerticalClues(vertical);
         const QByteArray bytes = ExerciseFileWriter::toBytes(tlc::write(e));
@@ -79,22 +81,22 @@ private slots:
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QString>("horizontal");
         QTest::addColumn<QString>("vertical");
-        QTest::newRow("no line") << QStringList{} << "" << "" << "";
-        QTest::newRow("short file") << QStringList{"M", "", "R"} << "MR" << "" << "";
-        QTest::newRow("cells only") << cellLines({"A"}) << "A" << "" << "";
-        QTest::newRow("long cell line cut") << cellLines({"Maison", "", u"été"_qs}) << u"Mé"_qs << "" << "";
+        QTest::newRow("no line") << QStringList{} << u""_s << u""_s << u""_s;
+        QTest::newRow("short file") << QStringList{u"M"_s, u""_s, u"R"_s} << u"MR"_s << u""_s << u""_s;
+        QTest::newRow("cells only") << cellLines({u"A"_s}) << u"A"_s << u""_s << u""_s;
+        QTest::newRow("long cell line cut") << cellLines({u"Maison"_s, u""_s, u"été"_qs}) << u"Mé"_qs << u""_s << u""_s;
         QTest::newRow("separator among cells is a cell")
-            << cellLines({sep}) + QStringList{"h"} << "a" << "h" << "";
-        QTest::newRow("no separator") << cellLines({}) + QStringList{"x", "", "y"} << "" << "x\r\n\r\ny" << "";
-        QTest::newRow("separator ends the file") << cellLines({}) + QStringList{"x", sep} << "" << "x" << "";
+            << cellLines({sep}) + QStringList{u"h"_s} << u"a"_s << u"h"_s << u""_s;
+        QTest::newRow("no separator") << cellLines({}) + QStringList{u"x"_s, u""_s, u"y"_s} << u""_s << u"x\r\n\r\ny"_s << u""_s;
+        QTest::newRow("separator ends the file") << cellLines({}) + QStringList{u"x"_s, sep} << u""_s << u"x"_s << u""_s;
         QTest::newRow("clue line equal to the separator")
-            << cellLines({}) + QStringList{"h1", sep, "h2", sep, "v"} << "" << "h1"
-            << "h2\r\n" + sep + "\r\nv";
+            << cellLines({}) + QStringList{u"h1"_s, sep, u"h2"_s, sep, u"v"_s} << u""_s << u"h1"_s
+            << u"h2\r\n"_s + sep + u"\r\nv"_s;
         QTest::newRow("upper case is a clue line")
-            << cellLines({}) + QStringList{sep.toUpper(), sep, "v"} << "" << sep.toUpper() << "v";
+            << cellLines({}) + QStringList{sep.toUpper(), sep, u"v"_s} << u""_s << sep.toUpper() << u"v"_s;
         QTest::newRow("spaces around are a clue line")
-            << cellLines({}) + QStringList{" " + sep, sep + " ", sep, ""} << "" << " " + sep + "\r\n" + sep + " "
-            << "";
+            << cellLines({}) + QStringList{u" "_s + sep, sep + u" "_s, sep, u""_s} << u""_s << u" "_s + sep + u"\r\n"_s + sep + u" "_s
+            << u""_s;
     }
     void linesArePlaced()
     {
@@ -110,13 +112,13 @@ private slots:
 
     void cellsKeepTheirPlaces()
     {
-        const WordPathExercise e = tlc::read(cellLines({"M", "A"}) + QStringList{"", tlc::kSeparator, ""});
-        QCOMPARE(e.cell(0), "M");
-        QCOMPARE(e.cell(1), "A");
+        const WordPathExercise e = tlc::read(cellLines({u"M"_s, u"A"_s}) + QStringList{u""_s, tlc::kSeparator, u""_s});
+        QCOMPARE(e.cell(0), u"M"_s);
+        QCOMPARE(e.cell(1), u"A"_s);
         QCOMPARE(e.cell(2), QString());
         QStringList lines = cellLines({});
-        lines[99] = "Z";
-        QCOMPARE(tlc::read(lines).cell(99), "Z");
+        lines[99] = u"Z"_s;
+        QCOMPARE(tlc::read(lines).cell(99), u"Z"_s);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray fixture(const QString &name)
@@ -27,12 +29,12 @@ QString between(const QString &text, const QString &from, const QString &to)
 
 QString ttTable(const QString &head)
 {
-    return between(head, "function tt(y){lettres= new Array();", "\r\nvar v=0;");
+    return between(head, u"function tt(y){lettres= new Array();"_s, u"\r\nvar v=0;"_s);
 }
 
 QString verifTable(const QString &head)
 {
-    return between(head, "function verif(){lettres= new Array();", "\r\nvar x=0;var i=0;");
+    return between(head, u"function verif(){lettres= new Array();"_s, u"\r\nvar x=0;var i=0;"_s);
 }
 
 QString pageText(const WordPathExercise &e)
@@ -45,8 +47,8 @@ QString horizontalCluesShown(const QString &clues)
 {
     WordPathExercise e;
     e.setHorizontalClues(clues);
-    return between(pageText(e), "<u><font color=blue>Horizontalement</font></u><br>",
-                   "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement");
+    return between(pageText(e), u"<u><font color=blue>Horizontalement</font></u><br>"_s,
+                   u"\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement"_s);
 }
 
 } // namespace
@@ -58,29 +60,29 @@ private slots:
     void converterPageOfFixture()
     {
         const QString path = QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC");
-        QVERIFY(exerciseKindForPath("a/b/mots.tlc"));
+        QVERIFY(exerciseKindForPath(u"a/b/mots.tlc"_s));
         const conversion::Result result = conversion::pageForExerciseFile(path);
         QVERIFY2(result.ok(), qPrintable(result.error()));
         const QByteArray bytes = page::toBytes(result.value());
-        const QByteArray expected = fixture("maison_head_body.html");
+        const QByteArray expected = fixture(u"maison_head_body.html"_s);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(bytes.left(expected.size()), expected);
-        QCOMPARE(cp1252::decode(bytes.sliced(expected.size())), page::fixedFooter("29/05/2002") + page::kCrLf);
+        QCOMPARE(cp1252::decode(bytes.sliced(expected.size())), page::fixedFooter(u"29/05/2002"_s) + page::kCrLf);
         QVERIFY(bytes.endsWith("</TBODY></TABLE></body></html>\r\n"));
     }
 
     void letterTableIsWrittenTwiceAlike()
     {
         WordPathExercise e;
-        e.setCell(0, "M");
-        e.setCell(57, "x");
+        e.setCell(0, u"M"_s);
+        e.setCell(57, u"x"_s);
         const QString head = pageText(e);
         const QString table = ttTable(head);
         QCOMPARE(verifTable(head), table);
-        QCOMPARE(table.count("\r\nlettres["), 100);
-        QVERIFY(table.startsWith("\r\nlettres[0]=\"M\";\r\nlettres[1]=\"\";"));
-        QVERIFY(table.contains("\r\nlettres[56]=\"\";\r\nlettres[57]=\"x\";\r\nlettres[58]=\"\";"));
-        QVERIFY(table.endsWith("\r\nlettres[99]=\"\";"));
+        QCOMPARE(table.count(u"\r\nlettres["_s), 100);
+        QVERIFY(table.startsWith(u"\r\nlettres[0]=\"M\";\r\nlettres[1]=\"\";"_s));
+        QVERIFY(table.contains(u"\r\nlettres[56]=\"\";\r\nlettres[57]=\"x\";\r\nlettres[58]=\"\";"_s));
+        QVERIFY(table.endsWith(u"\r\nlettres[99]=\"\";"_s));
 
         QString empty;
         for (int k = 0; k < 100; ++k)
@@ -92,12 +94,12 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("double quote") << "\"" << "lettres[3]=\"\\\"\";";
-        QTest::newRow("backslash") << "\\" << "lettres[3]=\"\\\\\";";
-        QTest::newRow("line feed from a file") << "\n" << "lettres[3]=\"\\n\";";
-        QTest::newRow("apostrophe") << "'" << "lettres[3]=\"'\";";
+        QTest::newRow("double quote") << u"\""_s << u"lettres[3]=\"\\\"\";"_s;
+        QTest::newRow("backslash") << u"\\"_s << u"lettres[3]=\"\\\\\";"_s;
+        QTest::newRow("line feed from a file") << u"\n"_s << u"lettres[3]=\"\\n\";"_s;
+        QTest::newRow("apostrophe") << u"'"_s << u"lettres[3]=\"'\";"_s;
         QTest::newRow("accented letter") << u"é"_qs << u"lettres[3]=\"é\";"_qs;
-        QTest::newRow("angle bracket") << "<" << "lettres[3]=\"\\x3C\";";
+        QTest::newRow("angle bracket") << u"<"_s << u"lettres[3]=\"\\x3C\";"_s;
     }
     void cellTextIsEscapedForTheScript()
     {
@@ -106,20 +108,20 @@ private slots:
         WordPathExercise e;
         e.setCell(3, cell);
         const QString head = pageText(e);
-        QCOMPARE(head.count("\r\n" + entry + "\r\n"), 2);
+        QCOMPARE(head.count(u"\r\n"_s + entry + u"\r\n"_s), 2);
     }
 
     void clueConversion_data()
     {
         QTest::addColumn<QString>("clues");
         QTest::addColumn<QString>("html");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one line") << "A1 : On y habite." << "A1 : On y habite.";
-        QTest::newRow("two lines") << "x\r\ny" << "x\r<br>\ny";
-        QTest::newRow("final line break") << "x\r\n" << "x\r<br>\n";
-        QTest::newRow("lone line feed") << "x\ny" << "x<br>\ny";
-        QTest::newRow("lone carriage return") << "x\ry" << "x\ry";
-        QTest::newRow("markup as typed") << "<i>nez</i> & \"yeux\"" << "<i>nez</i> & \"yeux\"";
+        QTest::newRow("empty") << u""_s << u""_s;
+        QTest::newRow("one line") << u"A1 : On y habite."_s << u"A1 : On y habite."_s;
+        QTest::newRow("two lines") << u"x\r\ny"_s << u"x\r<br>\ny"_s;
+        QTest::newRow("final line break") << u"x\r\n"_s << u"x\r<br>\n"_s;
+        QTest::newRow("lone line feed") << u"x\ny"_s << u"x<br>\ny"_s;
+        QTest::newRow("lone carriage return") << u"x\ry"_s << u"x\ry"_s;
+        QTest::newRow("markup as typed") << u"<i>nez</i> & \"yeux\""_s << u"<i>nez</i> & \"yeux\""_s;
     }
     void clueConversion()
     {
@@ -131,11 +133,11 @@ private slots:
     void cluesStandInTheirColumns()
     {
         WordPathExercise e;
-        e.setHorizontalClues("x\r\ny");
+        e.setHorizontalClues(u"x\r\ny"_s);
         const QString body = pageText(e);
-        QVERIFY(body.contains("<u><font color=blue>Horizontalement</font></u><br>x\r<br>\ny\r\n</td><td> "));
-        QVERIFY(body.contains("<u><font color=blue>Verticalement</font></u><br>\r\n"
-                              "<br></td></tr></table></form>\r\n<form name=\"resultat\" autocomplete=\"off\">"));
+        QVERIFY(body.contains(u"<u><font color=blue>Horizontalement</font></u><br>x\r<br>\ny\r\n</td><td> "_s));
+        QVERIFY(body.contains(u"<u><font color=blue>Verticalement</font></u><br>\r\n"
+                              "<br></td></tr></table></form>\r\n<form name=\"resultat\" autocomplete=\"off\">"_s));
     }
 };
 

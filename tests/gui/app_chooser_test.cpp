@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {

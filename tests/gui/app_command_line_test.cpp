@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -73,10 +75,10 @@ private slots:
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("editorName");
-        QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB" << "capitales.TLB" << "frmchoixmultiple";
-        QTest::newRow("word market, lower case") << "word_market/espanol.TLA" << "espanol.tla" << "frmmercavia";
-        QTest::newRow("word path, mixed case") << "word_path/maison.TLC" << "maison.Tlc" << "frmsentier";
-        QTest::newRow("puzzle") << "puzzle/corbeau.TLD" << "corbeau.TLD" << "frmpuzzle";
+        QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s << u"capitales.TLB"_s << u"frmchoixmultiple"_s;
+        QTest::newRow("word market, lower case") << u"word_market/espanol.TLA"_s << u"espanol.tla"_s << u"frmmercavia"_s;
+        QTest::newRow("word path, mixed case") << u"word_path/maison.TLC"_s << u"maison.Tlc"_s << u"frmsentier"_s;
+        QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s << u"corbeau.TLD"_s << u"frmpuzzle"_s;
     }
     void opensTheFileAsEditerUnExercice()
     {
@@ -124,9 +126,9 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message"); // empty: the converter's own
-        QTest::newRow("unknown kind") << "notes.txt" << "";
+        QTest::newRow("unknown kind") << u"notes.txt"_s << u""_s;
         QTest::newRow("missing file")
-            << "absent.TLB" << "Le fichier %1 n'a pas pu être lu : le fichier ou le dossier n'existe pas.";
+            << u"absent.TLB"_s << u"Le fichier %1 n'a pas pu être lu : le fichier ou le dossier n'existe pas."_s;
     }
     void aFileThatCannotBeOpenedLeavesTheChooser()
     {
@@ -168,9 +170,9 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("--version") << "--version" << "Tavrona Lexima " LEXIMA_VERSION "\n";
-        QTest::newRow("--help") << "--help" << "Affiche cette aide.";
-        QTest::newRow("--help names the files") << "--help" << "[FICHIER...]";
+        QTest::newRow("--version") << u"--version"_s << u"Tavrona Lexima "_s LEXIMA_VERSION "\n";
+        QTest::newRow("--help") << u"--help"_s << u"Affiche cette aide."_s;
+        QTest::newRow("--help names the files") << u"--help"_s << u"[FICHIER...]"_s;
     }
     void helpAndVersionAreOnTheCommandLine()
     {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 class AppSplashTest : public QObject

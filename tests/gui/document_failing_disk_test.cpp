@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 using namespace failingdisk;
 
@@ -69,9 +71,9 @@ private slots:
         dialogs = std::make_unique<ScriptedDialogs>();
         editor = std::make_unique<MultipleChoiceEditor>();
         dir = std::make_unique<QTemporaryDir>();
-        folder = openFolder(dir->path(), "classe");
+        folder = openFolder(dir->path(), u"classe"_s);
         // The document starts attached to a file it saved.
-        oldFile = QDir(folder).filePath("ancien.TLB");
+        oldFile = QDir(folder).filePath(u"ancien.TLB"_s);
         dialogs->answerFileName(oldFile);
         action(editor.get(), "Enregistrer")->trigger();
         QCOMPARE(editor->document().path(), oldFile);
@@ -92,10 +94,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         for (const int command : {int(Command::SaveAs), int(Command::Convert)}) {
             const char *name = command == int(Command::SaveAs) ? "save" : "page";
-            QTest::addRow("%s into a read-only folder", name) << command << "read-only" << u"l'accès est refusé"_qs;
-            QTest::addRow("%s into a folder that is gone", name) << command << "gone" << u"n'existe pas"_qs;
-            QTest::addRow("%s onto a folder", name) << command << "folder" << u"dossier"_qs;
-            QTest::addRow("%s onto a full disk", name) << command << "full" << QString();
+            QTest::addRow("%s into a read-only folder", name) << command << u"read-only"_s << u"l'accès est refusé"_qs;
+            QTest::addRow("%s into a folder that is gone", name) << command << u"gone"_s << u"n'existe pas"_qs;
+            QTest::addRow("%s onto a folder", name) << command << u"folder"_s << u"dossier"_qs;
+            QTest::addRow("%s onto a full disk", name) << command << u"full"_s << QString();
         }
     }
     void failures()
@@ -106,26 +108,26 @@ private slots:
         editor->setExercise(bigExercise());
 
         // An earlier file of the same name must survive the failure.
-        QString target = QDir(folder).filePath(command == int(Command::SaveAs) ? "cible.TLB" : "cible.HTML");
+        QString target = QDir(folder).filePath(command == int(Command::SaveAs) ? u"cible.TLB"_s : u"cible.HTML"_s);
 #ifndef Q_OS_WIN
         std::unique_ptr<TinyDisk> tinyDisk;
         std::unique_ptr<FileSizeLimit> sizeLimit;
 #endif
-        if (where == "read-only") {
+        if (where == u"read-only"_s) {
             SKIP_ON_WINDOWS("un dossier en lecture seule y reçoit encore des fichiers");
             QVERIFY(writeOldFile(target, "ancien contenu"));
             makeReadOnly(folder);
-        } else if (where == "gone") {
-            target = QDir(folder).filePath("disparu/cible.TLB");
-        } else if (where == "folder") {
+        } else if (where == u"gone"_s) {
+            target = QDir(folder).filePath(u"disparu/cible.TLB"_s);
+        } else if (where == u"folder"_s) {
             target = folder;
         } else {
 #ifdef Q_OS_WIN
             QSKIP("Windows : ni tmpfs ni limite de taille des fichiers pour remplir un disque");
 #else
-            const QString small = openFolder(dir->path(), "petit");
+            const QString small = openFolder(dir->path(), u"petit"_s);
             tinyDisk = std::make_unique<TinyDisk>(small, 64);
-            target = QDir(small).filePath("cible.TLB");
+            target = QDir(small).filePath(u"cible.TLB"_s);
             QVERIFY(writeOldFile(target, "ancien contenu"));
             if (!tinyDisk->mounted())
                 sizeLimit = std::make_unique<FileSizeLimit>(65536);
@@ -148,11 +150,11 @@ private slots:
     void fileHeldOpenByAnotherProgramIsReplaced()
     {
         SKIP_ON_WINDOWS("pas de sh pour tenir le fichier ouvert");
-        const QString target = QDir(folder).filePath("ouvert.TLB");
+        const QString target = QDir(folder).filePath(u"ouvert.TLB"_s);
         const QByteArray old = QByteArray("ancien contenu\r\n").repeated(20);
         QVERIFY(writeOldFile(target, old));
         QProcess reader;
-        reader.start("sh", {"-c", "exec 3<\"$0\"; echo ouvert; read go; cat <&3", target});
+        reader.start(u"sh"_s, {u"-c"_s, u"exec 3<\"$0\"; echo ouvert; read go; cat <&3"_s, target});
         QVERIFY(reader.waitForReadyRead(10000));
         QCOMPARE(reader.readLine(), QByteArray("ouvert\n"));
 
@@ -171,29 +173,29 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("removed after the dialog") << "removed" << u"n'existe pas"_qs;
-        QTest::newRow("without read permission") << "unreadable" << u"l'accès est refusé"_qs;
+        QTest::newRow("removed after the dialog") << u"removed"_s << u"n'existe pas"_qs;
+        QTest::newRow("without read permission") << u"unreadable"_s << u"l'accès est refusé"_qs;
         // A pipe without writer would hold the open forever, a device would
         // be read until memory runs out.
-        QTest::newRow("named pipe") << "fifo" << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
-        QTest::newRow("device behind a link") << "device" << u"ce n'est pas un fichier ordinaire mais un périphérique"_qs;
+        QTest::newRow("named pipe") << u"fifo"_s << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
+        QTest::newRow("device behind a link") << u"device"_s << u"ce n'est pas un fichier ordinaire mais un périphérique"_qs;
     }
     void openingAFileThatCannotBeReadChangesNothing()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
         MultipleChoiceExercise e;
-        e.questions[2].question = "en cours";
+        e.questions[2].question = u"en cours"_s;
         editor->setExercise(e);
-        const QString path = QDir(folder).filePath("autre.TLB");
+        const QString path = QDir(folder).filePath(u"autre.TLB"_s);
         QVERIFY(writeBytes(path, "Q\r\n"));
-        if (how == "removed") {
+        if (how == u"removed"_s) {
             QFile::remove(path);
-        } else if (how == "fifo" || how == "device") {
+        } else if (how == u"fifo"_s || how == u"device"_s) {
             SKIP_ON_WINDOWS("ni tube nommé ni périphérique sous un nom de fichier");
             QFile::remove(path);
 #ifndef Q_OS_WIN
-            QVERIFY(how == "fifo" ? mkfifo(QFile::encodeName(path), 0666) == 0 : QFile::link("/dev/zero", path));
+            QVERIFY(how == u"fifo"_s ? mkfifo(QFile::encodeName(path), 0666) == 0 : QFile::link(u"/dev/zero"_s, path));
 #endif
         } else {
             SKIP_ON_WINDOWS("les droits d'un fichier ne s'y retirent pas par ses permissions");

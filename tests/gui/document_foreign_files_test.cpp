@@ -18,6 +18,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -172,7 +174,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, bytes);
         const ExerciseKind &format = exerciseKinds()[kind];
-        const QString path = dir.filePath("etranger." + format.extension);
+        const QString path = dir.filePath(u"etranger."_s + format.extension);
         QVERIFY(writeBytes(path, bytes));
 
         const std::unique_ptr<EditorWindow> editor = openedIn(path);
@@ -183,7 +185,7 @@ private slots:
         QVERIFY(repaints(editor.get()));
 
         const QStringList lines = ExerciseFileReader::linesOf(bytes);
-        QCOMPARE(savedBytes(editor.get(), "enregistre." + format.extension),
+        QCOMPARE(savedBytes(editor.get(), u"enregistre."_s + format.extension),
                  ExerciseFileWriter::toBytes(savedLines(format, lines)));
         QVERIFY(repaints(editor.get()));
     }
@@ -191,7 +193,7 @@ private slots:
     // What the README says of a UTF-8 file: its bytes are characters.
     void utf8TextShowsItsBytesAsWindows1252Characters()
     {
-        const QString path = dir.filePath("utf8.TLB");
+        const QString path = dir.filePath(u"utf8.TLB"_s);
         QVERIFY(writeBytes(path, "\xEF\xBB\xBF\xC3\x89t\xC3\xA9\r\n\xC3\xA0 la plage\r\n"));
         const std::unique_ptr<EditorWindow> editor = openedIn(path);
         QVERIFY(editor);
@@ -204,7 +206,7 @@ private slots:
     // questions, the rest is read and left aside.
     void fileOf200MegabytesOpensInTheMultipleChoiceEditor()
     {
-        const QString path = dir.filePath("enorme.TLB");
+        const QString path = dir.filePath(u"enorme.TLB"_s);
         const qsizetype lineSize = 1024 * 1024;
         {
             QFile file(path);
@@ -223,7 +225,7 @@ private slots:
         QCOMPARE(mc->exercise().questions[9].choices[2], QString(lineSize - 2, QLatin1Char('a' + 49 % 26)));
         QFile original(path);
         QVERIFY(original.open(QIODevice::ReadOnly));
-        QCOMPARE(savedBytes(editor.get(), "questions.TLB"), original.read(tlb::kLineCount * lineSize));
+        QCOMPARE(savedBytes(editor.get(), u"questions.TLB"_s), original.read(tlb::kLineCount * lineSize));
     }
 };
 

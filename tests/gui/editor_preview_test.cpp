@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 class EditorPreviewTest : public QObject

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -117,18 +119,18 @@ class GridEditorTest : public QObject
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("multiple choice")
             << int(Kind::MultipleChoice)
-            << QStringList{u"Numéro"_qs, "Question", u"Réponse exacte"_qs, "Choix 1", "Choix 2", "Choix 3"}
-            << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5"}
-            << QStringList{"Question:", u"Réponse:"_qs, "Choix 1:", "Choix 2:", "Choix 3:"};
+            << QStringList{u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs, u"Choix 1"_s, u"Choix 2"_s, u"Choix 3"_s}
+            << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s}
+            << QStringList{u"Question:"_s, u"Réponse:"_qs, u"Choix 1:"_s, u"Choix 2:"_s, u"Choix 3:"_s};
         QTest::newRow("word market")
             << int(Kind::WordMarket)
-            << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, "Fin de phrase",
+            << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, u"Fin de phrase"_s,
                            u"Réponse exacte"_qs}
-            << QStringList{"text2", "Text3", "text4", "Text5"}
-            << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, "Fin de phrase:", u"Réponse exacte:"_qs};
+            << QStringList{u"text2"_s, u"Text3"_s, u"text4"_s, u"Text5"_s}
+            << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, u"Fin de phrase:"_s, u"Réponse exacte:"_qs};
         QTest::newRow("puzzle") << int(Kind::Puzzle)
-                                << QStringList{u"Numéro"_qs, " (segments de) Phrases", u"Réponses - Traductions"_qs}
-                                << QStringList{"text2", "text5"} << QStringList{"Phrase:", u"Réponse :"_qs};
+                                << QStringList{u"Numéro"_qs, u" (segments de) Phrases"_s, u"Réponses - Traductions"_qs}
+                                << QStringList{u"text2"_s, u"text5"_s} << QStringList{u"Phrase:"_s, u"Réponse :"_qs};
     }
 
 private slots:
@@ -157,7 +159,7 @@ private slots:
             editor->resize(width, editor->height());
             clickCell(editor.get(), 10, 1);
             QVERIFY(panel()->isVisible());
-            QCOMPARE(rowNumber(), "10");
+            QCOMPARE(rowNumber(), u"10"_s);
             grid()->horizontalScrollBar()->setValue(grid()->horizontalScrollBar()->maximum());
 
             QCOMPARE(corner()->accessibleName(), captions[0]);
@@ -173,7 +175,7 @@ private slots:
             // captions and numbers.
             QCOMPARE(cellText(editor.get(), 0, 0), captions[0]);
             QCOMPARE(cellText(editor.get(), 0, captions.size() - 1), captions.last());
-            QCOMPARE(cellText(editor.get(), 10, 0), "10");
+            QCOMPARE(cellText(editor.get(), 10, 0), u"10"_s);
         }
     }
 
@@ -265,35 +267,35 @@ private slots:
         // Enter loads the highlighted row, the first field takes the keys.
         key(Qt::Key_Return);
         QVERIFY(panel()->isVisible());
-        QCOMPARE(rowNumber(), "3");
+        QCOMPARE(rowNumber(), u"3"_s);
         QCOMPARE(focused(), panelBoxes.first());
-        QTest::keyClicks(focused(), "premier");
+        QTest::keyClicks(focused(), u"premier"_s);
         // Tab follows the reading order, then "Ajouter/Modifier".
         for (QWidget *box : panelBoxes.mid(1)) {
             key(Qt::Key_Tab);
             QCOMPARE(focused(), box);
-            QTest::keyClicks(focused(), "x");
+            QTest::keyClicks(focused(), u"x"_s);
         }
         key(Qt::Key_Tab);
-        QCOMPARE(focused()->objectName(), "Command3");
+        QCOMPARE(focused()->objectName(), u"Command3"_s);
         key(Qt::Key_Backtab);
 
         // Enter in a one-line field writes the row back.
         key(Qt::Key_Return);
         QVERIFY(dialogs->messages().isEmpty());
         QVERIFY(!panel()->isVisible());
-        QCOMPARE(cellText(editor.get(), 3, 1), "premier");
-        QCOMPARE(cellText(editor.get(), 3, boxNames.size()), "x");
+        QCOMPARE(cellText(editor.get(), 3, 1), u"premier"_s);
+        QCOMPARE(cellText(editor.get(), 3, boxNames.size()), u"x"_s);
         QCOMPARE(focused(), grid());
 
         // F2 loads it again; Escape closes without writing.
         key(Qt::Key_F2);
         QCOMPARE(focused(), panelBoxes.first());
-        QCOMPARE(boxText(panelBoxes.first()), "premier");
-        QTest::keyClicks(focused(), " perdu");
+        QCOMPARE(boxText(panelBoxes.first()), u"premier"_s);
+        QTest::keyClicks(focused(), u" perdu"_s);
         key(Qt::Key_Escape);
         QVERIFY(!panel()->isVisible());
-        QCOMPARE(cellText(editor.get(), 3, 1), "premier");
+        QCOMPARE(cellText(editor.get(), 3, 1), u"premier"_s);
         QCOMPARE(focused(), grid());
 
         // With the panel open, moving the highlight loads the new row.
@@ -301,11 +303,11 @@ private slots:
         grid()->setFocus();
         key(Qt::Key_Down);
         QCOMPARE(grid()->currentRow(), 4);
-        QCOMPARE(rowNumber(), "4");
+        QCOMPARE(rowNumber(), u"4"_s);
         QCOMPARE(boxText(panelBoxes.first()), QString());
         key(Qt::Key_Up);
-        QCOMPARE(rowNumber(), "3");
-        QCOMPARE(boxText(panelBoxes.first()), "premier");
+        QCOMPARE(rowNumber(), u"3"_s);
+        QCOMPARE(boxText(panelBoxes.first()), u"premier"_s);
     }
 
     void clickOnANumberChoosesItsRow_data()
@@ -319,15 +321,15 @@ private slots:
         open(kind);
         clickCell(editor.get(), 7, 0);
         QVERIFY(panel()->isVisible());
-        QCOMPARE(rowNumber(), "7");
+        QCOMPARE(rowNumber(), u"7"_s);
         QCOMPARE(grid()->currentRow(), 7);
         QCOMPARE(focused(), boxes(boxNames).first());
-        QTest::keyClicks(focused(), "sept");
+        QTest::keyClicks(focused(), u"sept"_s);
         for (QWidget *box : boxes(boxNames).mid(1))
-            setBoxText(box, "s");
+            setBoxText(box, u"s"_s);
         click(editor.get(), "Command3");
-        QCOMPARE(cellText(editor.get(), 7, 1), "sept");
-        QCOMPARE(cellText(editor.get(), 7, 0), "7");
+        QCOMPARE(cellText(editor.get(), 7, 1), u"sept"_s);
+        QCOMPARE(cellText(editor.get(), 7, 0), u"7"_s);
         // A caption chooses nothing.
         clickCell(editor.get(), 0, 1);
         QVERIFY(!panel()->isVisible());

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -35,7 +37,7 @@ class MultipleChoiceEditorTest : public QObject
         child<QPlainTextEdit>(editor, "Text1")->setPlainText(question);
         child<QLineEdit>(editor, "Text2")->setText(answer);
         for (int n = 0; n < 3; ++n)
-            child<QLineEdit>(editor, qPrintable(QString("Text%1").arg(n + 3)))->setText(choices[n]);
+            child<QLineEdit>(editor, qPrintable(QString(u"Text%1"_s).arg(n + 3)))->setText(choices[n]);
     }
     void writeRow(int row, const QString &question, const QString &answer, const QStringList &choices)
     {
@@ -63,22 +65,22 @@ private slots:
 
     void startsEmptyWithCaptionsAndSaveDisabled()
     {
-        QCOMPARE(editor->objectName(), "frmchoixmultiple");
-        QCOMPARE(editor->windowTitle(), "Tavrona Lexima - Choix multiple");
+        QCOMPARE(editor->objectName(), u"frmchoixmultiple"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Choix multiple"_s);
         QVERIFY(!panelVisible());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(editor->document().path(), QString());
-        const QStringList captions = {u"Numéro"_qs, "Question", u"Réponse exacte"_qs, "Choix 1", "Choix 2",
-                                      "Choix 3"};
+        const QStringList captions = {u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs, u"Choix 1"_s, u"Choix 2"_s,
+                                      u"Choix 3"_s};
         for (int c = 0; c < 6; ++c)
             QCOMPARE(cell(0, c), captions[c]);
-        QCOMPARE(cell(10, 0), "10");
+        QCOMPARE(cell(10, 0), u"10"_s);
         QCOMPARE(editor->exercise(), MultipleChoiceExercise{});
-        QCOMPARE(action(editor, "ouvrir")->text(), "Editer un exercice");
-        QCOMPARE(action(editor, "Enregistrer")->text(), "Enregistrer sous...");
-        QCOMPARE(action(editor, "creationhtml")->text(), "Conversion HTML");
-        QCOMPARE(action(editor, "fermer")->text(), "&Fermer");
-        QCOMPARE(action(editor, "about")->text(), "&A propos de...");
+        QCOMPARE(action(editor, "ouvrir")->text(), u"Editer un exercice"_s);
+        QCOMPARE(action(editor, "Enregistrer")->text(), u"Enregistrer sous..."_s);
+        QCOMPARE(action(editor, "creationhtml")->text(), u"Conversion HTML"_s);
+        QCOMPARE(action(editor, "fermer")->text(), u"&Fermer"_s);
+        QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }
 
     void exactAnswerMustBeOneOfTheChoices_data()
@@ -86,11 +88,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("case counts") << "Paris" << QStringList{"paris", "Rome", "Berne"} << false;
-        QTest::newRow("trailing space counts") << "Paris " << QStringList{"Paris", "Rome", "Berne"} << false;
-        QTest::newRow("third choice only") << "Berne" << QStringList{"Paris", "Rome", "Berne"} << true;
-        QTest::newRow("first choice") << "Paris" << QStringList{"Paris", "Rome", "Berne"} << true;
-        QTest::newRow("all empty") << "" << QStringList{"", "", ""} << true;
+        QTest::newRow("case counts") << u"Paris"_s << QStringList{u"paris"_s, u"Rome"_s, u"Berne"_s} << false;
+        QTest::newRow("trailing space counts") << u"Paris "_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << false;
+        QTest::newRow("third choice only") << u"Berne"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << true;
+        QTest::newRow("first choice") << u"Paris"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << true;
+        QTest::newRow("all empty") << u""_s << QStringList{u""_s, u""_s, u""_s} << true;
     }
     void exactAnswerMustBeOneOfTheChoices()
     {
@@ -99,8 +101,8 @@ private slots:
         QFETCH(bool, accepted);
         clickCell(editor, 3, 2);
         QVERIFY(panelVisible());
-        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), "3");
-        fillPanel("Capitale ?", answer, choices);
+        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"3"_s);
+        fillPanel(u"Capitale ?"_s, answer, choices);
         click(editor, "Command3");
         if (accepted) {
             QVERIFY(dialogs->messages().isEmpty());
@@ -118,11 +120,11 @@ private slots:
 
     void clickFillsPanelAndWritesBackUnchanged()
     {
-        writeRow(4, "Q4", "b", {"a", "b", "c"});
+        writeRow(4, u"Q4"_s, u"b"_s, {u"a"_s, u"b"_s, u"c"_s});
         const MultipleChoiceExercise before = editor->exercise();
         clickCell(editor, 4, 5);
-        QCOMPARE(child<QPlainTextEdit>(editor, "Text1")->toPlainText(), "Q4");
-        QCOMPARE(child<QLineEdit>(editor, "Text4")->text(), "b");
+        QCOMPARE(child<QPlainTextEdit>(editor, "Text1")->toPlainText(), u"Q4"_s);
+        QCOMPARE(child<QLineEdit>(editor, "Text4")->text(), u"b"_s);
         click(editor, "Command3");
         QCOMPARE(editor->exercise(), before);
         QVERIFY(!panelVisible());
@@ -133,11 +135,11 @@ private slots:
         clickCell(editor, 1, 1);
         auto *question = child<QPlainTextEdit>(editor, "Text1");
         question->setPlainText(QString());
-        QTest::keyClicks(question, "ab");
+        QTest::keyClicks(question, u"ab"_s);
         QTest::keyClick(question, Qt::Key_Return);
-        QTest::keyClicks(question, "c");
+        QTest::keyClicks(question, u"c"_s);
         question->insertPlainText(u"dΩe"_qs);
-        QCOMPARE(question->toPlainText(), "ab cde");
+        QCOMPARE(question->toPlainText(), u"ab cde"_s);
         QCOMPARE(question->property("refusedCharacter").toString(), u"Ω"_qs);
         auto *answer = child<QLineEdit>(editor, "Text2");
         answer->insert(u"x€Ωy"_qs);
@@ -148,13 +150,13 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, u"Ω"_qs, {});
         QCOMPARE(answer->text(), u"x€y"_qs);
         QCOMPARE(answer->cursorPosition(), 1);
-        QTest::keyClicks(answer, "z");
+        QTest::keyClicks(answer, u"z"_s);
         QCOMPARE(answer->text(), u"xz€y"_qs);
     }
 
     void saveButtonSavesAsThenSavesInPlace()
     {
-        const QString path = tempDir->filePath("vide.TLB");
+        const QString path = tempDir->filePath(u"vide.TLB"_s);
         dialogs->answerFileName(path);
         click(editor, "Command4");
         QCOMPARE(dialogs->shown().first().text, kTlbFilter);
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(action(editor, "enregistrement")->isEnabled());
 
         dialogs->clear();
-        writeRow(1, "Q", "a", {"a", "b", "c"});
+        writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         click(editor, "Command4");
         QCOMPARE(dialogs->messages(), QStringList{kSaved});
         QCOMPARE(dialogs->shown().size(), 1); // no dialog, no question
@@ -173,12 +175,12 @@ private slots:
 
     void saveAsOverExistingFileAsksFirst()
     {
-        const QString path = tempDir->filePath("existant.TLB");
+        const QString path = tempDir->filePath(u"existant.TLB"_s);
         QVERIFY(writeBytes(path, "ancien"));
         dialogs->answerFileName(path);
         dialogs->answerNo();
         action(editor, "Enregistrer")->trigger();
-        QCOMPARE(dialogs->shown().at(1).title, "Fichier existant");
+        QCOMPARE(dialogs->shown().at(1).title, u"Fichier existant"_s);
         QCOMPARE(dialogs->shown().at(1).text, path + u" existe.\r\nDésirez-vous l'écraser?"_qs);
         QCOMPARE(fileBytes(path), QByteArray("ancien"));
         QCOMPARE(editor->document().path(), QString());
@@ -204,45 +206,45 @@ private slots:
 
     void nameWithoutExtensionIsKept()
     {
-        const QString path = tempDir->filePath("sans_extension");
+        const QString path = tempDir->filePath(u"sans_extension"_s);
         dialogs->answerFileName(path);
         action(editor, "Enregistrer")->trigger();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(QDir(tempDir->path()).entryList(QDir::Files), QStringList{"sans_extension"});
+        QCOMPARE(QDir(tempDir->path()).entryList(QDir::Files), QStringList{u"sans_extension"_s});
     }
 
     void openReplacesGridAndLeavesPanelAlone()
     {
-        const QString path = tempDir->filePath("trois.TLB");
+        const QString path = tempDir->filePath(u"trois.TLB"_s);
         QVERIFY(writeBytes(path, "Question\r\nrep\r\nrep"));
-        writeRow(5, "ancienne", "x", {"x", "y", "z"});
+        writeRow(5, u"ancienne"_s, u"x"_s, {u"x"_s, u"y"_s, u"z"_s});
         clickCell(editor, 2, 1);
-        fillPanel("en cours", "p", {"p", "q", "r"});
+        fillPanel(u"en cours"_s, u"p"_s, {u"p"_s, u"q"_s, u"r"_s});
 
         dialogs->answerFileName(path);
         action(editor, "ouvrir")->trigger();
-        QCOMPARE(cell(1, 1), "Question");
-        QCOMPARE(cell(1, 3), "rep");
+        QCOMPARE(cell(1, 1), u"Question"_s);
+        QCOMPARE(cell(1, 3), u"rep"_s);
         QCOMPARE(cell(5, 1), QString());
-        QCOMPARE(cell(0, 1), "Question");
+        QCOMPARE(cell(0, 1), u"Question"_s);
         QCOMPARE(editor->document().path(), path);
         QVERIFY(action(editor, "enregistrement")->isEnabled());
         QVERIFY(panelVisible());
-        QCOMPARE(child<QPlainTextEdit>(editor, "Text1")->toPlainText(), "en cours");
+        QCOMPARE(child<QPlainTextEdit>(editor, "Text1")->toPlainText(), u"en cours"_s);
 
         click(editor, "Command3");
-        QCOMPARE(cell(2, 1), "en cours");
+        QCOMPARE(cell(2, 1), u"en cours"_s);
 
         dialogs->cancelFileDialog();
         action(editor, "ouvrir")->trigger();
-        QCOMPARE(cell(2, 1), "en cours");
+        QCOMPARE(cell(2, 1), u"en cours"_s);
     }
 
     void emptyFileOpensAsEmptyExercise()
     {
-        const QString path = tempDir->filePath("vide.TLB");
+        const QString path = tempDir->filePath(u"vide.TLB"_s);
         QVERIFY(writeBytes(path, ""));
-        writeRow(1, "Q", "a", {"a", "b", "c"});
+        writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         dialogs->answerFileName(path);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(editor->exercise(), MultipleChoiceExercise{});
@@ -252,15 +254,15 @@ private slots:
 
     void failedSaveKeepsOldFileAndDocument()
     {
-        const QString path = tempDir->filePath("garde.TLB");
+        const QString path = tempDir->filePath(u"garde.TLB"_s);
         dialogs->answerFileName(path);
         action(editor, "Enregistrer")->trigger();
         const QByteArray saved = fileBytes(path);
 
         dialogs->clear();
-        const QString missing = tempDir->filePath("absent/dossier.TLB");
+        const QString missing = tempDir->filePath(u"absent/dossier.TLB"_s);
         dialogs->answerFileName(missing);
-        writeRow(1, "Q", "a", {"a", "b", "c"});
+        writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         action(editor, "Enregistrer")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
         QVERIFY(dialogs->warnings().first().contains(QDir::toNativeSeparators(missing)));
@@ -277,9 +279,9 @@ private slots:
 
     void failedOpenChangesNothing()
     {
-        writeRow(1, "Q", "a", {"a", "b", "c"});
+        writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         const MultipleChoiceExercise before = editor->exercise();
-        const QString missing = tempDir->filePath("disparu.TLB");
+        const QString missing = tempDir->filePath(u"disparu.TLB"_s);
         dialogs->answerFileName(missing);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
@@ -291,10 +293,10 @@ private slots:
 
     void conversionRemembersPageNameAndAsksBeforeReplacing()
     {
-        const QString page = tempDir->filePath("page.HTML");
+        const QString page = tempDir->filePath(u"page.HTML"_s);
         dialogs->answerFileName(page);
         click(editor, "Command5");
-        QCOMPARE(dialogs->shown().at(0).text, "Fichiers HTML (*.HTML)|*.HTML");
+        QCOMPARE(dialogs->shown().at(0).text, u"Fichiers HTML (*.HTML)|*.HTML"_s);
         QCOMPARE(dialogs->shown().at(0).initialName, QString());
         QCOMPARE(dialogs->messages(), QStringList{u"La conversion est terminée."_qs});
         QVERIFY(fileBytes(page).endsWith("</body></html>\r\n"));
@@ -304,7 +306,7 @@ private slots:
         dialogs->answerNo();
         action(editor, "creationhtml")->trigger();
         QCOMPARE(dialogs->shown().at(0).initialName, page);
-        QCOMPARE(dialogs->shown().at(1).title, "Fichier existant");
+        QCOMPARE(dialogs->shown().at(1).title, u"Fichier existant"_s);
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(editor->pageWriter().pagePath(), page);
         // Converting touches neither the exercise file nor its state.
@@ -316,12 +318,12 @@ private slots:
         const QString exercise = QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales.TLB");
         dialogs->answerFileName(exercise);
         action(editor, "ouvrir")->trigger();
-        const QString fromEditor = tempDir->filePath("editeur.HTML");
+        const QString fromEditor = tempDir->filePath(u"editeur.HTML"_s);
         dialogs->answerFileName(fromEditor);
         click(editor, "Command5");
 
-        const QString fromConverter = tempDir->filePath("convertisseur.HTML");
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, exercise}), 0);
+        const QString fromConverter = tempDir->filePath(u"convertisseur.HTML"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"-o"_s, fromConverter, exercise}), 0);
         QVERIFY(!fileBytes(fromEditor).isEmpty());
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
     }

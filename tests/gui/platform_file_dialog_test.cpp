@@ -10,6 +10,8 @@
 
 // The tests run under the C locale (CTest sets LC_ALL=C.UTF-8): what is
 // French here is French whatever the system says.
+using namespace Qt::StringLiterals;
+
 class FileDialogTest : public QObject
 {
     Q_OBJECT
@@ -62,7 +64,7 @@ private slots:
         QStringList captions;
         for (int column = 0; column < 4; ++column)
             captions += model->headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(captions, (QStringList{"Nom", "Taille", "Type", "Date de modification"}));
+        QCOMPARE(captions, (QStringList{u"Nom"_s, u"Taille"_s, u"Type"_s, u"Date de modification"_s}));
 
         QTRY_VERIFY(rowNamed(*dialog, QStringLiteral("capitales.TLB")).isValid());
         QTRY_VERIFY(rowNamed(*dialog, QStringLiteral("exercices")).isValid());

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -80,20 +82,20 @@ private slots:
 
     void startsEmptyWithItsCaptionsAndMenus()
     {
-        QCOMPARE(editor->objectName(), "frmpuzzle");
-        QCOMPARE(editor->windowTitle(), "Tavrona Lexima - Le Puzzle");
+        QCOMPARE(editor->objectName(), u"frmpuzzle"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Le Puzzle"_s);
         QCOMPARE(editor->exercise(), PuzzleExercise{});
         QVERIFY(!panelVisible());
         QCOMPARE(child<QTableWidget>(editor, "grille01")->columnCount(), 3);
         QCOMPARE(cell(0, 0), u"Numéro"_qs);
-        QCOMPARE(cell(0, 1), " (segments de) Phrases");
+        QCOMPARE(cell(0, 1), u" (segments de) Phrases"_s);
         QCOMPARE(cell(0, 2), u"Réponses - Traductions"_qs);
-        QCOMPARE(cell(10, 0), "10");
-        QCOMPARE(child<QGroupBox>(editor, "Liste01")->title(), "Texte :");
+        QCOMPARE(cell(10, 0), u"10"_s);
+        QCOMPARE(child<QGroupBox>(editor, "Liste01")->title(), u"Texte :"_s);
         QCOMPARE(child<QGroupBox>(editor, "Frame1")->title(), u"Questions - réponses"_qs);
-        QCOMPARE(child<QLabel>(editor, "Label1")->text(), "Phrase:");
+        QCOMPARE(child<QLabel>(editor, "Label1")->text(), u"Phrase:"_s);
         QCOMPARE(child<QLabel>(editor, "Label4")->text(), u"Réponse :"_qs);
-        QCOMPARE(child<QPushButton>(editor, "Command3")->text(), "Ajouter/Modifier");
+        QCOMPARE(child<QPushButton>(editor, "Command3")->text(), u"Ajouter/Modifier"_s);
 
         const QList<QAction *> items = child<QMenu>(editor, "fichier")->actions();
         QStringList names;
@@ -102,13 +104,13 @@ private slots:
             names += item->objectName();
             captions += item->text();
         }
-        QCOMPARE(names, (QStringList{"Ouvrir", "fb02", "enregistrement", "enregistrer", "creationhtml", "mnuApercu",
-                                     "mnuScorm", "fb01", "Fermer"}));
-        QCOMPARE(captions, (QStringList{"Editer un exercice", "", "Enregistrer", "Enregistrer sous...",
-                                        "Conversion HTML", "Aperçu de la page",
-                                        "Exporter pour une plate-forme (SCORM)...", "", "Fermer"}));
+        QCOMPARE(names, (QStringList{u"Ouvrir"_s, u"fb02"_s, u"enregistrement"_s, u"enregistrer"_s, u"creationhtml"_s, u"mnuApercu"_s,
+                                     u"mnuScorm"_s, u"fb01"_s, u"Fermer"_s}));
+        QCOMPARE(captions, (QStringList{u"Editer un exercice"_s, u""_s, u"Enregistrer"_s, u"Enregistrer sous..."_s,
+                                        u"Conversion HTML"_s, u"Aperçu de la page"_s,
+                                        u"Exporter pour une plate-forme (SCORM)..."_s, u""_s, u"Fermer"_s}));
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
-        QCOMPARE(action(editor, "about")->text(), "&A propos de...");
+        QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }
 
     void clickedRowIsEditedAndWrittenBack()
@@ -116,23 +118,23 @@ private slots:
         editor->setExercise(sample());
         clickCell(editor, 4, 2);
         QVERIFY(panelVisible());
-        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), "4");
-        QCOMPARE(textboxes::textWithCrLf(phrase()), "Phrase 4");
+        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"4"_s);
+        QCOMPARE(textboxes::textWithCrLf(phrase()), u"Phrase 4"_s);
         QCOMPARE(answer()->text(), u"réponse 4"_qs);
 
         phrase()->setPlainText(QString());
-        QTest::keyClicks(phrase(), "Il tient");
+        QTest::keyClicks(phrase(), u"Il tient"_s);
         QTest::keyClick(phrase(), Qt::Key_Return);
-        QTest::keyClicks(phrase(), "un ...");
+        QTest::keyClicks(phrase(), u"un ..."_s);
         answer()->clear();
-        answer()->insert("fro\r\nmage");
+        answer()->insert(u"fro\r\nmage"_s);
         click(editor, "Command3");
         QVERIFY(!panelVisible());
 
         PuzzleExercise expected = sample();
-        expected.items[3] = {"Il tient un ...", "fro mage"};
+        expected.items[3] = {u"Il tient un ..."_s, u"fro mage"_s};
         QCOMPARE(editor->exercise(), expected);
-        QCOMPARE(cell(4, 0), "4");
+        QCOMPARE(cell(4, 0), u"4"_s);
 
         // Empty texts empty the row; nothing is checked.
         clickCell(editor, 7, 0);
@@ -147,21 +149,21 @@ private slots:
     {
         editor->setExercise(sample());
         clickCell(editor, 2, 1);
-        phrase()->setPlainText("en cours");
-        answer()->setText("encore");
+        phrase()->setPlainText(u"en cours"_s);
+        answer()->setText(u"encore"_s);
 
         open(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"));
         QCOMPARE(cell(1, 1), u"Où le corbeau est-il perché ?"_qs);
         QCOMPARE(cell(8, 1), QString());
-        QCOMPARE(cell(0, 1), " (segments de) Phrases");
+        QCOMPARE(cell(0, 1), u" (segments de) Phrases"_s);
         QVERIFY(editor->exercise().sourceText.startsWith(u"Maître Corbeau, sur un arbre perché,\r\n"_qs));
         QVERIFY(action(editor, "enregistrement")->isEnabled());
         QVERIFY(panelVisible());
-        QCOMPARE(answer()->text(), "encore");
+        QCOMPARE(answer()->text(), u"encore"_s);
 
         click(editor, "Command3");
-        QCOMPARE(editor->exercise().items[1], (PuzzleItem{"en cours", "encore"}));
-        QCOMPARE(cell(3, 2), "l'odeur");
+        QCOMPARE(editor->exercise().items[1], (PuzzleItem{u"en cours"_s, u"encore"_s}));
+        QCOMPARE(cell(3, 2), u"l'odeur"_s);
     }
 
     void sourceTextRoundTrip_data()
@@ -169,7 +171,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
         QTest::newRow("no final break") << u"Maître Corbeau,\r\nsur un arbre perché."_qs;
-        QTest::newRow("final break and blank line") << "Un\r\n\r\nDeux\r\n";
+        QTest::newRow("final break and blank line") << u"Un\r\n\r\nDeux\r\n"_s;
         // No-break spaces of French typography, guillemets, the euro sign.
         QTest::newRow("typography") << u"« Hé\u00a0! bonjour\u00a0», dit-il\u00a0: 5\u00a0€."_qs;
     }
@@ -180,9 +182,9 @@ private slots:
         PuzzleExercise e = sample();
         e.sourceText = text;
         editor->setExercise(e);
-        const QString path = saveAs("texte.TLD");
+        const QString path = saveAs(u"texte.TLD"_s);
         const QByteArray saved = fileBytes(path);
-        QVERIFY(saved.endsWith(cp1252::encode(text) + "\r\n"));
+        QVERIFY(saved.endsWith(QByteArray(cp1252::encode(text) + "\r\n")));
 
         editor->setExercise({});
         open(path);
@@ -193,27 +195,27 @@ private slots:
 
     void typedTextIsSavedWithCrLf()
     {
-        QTest::keyClicks(sourcePane(), "Il tenait");
+        QTest::keyClicks(sourcePane(), u"Il tenait"_s);
         QTest::keyClick(sourcePane(), Qt::Key_Return);
-        QTest::keyClicks(sourcePane(), "en son bec");
+        QTest::keyClicks(sourcePane(), u"en son bec"_s);
         sourcePane()->insertPlainText(u" un fromage\u00a0Ω!"_qs);
         const QString expected = u"Il tenait\r\nen son bec un fromage\u00a0!"_qs;
         QCOMPARE(editor->exercise().sourceText, expected);
-        QCOMPARE(fileBytes(saveAs("saisi.TLD")), QByteArray("\r\n").repeated(20) + cp1252::encode(expected + "\r\n"));
+        QCOMPARE(fileBytes(saveAs(u"saisi.TLD"_s)), QByteArray("\r\n").repeated(20) + cp1252::encode(QString(expected + u"\r\n"_s)));
     }
 
     void editorPageEqualsConverterPage()
     {
         editor->setExercise(sample());
-        const QString exercise = saveAs("exercice.TLD");
-        const QString fromEditor = tempDir->filePath("editeur.HTML");
+        const QString exercise = saveAs(u"exercice.TLD"_s);
+        const QString fromEditor = tempDir->filePath(u"editeur.HTML"_s);
         dialogs->answerFileName(fromEditor);
         click(editor, "Command5");
         QCOMPARE(dialogs->messages().last(), u"La conversion est terminée."_qs);
         QCOMPARE(editor->exercise(), sample());
 
-        const QString fromConverter = tempDir->filePath("convertisseur.HTML");
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, exercise}), 0);
+        const QString fromConverter = tempDir->filePath(u"convertisseur.HTML"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"-o"_s, fromConverter, exercise}), 0);
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
         QCOMPARE(fileBytes(fromEditor), page::toBytes(puzzle_page::build(sample())));
     }

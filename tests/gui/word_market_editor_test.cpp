@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -74,21 +76,21 @@ private slots:
 
     void startsEmpty()
     {
-        QCOMPARE(editor->objectName(), "frmmercavia");
+        QCOMPARE(editor->objectName(), u"frmmercavia"_s);
         QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, le marché des mots"_qs);
-        QCOMPARE(caption(), "Listes des mots (0/35)");
+        QCOMPARE(caption(), u"Listes des mots (0/35)"_s);
         QVERIFY(!panelVisible());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
-        const QStringList captions = {u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, "Fin de phrase",
+        const QStringList captions = {u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, u"Fin de phrase"_s,
                                       u"Réponse exacte"_qs};
         for (int c = 0; c < 5; ++c)
             QCOMPARE(cell(0, c), captions[c]);
-        QCOMPARE(cell(10, 0), "10");
+        QCOMPARE(cell(10, 0), u"10"_s);
         QCOMPARE(editor->exercise(), WordMarketExercise{});
         const QList<std::pair<const char *, QString>> items = {
-            {"Ouvrir", "Editer un exercice"}, {"enregistrement", "Enregistrer"},
-            {"enregistrer", "Enregistrer sous..."}, {"creationhtml", "Conversion HTML"}, {"Fermer", "Fermer"},
-            {"about", "&A propos de..."}};
+            {"Ouvrir", u"Editer un exercice"_s}, {"enregistrement", u"Enregistrer"_s},
+            {"enregistrer", u"Enregistrer sous..."_s}, {"creationhtml", u"Conversion HTML"_s}, {"Fermer", u"Fermer"_s},
+            {"about", u"&A propos de..."_s}};
         for (const auto &[name, text] : items)
             QCOMPARE(action(editor, name)->text(), text);
         QVERIFY(action(editor, "fb01")->isSeparator() && action(editor, "fb02")->isSeparator());
@@ -97,9 +99,9 @@ private slots:
     void bankIsNamedForScreenReaders()
     {
         const QList<std::pair<QWidget *, QString>> named = {
-            {wordBox(), "Mot"}, {bank(), "Listes des mots"},
-            {child<QPushButton>(editor, "Command1"), "Ajouter le mot"},
-            {child<QPushButton>(editor, "Command2"), "Retirer le mot"},
+            {wordBox(), u"Mot"_s}, {bank(), u"Listes des mots"_s},
+            {child<QPushButton>(editor, "Command1"), u"Ajouter le mot"_s},
+            {child<QPushButton>(editor, "Command2"), u"Retirer le mot"_s},
         };
         for (const auto &[widget, name] : named)
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
@@ -113,7 +115,7 @@ private slots:
         for (int n = 0; n < 12; ++n)
             addWord(QStringLiteral("mot%1").arg(n));
         QCoreApplication::processEvents();
-        QCOMPARE(caption(), "Listes des mots (12/35)");
+        QCOMPARE(caption(), u"Listes des mots (12/35)"_s);
         QCOMPARE(child<QGroupBox>(editor, "Liste01")->width(), width);
         QCOMPARE(child<QGroupBox>(editor, "Frame1")->x(), gridFrameAt);
     }
@@ -122,8 +124,8 @@ private slots:
     {
         for (const QString &word : {u"pan"_qs, u"Ávila"_qs, u"agua"_qs, u"pan"_qs, u"  "_qs})
             addWord(word);
-        QCOMPARE(bankWords(), (QStringList{"  ", "agua", u"Ávila"_qs, "pan", "pan"}));
-        QCOMPARE(caption(), "Listes des mots (5/35)");
+        QCOMPARE(bankWords(), (QStringList{u"  "_s, u"agua"_s, u"Ávila"_qs, u"pan"_s, u"pan"_s}));
+        QCOMPARE(caption(), u"Listes des mots (5/35)"_s);
         QCOMPARE(wordBox()->text(), QString());
 
         addWord(QString()); // an empty box adds nothing and says nothing
@@ -144,16 +146,16 @@ private slots:
         QFETCH(bool, added);
         for (int n = 0; n < before; ++n)
             addWord(QStringLiteral("mot%1").arg(n));
-        addWord("zorro");
+        addWord(u"zorro"_s);
         QCOMPARE(wordBox()->text(), QString());
-        QCOMPARE(bankWords().contains("zorro"), added);
-        QCOMPARE(dialogs->messages(), added ? QStringList() : QStringList{"Nombre de mots atteint"});
+        QCOMPARE(bankWords().contains(u"zorro"_s), added);
+        QCOMPARE(dialogs->messages(), added ? QStringList() : QStringList{u"Nombre de mots atteint"_s});
         QCOMPARE(caption(), QStringLiteral("Listes des mots (%1/35)").arg(added ? 35 : before));
     }
 
     void minusRemovesTheChosenWordOnly()
     {
-        for (const char *word : {"casa", "leche", "mesa"})
+        for (const QString &word : {u"casa"_s, u"leche"_s, u"mesa"_s})
             addWord(word);
         click(editor, "Command2");
         QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
@@ -161,11 +163,11 @@ private slots:
 
         dialogs->clear();
         clickWord(1);
-        QCOMPARE(wordBox()->text(), "leche"); // a click copies the word for correcting
+        QCOMPARE(wordBox()->text(), u"leche"_s); // a click copies the word for correcting
         click(editor, "Command2");
-        QCOMPARE(bankWords(), (QStringList{"casa", "mesa"}));
-        QCOMPARE(caption(), "Listes des mots (2/35)");
-        QCOMPARE(wordBox()->text(), "leche");
+        QCOMPARE(bankWords(), (QStringList{u"casa"_s, u"mesa"_s}));
+        QCOMPARE(caption(), u"Listes des mots (2/35)"_s);
+        QCOMPARE(wordBox()->text(), u"leche"_s);
         QVERIFY(dialogs->messages().isEmpty());
 
         click(editor, "Command2"); // nothing is chosen any more
@@ -177,22 +179,22 @@ private slots:
     {
         clickCell(editor, 3, 2);
         QVERIFY(panelVisible());
-        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), "3");
+        QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"3"_s);
         auto *start = child<QPlainTextEdit>(editor, "text2");
-        QTest::keyClicks(start, "Bebemos");
+        QTest::keyClicks(start, u"Bebemos"_s);
         QTest::keyClick(start, Qt::Key_Return);
-        QTest::keyClicks(start, "mucha");
-        child<QPlainTextEdit>(editor, "text4")->insertPlainText("con el\r\ndesayuno.");
-        child<QLineEdit>(editor, "Text3")->insert("lait\nfrais");
-        child<QLineEdit>(editor, "Text5")->setText("leche");
+        QTest::keyClicks(start, u"mucha"_s);
+        child<QPlainTextEdit>(editor, "text4")->insertPlainText(u"con el\r\ndesayuno."_s);
+        child<QLineEdit>(editor, "Text3")->insert(u"lait\nfrais"_s);
+        child<QLineEdit>(editor, "Text5")->setText(u"leche"_s);
         click(editor, "Command3");
         QVERIFY(!panelVisible());
         QCOMPARE(editor->exercise().sentences[2],
-                 (WordMarketSentence{"Bebemos mucha", "lait frais", "con el desayuno.", "leche"}));
+                 (WordMarketSentence{u"Bebemos mucha"_s, u"lait frais"_s, u"con el desayuno."_s, u"leche"_s}));
 
         // The panel comes back with the row; emptied fields empty the row.
         clickCell(editor, 3, 4);
-        QCOMPARE(child<QLineEdit>(editor, "Text5")->text(), "leche");
+        QCOMPARE(child<QLineEdit>(editor, "Text5")->text(), u"leche"_s);
         child<QPlainTextEdit>(editor, "text2")->clear();
         child<QLineEdit>(editor, "Text3")->clear();
         child<QPlainTextEdit>(editor, "text4")->clear();
@@ -203,56 +205,56 @@ private slots:
 
     void openReplacesGridAndBankAndLeavesThePanel()
     {
-        addWord("viejo");
+        addWord(u"viejo"_s);
         clickCell(editor, 10, 1);
-        child<QPlainTextEdit>(editor, "text2")->setPlainText("en curso");
+        child<QPlainTextEdit>(editor, "text2")->setPlainText(u"en curso"_s);
         click(editor, "Command3");
         clickCell(editor, 2, 1);
-        child<QPlainTextEdit>(editor, "text2")->setPlainText("tecleado");
+        child<QPlainTextEdit>(editor, "text2")->setPlainText(u"tecleado"_s);
 
         // 38 lines: rows 1 to 9 and half of row 10, no bank.
-        const QString shortFile = dir.filePath("corto.TLA");
+        const QString shortFile = dir.filePath(u"corto.TLA"_s);
         QVERIFY(writeBytes(shortFile, QByteArray("x\r\n").repeated(38)));
         openFile(shortFile);
-        QCOMPARE(cell(9, 4), "x");
-        QCOMPARE(cell(10, 2), "x");
+        QCOMPARE(cell(9, 4), u"x"_s);
+        QCOMPARE(cell(10, 2), u"x"_s);
         QCOMPARE(cell(10, 3), QString());
         QCOMPARE(cell(0, 1), u"Début de phrase"_qs);
-        QCOMPARE(cell(7, 0), "7");
+        QCOMPARE(cell(7, 0), u"7"_s);
         QVERIFY(bankWords().isEmpty());
-        QCOMPARE(caption(), "Listes des mots (0/35)");
+        QCOMPARE(caption(), u"Listes des mots (0/35)"_s);
         QVERIFY(panelVisible());
-        QCOMPARE(child<QPlainTextEdit>(editor, "text2")->toPlainText(), "tecleado");
+        QCOMPARE(child<QPlainTextEdit>(editor, "text2")->toPlainText(), u"tecleado"_s);
         click(editor, "Command3");
-        QCOMPARE(cell(2, 1), "tecleado");
+        QCOMPARE(cell(2, 1), u"tecleado"_s);
 
         // More words than "+" allows all come in, in word order.
         QByteArray bytes = QByteArray("\r\n").repeated(40);
         for (int n = 37; n > 0; --n)
             bytes += QByteArray::number(n % 10) + "\r\n";
-        const QString longFile = dir.filePath("largo.TLA");
+        const QString longFile = dir.filePath(u"largo.TLA"_s);
         QVERIFY(writeBytes(longFile, bytes));
         openFile(longFile);
-        QCOMPARE(caption(), "Listes des mots (37/35)");
-        QCOMPARE(bankWords().mid(0, 4), (QStringList{"0", "0", "0", "1"}));
-        addWord("nuevo");
-        QCOMPARE(dialogs->messages(), QStringList{"Nombre de mots atteint"});
+        QCOMPARE(caption(), u"Listes des mots (37/35)"_s);
+        QCOMPARE(bankWords().mid(0, 4), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"1"_s}));
+        addWord(u"nuevo"_s);
+        QCOMPARE(dialogs->messages(), QStringList{u"Nombre de mots atteint"_s});
     }
 
     void savedFixtureIsTheSameFileAndTheSamePageAsTheConverter()
     {
         openFile(kFixture);
-        QCOMPARE(caption(), "Listes des mots (13/35)");
-        const QString saved = dir.filePath("copia.TLA");
+        QCOMPARE(caption(), u"Listes des mots (13/35)"_s);
+        const QString saved = dir.filePath(u"copia.TLA"_s);
         dialogs->answerFileName(saved);
         action(editor, "enregistrer")->trigger();
         QCOMPARE(fileBytes(saved), fileBytes(kFixture));
 
-        const QString fromEditor = dir.filePath("editor.HTML");
+        const QString fromEditor = dir.filePath(u"editor.HTML"_s);
         dialogs->answerFileName(fromEditor);
         click(editor, "Command5");
-        const QString fromConverter = dir.filePath("convertidor.HTML");
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, kFixture}), 0);
+        const QString fromConverter = dir.filePath(u"convertidor.HTML"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"-o"_s, fromConverter, kFixture}), 0);
         QVERIFY(!fileBytes(fromEditor).isEmpty());
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
     }

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 namespace {
@@ -35,7 +37,7 @@ class WordPathEditorTest : public QObject
     int focusedSquare() const
     {
         QWidget *focused = QApplication::focusWidget();
-        return focused && focused->objectName().startsWith("Text1_") ? focused->property("index").toInt() : -1;
+        return focused && focused->objectName().startsWith(u"Text1_"_s) ? focused->property("index").toInt() : -1;
     }
     // Each character goes where the focus is, as from a keyboard.
     static void type(const QString &text)
@@ -68,32 +70,32 @@ private slots:
 
     void startsEmptyWithItsCaptionsAndAccessKeys()
     {
-        QCOMPARE(editor->objectName(), "frmsentier");
-        QCOMPARE(editor->windowTitle(), "Tavrona Lexima - Mercavia, Mots sur sentier");
+        QCOMPARE(editor->objectName(), u"frmsentier"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, Mots sur sentier"_s);
         QCOMPARE(editor->exercise(), WordPathExercise{});
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(editor->document().path(), QString());
 
-        QCOMPARE(child<QGroupBox>(editor, "Frame3")->title(), "Grille:");
-        QCOMPARE(child<QGroupBox>(editor, "Frame1")->title(), "Horizontalement : ");
-        QCOMPARE(child<QGroupBox>(editor, "Frame2")->title(), "Verticalement :");
+        QCOMPARE(child<QGroupBox>(editor, "Frame3")->title(), u"Grille:"_s);
+        QCOMPARE(child<QGroupBox>(editor, "Frame1")->title(), u"Horizontalement : "_s);
+        QCOMPARE(child<QGroupBox>(editor, "Frame2")->title(), u"Verticalement :"_s);
         QVERIFY(child<QGroupBox>(editor, "Frame1")->isAncestorOf(clueBox("horizontal")));
         QVERIFY(child<QGroupBox>(editor, "Frame2")->isAncestorOf(clueBox("vertical")));
-        QCOMPARE(child<QLabel>(editor, "Label1_0")->text(), "A");
-        QCOMPARE(child<QLabel>(editor, "Label1_9")->text(), "J");
-        QCOMPARE(child<QLabel>(editor, "Label1_10")->text(), "1");
+        QCOMPARE(child<QLabel>(editor, "Label1_0")->text(), u"A"_s);
+        QCOMPARE(child<QLabel>(editor, "Label1_9")->text(), u"J"_s);
+        QCOMPARE(child<QLabel>(editor, "Label1_10")->text(), u"1"_s);
         QCOMPARE(child<QLabel>(editor, "Label1_19")->property("index").toInt(), 19);
-        QCOMPARE(child<QLabel>(editor, "Label1_19")->text(), "10");
+        QCOMPARE(child<QLabel>(editor, "Label1_19")->text(), u"10"_s);
 
         const QList<std::pair<const char *, QString>> items = {
-            {"ouvrir", "E&diter un exercice"}, {"enregistrement", "&Enregistrer"},
-            {"Enregistrer", "E&nregistrer sous..."}, {"creationhtml", "&Conversion HTML"},
-            {"fermer", "&Fermer"}, {"about", "&A propos de..."},
+            {"ouvrir", u"E&diter un exercice"_s}, {"enregistrement", u"&Enregistrer"_s},
+            {"Enregistrer", u"E&nregistrer sous..."_s}, {"creationhtml", u"&Conversion HTML"_s},
+            {"fermer", u"&Fermer"_s}, {"about", u"&A propos de..."_s},
         };
         for (const auto &[name, caption] : items)
             QCOMPARE(action(editor, name)->text(), caption);
-        QCOMPARE(child<QMenu>(editor, "fichier")->title(), "&Fichier");
-        QCOMPARE(child<QMenu>(editor, "Aide")->title(), "&Aide");
+        QCOMPARE(child<QMenu>(editor, "fichier")->title(), u"&Fichier"_s);
+        QCOMPARE(child<QMenu>(editor, "Aide")->title(), u"&Aide"_s);
     }
 
     void hundredSquaresByIndex()
@@ -115,8 +117,8 @@ private slots:
     {
         QTest::mouseClick(square(0), Qt::LeftButton);
         type(u"MAé"_qs);
-        QCOMPARE(square(0)->text(), "M");
-        QCOMPARE(square(1)->text(), "A");
+        QCOMPARE(square(0)->text(), u"M"_s);
+        QCOMPARE(square(1)->text(), u"A"_s);
         QCOMPARE(square(2)->text(), u"é"_qs);
         QCOMPARE(focusedSquare(), 3);
 
@@ -129,15 +131,15 @@ private slots:
 
         // A full square takes the new character in place of its letter.
         QTest::mouseClick(square(0), Qt::LeftButton);
-        type("N");
-        QCOMPARE(square(0)->text(), "N");
-        QCOMPARE(square(1)->text(), "A");
+        type(u"N"_s);
+        QCOMPARE(square(0)->text(), u"N"_s);
+        QCOMPARE(square(1)->text(), u"A"_s);
         QCOMPARE(focusedSquare(), 1);
 
         // A refused character stays out, leaves a letter alone, and the
         // focus stays.
         type(u"Ω"_qs);
-        QCOMPARE(square(1)->text(), "A");
+        QCOMPARE(square(1)->text(), u"A"_s);
         QCOMPARE(focusedSquare(), 1);
         QTest::keyClick(square(1), Qt::Key_Right);
         type(u"Ω"_qs);
@@ -157,17 +159,17 @@ private slots:
         QCOMPARE(focusedSquare(), 0);
 
         QTest::mouseClick(square(99), Qt::LeftButton);
-        type("Z");
-        QCOMPARE(square(99)->text(), "Z");
+        type(u"Z"_s);
+        QCOMPARE(square(99)->text(), u"Z"_s);
         QCOMPARE(focusedSquare(), 99);
-        QCOMPARE(editor->exercise().cell(99), "Z");
+        QCOMPARE(editor->exercise().cell(99), u"Z"_s);
     }
 
     void squaresAndCluesAreNamedForScreenReaders()
     {
         const QList<std::pair<QWidget *, QString>> named = {
-            {square(0), "A1"}, {square(9), "A10"}, {square(10), "B1"}, {square(57), "F8"}, {square(99), "J10"},
-            {clueBox("horizontal"), "Horizontalement"}, {clueBox("vertical"), "Verticalement"},
+            {square(0), u"A1"_s}, {square(9), u"A10"_s}, {square(10), u"B1"_s}, {square(57), u"F8"_s}, {square(99), u"J10"_s},
+            {clueBox("horizontal"), u"Horizontalement"_s}, {clueBox("vertical"), u"Verticalement"_s},
         };
         for (const auto &[widget, name] : named)
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
@@ -176,7 +178,7 @@ private slots:
     void clueBoxesKeepLinesWithCrLf()
     {
         clueBox("horizontal")->setFocus();
-        type("A1 : Maison.");
+        type(u"A1 : Maison."_s);
         QTest::keyClick(clueBox("horizontal"), Qt::Key_Return);
         type(u"E1 : L'été€Ω"_qs);
         QCOMPARE(editor->exercise().horizontalClues(), u"A1 : Maison.\r\nE1 : L'été€"_qs);
@@ -185,23 +187,23 @@ private slots:
 
     void openShowsTheFileAndSaveWritesItBack()
     {
-        QTest::keyClicks(square(99), "x");
-        QTest::keyClicks(clueBox("vertical"), "ancien");
+        QTest::keyClicks(square(99), u"x"_s);
+        QTest::keyClicks(clueBox("vertical"), u"ancien"_s);
         openFile(kFixture);
-        QCOMPARE(dialogs->shown().first().text, "Fichiers exercices (*.TLC)|*.TLC");
-        QCOMPARE(square(0)->text(), "M");
-        QCOMPARE(square(40)->text(), "L");
-        QCOMPARE(square(41)->text(), "'");
+        QCOMPARE(dialogs->shown().first().text, u"Fichiers exercices (*.TLC)|*.TLC"_s);
+        QCOMPARE(square(0)->text(), u"M"_s);
+        QCOMPARE(square(40)->text(), u"L"_s);
+        QCOMPARE(square(41)->text(), u"'"_s);
         QCOMPARE(square(42)->text(), u"É"_qs);
-        QCOMPARE(square(60)->text(), "p");
+        QCOMPARE(square(60)->text(), u"p"_s);
         QCOMPARE(square(99)->text(), QString());
         QCOMPARE(clueBox("horizontal")->toPlainText(),
                  u"A1 : On y habite.\nE1 : La saison chaude, avec l'article.\nG1 : On le mange au petit déjeuner."_qs);
-        QVERIFY(clueBox("vertical")->toPlainText().endsWith("<i>sentir</i>.\n"));
+        QVERIFY(clueBox("vertical")->toPlainText().endsWith(u"<i>sentir</i>.\n"_s));
         QCOMPARE(editor->document().path(), kFixture);
         QVERIFY(action(editor, "enregistrement")->isEnabled());
 
-        const QString copy = dir.filePath("copie.TLC");
+        const QString copy = dir.filePath(u"copie.TLC"_s);
         dialogs->answerFileName(copy);
         action(editor, "Enregistrer")->trigger();
         QCOMPARE(dialogs->messages(), QStringList{u"L'enregistrement est terminé."_qs});
@@ -209,7 +211,7 @@ private slots:
 
         // Command4 now saves in place, without a dialog.
         dialogs->clear();
-        QTest::keyClicks(square(99), "Z");
+        QTest::keyClicks(square(99), u"Z"_s);
         click(editor, "Command4");
         QCOMPARE(dialogs->shown().size(), 1);
         QVERIFY(fileBytes(copy).contains("\r\nZ\r\nA1 : On y habite.\r\n"));
@@ -217,15 +219,15 @@ private slots:
 
     void openEmptiesWhatTheFileDoesNotFill()
     {
-        const QString path = dir.filePath("court.TLC");
+        const QString path = dir.filePath(u"court.TLC"_s);
         QVERIFY(writeBytes(path, "A\r\nB"));
-        QTest::keyClicks(square(50), "x");
-        QTest::keyClicks(clueBox("horizontal"), "h");
-        QTest::keyClicks(clueBox("vertical"), "v");
+        QTest::keyClicks(square(50), u"x"_s);
+        QTest::keyClicks(clueBox("horizontal"), u"h"_s);
+        QTest::keyClicks(clueBox("vertical"), u"v"_s);
         openFile(path);
         WordPathExercise expected;
-        expected.setCell(0, "A");
-        expected.setCell(1, "B");
+        expected.setCell(0, u"A"_s);
+        expected.setCell(1, u"B"_s);
         QCOMPARE(editor->exercise(), expected);
 
         dialogs->cancelFileDialog();
@@ -235,7 +237,7 @@ private slots:
 
     void newExerciseSavesAs103Lines()
     {
-        const QString path = dir.filePath("vide.TLC");
+        const QString path = dir.filePath(u"vide.TLC"_s);
         dialogs->answerFileName(path);
         click(editor, "Command4");
         QCOMPARE(fileBytes(path), QByteArray("\r\n").repeated(101) + "azertyuiopqsdfghjklmverticalwxcvbn\r\n\r\n");
@@ -245,13 +247,13 @@ private slots:
     void editorPageEqualsConverterPage()
     {
         openFile(kFixture);
-        const QString fromEditor = dir.filePath("editeur.HTML");
+        const QString fromEditor = dir.filePath(u"editeur.HTML"_s);
         dialogs->answerFileName(fromEditor);
         click(editor, "Command5");
         QCOMPARE(dialogs->messages(), QStringList{u"La conversion est terminée."_qs});
 
-        const QString fromConverter = dir.filePath("convertisseur.HTML");
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"-o", fromConverter, kFixture}), 0);
+        const QString fromConverter = dir.filePath(u"convertisseur.HTML"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"-o"_s, fromConverter, kFixture}), 0);
         QVERIFY(!fileBytes(fromEditor).isEmpty());
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
     }

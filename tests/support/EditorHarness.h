@@ -22,6 +22,8 @@
 // Small helpers for driving an editor window by its object names. A
 // control that is not there fails the running test; the test goes on
 // with a stand-in, so one missing name never stops the other tests.
+using namespace Qt::StringLiterals;
+
 namespace harness {
 
 template <typename T>
@@ -115,10 +117,10 @@ inline bool pointerIsNormal()
 inline void addFixtureOfEachKind()
 {
     QTest::addColumn<QString>("fixtureName");
-    QTest::newRow("multiple choice") << "multiple_choice/capitales.TLB";
-    QTest::newRow("word market") << "word_market/espanol.TLA";
-    QTest::newRow("word path") << "word_path/maison.TLC";
-    QTest::newRow("puzzle") << "puzzle/corbeau.TLD";
+    QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s;
+    QTest::newRow("word market") << u"word_market/espanol.TLA"_s;
+    QTest::newRow("word path") << u"word_path/maison.TLC"_s;
+    QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s;
 }
 
 // A fixture copied into the folder, as the teacher keeps it, and opened in

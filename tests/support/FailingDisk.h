@@ -21,6 +21,8 @@
 // writes everything), and a full disk is either a tiny tmpfs (as root) or
 // a file-size limit on this process. Windows has none of these means:
 // there a test that needs them is skipped, saying why.
+using namespace Qt::StringLiterals;
+
 namespace failingdisk {
 
 class AsOrdinaryUser
@@ -107,14 +109,14 @@ public:
     {
         if (geteuid() != 0)
             return;
-        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1k,mode=1777").arg(kilobytes),
-                                               "tmpfs", folder})
+        mounted_ = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, QString(u"size=%1k,mode=1777"_s).arg(kilobytes),
+                                               u"tmpfs"_s, folder})
                    == 0;
     }
     ~TinyDisk()
     {
         if (mounted_)
-            QProcess::execute("umount", {folder_});
+            QProcess::execute(u"umount"_s, {folder_});
     }
     bool mounted() const { return mounted_; }
 
