@@ -2,6 +2,7 @@
 
 #include "core/text/Cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace page {
@@ -47,7 +48,9 @@ PageSink &PageSink::operator<<(QStringView text)
 
 PageSink &PageSink::operator<<(QLatin1StringView text)
 {
-    // The fixed texts given as Latin-1 are plain ASCII: their bytes as they are.
+    // The fixed texts given this way are plain ASCII: their bytes as they
+    // are. A letter with an accent must come as text (QStringLiteral).
+    Q_ASSERT(std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }));
     while (!text.isEmpty()) {
         const qsizetype size = std::min(text.size(), kPartSize);
         std::memcpy(room(size), text.data(), size_t(size));

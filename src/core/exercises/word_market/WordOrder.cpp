@@ -121,12 +121,12 @@ Elements elementsOf(char16_t c)
         }
         return elements;
     }
-    const QChar base = ch.decompositionTag() == QChar::Canonical ? ch.decomposition().at(0) : ch;
+    // A letter with an accent is its base letter and the accent's mark.
+    const QString parts = ch.decompositionTag() == QChar::Canonical ? ch.decomposition() : QString();
+    const QChar base = parts.isEmpty() ? ch : parts.front();
     const char16_t lower = char16_t(base.toLower().unicode());
     if (lower >= u'a' && lower <= u'z') {
-        const Accent accent = ch.decompositionTag() == QChar::Canonical
-                                  ? accentOf(char16_t(ch.decomposition().at(1).unicode()))
-                                  : None;
+        const Accent accent = parts.size() > 1 ? accentOf(char16_t(parts.at(1).unicode())) : None;
         return {{letterWeight(lower), accent, caseOf}};
     }
     return {{char16_t(std::min(0xFFFF, kOthersStart + c)), None, Lower}};
