@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+using namespace Qt::StringLiterals;
+
 using testfiles::fileBytes;
 
 namespace {
@@ -57,7 +59,7 @@ QString xmllintComplaints(const QByteArray &document)
 QByteArray converted(const QString &exercise, const QStringList &options, const QString &output)
 {
     QProcess converter;
-    converter.start(QStringLiteral(LEXIMA_CONVERTER), options + QStringList{"-f", "-o", output, exercise});
+    converter.start(QStringLiteral(LEXIMA_CONVERTER), options + QStringList{u"-f"_s, u"-o"_s, output, exercise});
     if (!converter.waitForFinished(60000) || converter.exitCode() != 0)
         qWarning() << converter.readAllStandardError();
     return fileBytes(output);
@@ -71,7 +73,7 @@ QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixt
     if (!QFile::copy(QStringLiteral(LEXIMA_FIXTURES "/") + fixture, exercise))
         return {};
     const QString zip = dir.filePath(QStringLiteral("paquet.zip"));
-    converted(exercise, {"--scorm"}, zip);
+    converted(exercise, {u"--scorm"_s}, zip);
     return zipentries::read(zip);
 }
 
@@ -94,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("manifest");
         for (const auto &kind : kFixtures)
             QTest::newRow(kind[0]) << QString::fromLatin1(kind[1])
-                                   << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(kind[0]);
+                                   << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(QLatin1StringView(kind[0]));
     }
     void eachKind()
     {
@@ -104,34 +106,34 @@ private slots:
         const QString name = fixture.section(u'/', 1);
         const QList<zipentries::Entry> entries = packageOf(dir, fixture, name);
 
-        QCOMPARE(namesOf(entries), (QStringList{"imsmanifest.xml", "index.html", "exercice.html"}));
-        QCOMPARE(entry(entries, "imsmanifest.xml"), fileBytes(manifest));
-        QCOMPARE(xmllintComplaints(entry(entries, "imsmanifest.xml")), QString());
+        QCOMPARE(namesOf(entries), (QStringList{u"imsmanifest.xml"_s, u"index.html"_s, u"exercice.html"_s}));
+        QCOMPARE(entry(entries, u"imsmanifest.xml"_s), fileBytes(manifest));
+        QCOMPARE(xmllintComplaints(entry(entries, u"imsmanifest.xml"_s)), QString());
 
-        const QByteArray page = converted(dir.filePath(name), {}, dir.filePath("page.HTML"));
+        const QByteArray page = converted(dir.filePath(name), {}, dir.filePath(u"page.HTML"_s));
         QVERIFY(!page.isEmpty());
-        QCOMPARE(entry(entries, "exercice.html"), page);
+        QCOMPARE(entry(entries, u"exercice.html"_s), page);
     }
 
     // The resource lists every file but the manifest, and launches one of them.
     void manifestListsThePackage()
     {
         QTemporaryDir dir;
-        const QList<zipentries::Entry> entries = packageOf(dir, kFixtures[0][1], "capitales.TLB");
-        QXmlStreamReader xml(entry(entries, "imsmanifest.xml"));
+        const QList<zipentries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
+        QXmlStreamReader xml(entry(entries, u"imsmanifest.xml"_s));
         QStringList listed;
         QString launched;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"resource")
-                launched = xml.attributes().value("href").toString();
+                launched = xml.attributes().value(u"href"_s).toString();
             if (xml.name() == u"file")
-                listed += xml.attributes().value("href").toString();
+                listed += xml.attributes().value(u"href"_s).toString();
         }
         QVERIFY(!xml.hasError());
         QStringList packaged = namesOf(entries);
-        packaged.removeOne("imsmanifest.xml");
+        packaged.removeOne(u"imsmanifest.xml"_s);
         QCOMPARE(listed, packaged);
         QVERIFY(listed.contains(launched));
     }
@@ -142,8 +144,8 @@ private slots:
         SKIP_ON_WINDOWS("ses noms de fichiers refusent < > et \"");
         QTemporaryDir dir;
         const QString name = u"Leçon 3 & <révision> \"A\".TLD"_qs;
-        const QList<zipentries::Entry> entries = packageOf(dir, kFixtures[3][1], name);
-        const QByteArray manifest = entry(entries, "imsmanifest.xml");
+        const QList<zipentries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[3][1]), name);
+        const QByteArray manifest = entry(entries, u"imsmanifest.xml"_s);
         QCOMPARE(xmllintComplaints(manifest), QString());
 
         QXmlStreamReader xml(manifest);
@@ -153,7 +155,7 @@ private slots:
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"manifest")
-                identifier = xml.attributes().value("identifier").toString();
+                identifier = xml.attributes().value(u"identifier"_s).toString();
             if (xml.name() == u"title")
                 titles += xml.readElementText();
         }

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace harness;
 
 class EditorScormTest : public QObject
@@ -36,17 +38,17 @@ private slots:
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         const QString exercise = editor->document().path();
-        const QString fromEditor = teacherDir.filePath("editeur.zip");
+        const QString fromEditor = teacherDir.filePath(u"editeur.zip"_s);
         QFile::remove(fromEditor);
         dialogs->answerFileName(fromEditor);
         action(editor.get(), "mnuScorm")->trigger();
-        QCOMPARE(dialogs->shown().at(0).text, "Paquets SCORM (*.zip)|*.zip");
+        QCOMPARE(dialogs->shown().at(0).text, u"Paquets SCORM (*.zip)|*.zip"_s);
         QCOMPARE(dialogs->shown().at(0).initialName,
-                 QDir(teacherDir.path()).filePath(QFileInfo(exercise).completeBaseName() + ".zip"));
+                 QDir(teacherDir.path()).filePath(QFileInfo(exercise).completeBaseName() + u".zip"_s));
         QCOMPARE(dialogs->messages(), QStringList{u"L'exportation est terminée."_qs});
 
-        const QString fromConverter = teacherDir.filePath("convertisseur.zip");
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {"--scorm", "-f", "-o", fromConverter, exercise}),
+        const QString fromConverter = teacherDir.filePath(u"convertisseur.zip"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"--scorm"_s, u"-f"_s, u"-o"_s, fromConverter, exercise}),
                  0);
         const QList<zipentries::Entry> entries = zipentries::read(fromEditor);
         QCOMPARE(entries.size(), 3);
@@ -57,7 +59,7 @@ private slots:
     {
         const std::unique_ptr<EditorWindow> editor(editorKinds().first().create());
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
-        const QString package = teacherDir.filePath("sans nom.zip");
+        const QString package = teacherDir.filePath(u"sans nom.zip"_s);
         QFile::remove(package);
         dialogs->answerFileName(package);
         action(editor.get(), "mnuScorm")->trigger();
@@ -71,7 +73,7 @@ private slots:
         dialogs->answerNo();
         action(editor.get(), "mnuScorm")->trigger();
         QCOMPARE(dialogs->shown().at(0).initialName, package);
-        QCOMPARE(dialogs->shown().at(1).title, "Fichier existant");
+        QCOMPARE(dialogs->shown().at(1).title, u"Fichier existant"_s);
         QCOMPARE(dialogs->shown().at(1).text, package + u" existe.\r\nDésirez-vous l'écraser?"_qs);
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(fileBytes(package), written);
@@ -87,7 +89,7 @@ private slots:
     {
         const std::unique_ptr<EditorWindow> editor(editorKinds().first().create());
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
-        const QString package = teacherDir.filePath("absent/paquet.zip");
+        const QString package = teacherDir.filePath(u"absent/paquet.zip"_s);
         dialogs->answerFileName(package);
         action(editor.get(), "mnuScorm")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);
