@@ -420,6 +420,16 @@ private slots:
     }
 #endif
 
+    void convertsSeveralFilesAndRefusesOutputNameForThem()
+    {
+        QVERIFY(QFile::copy(kFixture, at("un.TLB")));
+        QVERIFY(QFile::copy(kFixture, at("deux.TLB")));
+        QCOMPARE(convert({at("un.TLB"), at("deux.TLB")}).exitCode, 0);
+        QVERIFY(QFile::exists(at("un.HTML")));
+        QVERIFY(QFile::exists(at("deux.HTML")));
+        QVERIFY(convert({"-o", at("x.HTML"), at("un.TLB"), at("deux.TLB")}).exitCode != 0);
+    }
+
     void twoConvertersAtOnceNeverBothWriteThePage()
     {
         for (int round = 0; round < 10; ++round) {

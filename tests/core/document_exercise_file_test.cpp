@@ -93,6 +93,23 @@ private slots:
         QCOMPARE(everythingIn(dir.path()), QStringList{u"exercice.TLB"_s});
     }
 
+    void failuresNameTheFileInFrench()
+    {
+        QTemporaryDir dir;
+        const QString missingFolder = dir.filePath("absent/exercice.TLB");
+        const QString writeError = fileio::writeFileAtomically(missingFolder, "x").error();
+        QVERIFY(writeError.contains(QDir::toNativeSeparators(missingFolder)));
+        QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_qs));
+
+        const QString onFolder = fileio::writeFileAtomically(dir.path(), "x").error();
+        QVERIFY(onFolder.contains(u"dossier"_qs));
+
+        const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
+        QVERIFY(!read.ok());
+        QVERIFY(read.error().contains(QDir::toNativeSeparators(dir.filePath("inconnu.TLB"))));
+        QVERIFY(read.error().contains(u"n'existe pas"_qs));
+    }
+
     void keepModeNeverReplaces_data()
     {
         QTest::addColumn<QString>("existing");
@@ -183,7 +200,7 @@ private slots:
         else
             QVERIFY(QFile::link(node, path));
         for (const QString &error : {ExerciseFileReader::read(path).error(), fileio::readWholeFile(path).error()}) {
-            QVERIFY2(error.contains(path) && error.contains(reason), qPrintable(error));
+            QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
         }
     }
 #endif
@@ -203,7 +220,7 @@ private slots:
         QCOMPARE(lines.value(), QStringList(50, u"ligne"_s));
 
         const FileResult<QStringList> all = ExerciseFileReader::read(path);
-        QVERIFY(all.error().contains(path));
+        QVERIFY(all.error().contains(QDir::toNativeSeparators(path)));
         QVERIFY2(all.error().contains(u"il est trop grand pour être ouvert (4 294 967 296 octets)"_qs),
                  qPrintable(all.error()));
         QVERIFY(fileio::readWholeFile(path).error().contains(u"4 294 967 296 octets"_qs));
