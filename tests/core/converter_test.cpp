@@ -422,12 +422,12 @@ private slots:
 
     void convertsSeveralFilesAndRefusesOutputNameForThem()
     {
-        QVERIFY(QFile::copy(kFixture, at("un.TLB")));
-        QVERIFY(QFile::copy(kFixture, at("deux.TLB")));
-        QCOMPARE(convert({at("un.TLB"), at("deux.TLB")}).exitCode, 0);
-        QVERIFY(QFile::exists(at("un.HTML")));
-        QVERIFY(QFile::exists(at("deux.HTML")));
-        QVERIFY(convert({"-o", at("x.HTML"), at("un.TLB"), at("deux.TLB")}).exitCode != 0);
+        QVERIFY(QFile::copy(kFixture, at(u"un.TLB"_s)));
+        QVERIFY(QFile::copy(kFixture, at(u"deux.TLB"_s)));
+        QCOMPARE(convert({at(u"un.TLB"_s), at(u"deux.TLB"_s)}).exitCode, 0);
+        QVERIFY(QFile::exists(at(u"un.HTML"_s)));
+        QVERIFY(QFile::exists(at(u"deux.HTML"_s)));
+        QVERIFY(convert({u"-o"_s, at(u"x.HTML"_s), at(u"un.TLB"_s), at(u"deux.TLB"_s)}).exitCode != 0);
     }
 
     void twoConvertersAtOnceNeverBothWriteThePage()

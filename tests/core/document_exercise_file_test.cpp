@@ -96,18 +96,18 @@ private slots:
     void failuresNameTheFileInFrench()
     {
         QTemporaryDir dir;
-        const QString missingFolder = dir.filePath("absent/exercice.TLB");
+        const QString missingFolder = dir.filePath(u"absent/exercice.TLB"_s);
         const QString writeError = fileio::writeFileAtomically(missingFolder, "x").error();
         QVERIFY(writeError.contains(QDir::toNativeSeparators(missingFolder)));
-        QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_qs));
+        QVERIFY(writeError.contains(u"n'a pas pu être enregistré"_s));
 
         const QString onFolder = fileio::writeFileAtomically(dir.path(), "x").error();
-        QVERIFY(onFolder.contains(u"dossier"_qs));
+        QVERIFY(onFolder.contains(u"dossier"_s));
 
-        const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath("inconnu.TLB"));
+        const FileResult<QByteArray> read = fileio::readWholeFile(dir.filePath(u"inconnu.TLB"_s));
         QVERIFY(!read.ok());
-        QVERIFY(read.error().contains(QDir::toNativeSeparators(dir.filePath("inconnu.TLB"))));
-        QVERIFY(read.error().contains(u"n'existe pas"_qs));
+        QVERIFY(read.error().contains(QDir::toNativeSeparators(dir.filePath(u"inconnu.TLB"_s))));
+        QVERIFY(read.error().contains(u"n'existe pas"_s));
     }
 
     void keepModeNeverReplaces_data()
