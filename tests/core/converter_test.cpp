@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
         QStringList written;
-        for (const QString exercise : {u"cours/a.TLB"_s, u"cours/b.tla"_s, u"cours/sous/c.TLC"_s}) {
+        for (const QString &exercise : {u"cours/a.TLB"_s, u"cours/b.tla"_s, u"cours/sous/c.TLC"_s}) {
             const QString page = QFileInfo(exercise).path() + u"/"_s + QFileInfo(exercise).completeBaseName() + u".HTML"_s;
             if (QFile::exists(at(page))) {
                 QCOMPARE(fileBytes(at(page)), expectedPage(at(exercise)));
