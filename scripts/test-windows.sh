@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Tests the Windows build under Wine, not on Windows itself: every C++ test
 # program with the offscreen platform, the pages of the fixtures against the
-# Linux converter's byte for byte, and the installer (silent install, a
-# conversion by the installed converter, the file types and the start-menu
-# entry, then a silent uninstall that leaves nothing).
+# Linux converter's byte for byte, the portable zip, and the installer
+# (silent install, a conversion by the installed converter, the file types
+# and the start-menu entry, then a silent uninstall that leaves nothing).
 # Usage: test-windows.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,10 +69,20 @@ for program in tavrona-lexima tavrona-lexima-convert; do
   [ "$file_version" = "$version" ] || fail "$program.exe porte la version « $file_version », pas $version"
 done
 
-step "Installation silencieuse"
-# The installed program must run from its own folder alone.
+# The installed and the portable program must run from their own folder alone.
 unset WINEPATH
-installer="$windows_build/tavrona-lexima-$version-win64-setup.exe"
+exercise="$(find "$fixtures" -type f -name '*.TLB' | head -n1)"
+linux_page="$pages/linux/$(basename "$exercise").HTML"
+
+step "Programme portable"
+package="tavrona-lexima-$version-win64"
+unzip -q "$windows_build/$package.zip" -d "$pages/portable"
+wine "$pages/portable/$package/tavrona-lexima-convert.exe" -f \
+  -o "$(windows_path "$pages/portable.HTML")" "$(windows_path "$exercise")"
+cmp "$pages/portable.HTML" "$linux_page" || fail "le convertisseur portable n'écrit pas la page du convertisseur Linux"
+
+step "Installation silencieuse"
+installer="$windows_build/$package-setup.exe"
 [ -f "$installer" ] || fail "$installer manque"
 drive_c="$WINEPREFIX/drive_c"
 install_dir="$drive_c/Program Files/Tavrona Lexima"
@@ -91,10 +101,9 @@ for extension in TLB TLA TLC TLD; do
     || fail ".$extension s'ouvre par : $command"
 done
 
-exercise="$(find "$fixtures" -type f -name '*.TLB' | head -n1)"
 wine "C:\\Program Files\\Tavrona Lexima\\tavrona-lexima-convert.exe" -f \
   -o "$(windows_path "$pages/installed.HTML")" "$(windows_path "$exercise")"
-cmp "$pages/installed.HTML" "$pages/linux/$(basename "$exercise").HTML" \
+cmp "$pages/installed.HTML" "$linux_page" \
   || fail "le convertisseur installé n'écrit pas la page du convertisseur Linux"
 
 step "Désinstallation silencieuse"
