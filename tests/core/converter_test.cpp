@@ -43,8 +43,9 @@ QProcess *startConverter(const QStringList &arguments, int fileSizeLimitKb = 0)
     auto *process = new QProcess;
 #ifdef Q_OS_WIN
     // No sh and no file-size limits; the converter runs as the test's user.
+    // Read as text: its lines end in CR LF there.
     Q_UNUSED(fileSizeLimitKb);
-    process->start(QStringLiteral(LEXIMA_CONVERTER), arguments);
+    process->start(QStringLiteral(LEXIMA_CONVERTER), arguments, QIODevice::ReadWrite | QIODevice::Text);
 #else
     QString command = QStringLiteral("exec \"$0\" \"$@\"");
     if (fileSizeLimitKb > 0)
@@ -65,8 +66,9 @@ Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
 {
     std::unique_ptr<QProcess> process(startConverter(arguments, fileSizeLimitKb));
     process->waitForFinished(60000);
-    return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError()),
-            QString::fromLocal8Bit(process->readAllStandardOutput())};
+    // Into a pipe the converter writes UTF-8 (the tests' locale is UTF-8).
+    return {process->exitCode(), QString::fromUtf8(process->readAllStandardError()),
+            QString::fromUtf8(process->readAllStandardOutput())};
 }
 
 QByteArray expectedPage(const QString &exercise)
@@ -439,7 +441,7 @@ private slots:
             QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
             QCOMPARE(first->exitCode() + second->exitCode(), 1); // one 0, one 1
             QProcess *loser = first->exitCode() == 0 ? second.get() : first.get();
-            QVERIFY(QString::fromLocal8Bit(loser->readAllStandardError()).contains(u"existe déjà"_qs));
+            QVERIFY(QString::fromUtf8(loser->readAllStandardError()).contains(u"existe déjà"_qs));
             const QByteArray written = fileBytes(page);
             QVERIFY(written == expectedPage(kKindFixtures[1]) || written == expectedPage(kKindFixtures[3]));
         }
