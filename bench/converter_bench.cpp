@@ -95,20 +95,20 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir temporary;
     const QDir dir(temporary.path());
-    const QString page = dir.filePath("page.HTML");
-    const QString floorFile = dir.filePath("plancher");
+    const QString page = dir.filePath(QStringLiteral("page.HTML"));
+    const QString floorFile = dir.filePath(QStringLiteral("plancher"));
 
     const auto none = [](const QString &) { return 0.0; };
     const std::vector<Exercise> exercises = {
-        {"word_market", "word market, 100 000 bank words", "word market, 10 000 bank words", "TLA",
+        {"word_market", "word market, 100 000 bank words", "word market, 10 000 bank words", QStringLiteral("TLA"),
          [](const QString &path, double scale) { return large::writeWordMarket(path, int(large::kBankWords * scale)); },
          wordListBytes},
-        {"puzzle", "puzzle, 20 MB source text", "puzzle, 2 MB source text", "TLD",
+        {"puzzle", "puzzle, 20 MB source text", "puzzle, 2 MB source text", QStringLiteral("TLD"),
          [](const QString &path, double scale) {
              return large::writePuzzle(path, qsizetype(large::kSourceTextBytes * scale));
          },
          none},
-        {"word_path", "word path, 200 000 clue lines", "word path, 20 000 clue lines", "TLC",
+        {"word_path", "word path, 200 000 clue lines", "word path, 20 000 clue lines", QStringLiteral("TLC"),
          [](const QString &path, double scale) { return large::writeWordPath(path, int(large::kClueLines * scale)); },
          none},
     };
@@ -147,7 +147,7 @@ int main(int argc, char **argv)
 
         // The program's own size, with nothing to convert, is no part of
         // what the input costs.
-        const QString empty = dir.filePath("vide." + e.extension);
+        const QString empty = dir.filePath(QStringLiteral("vide.") + e.extension);
         benchmark::RegisterBenchmark(("peak_memory/" + e.kind).c_str(), [=, input = inputs.at("full"),
                                                                           heldWhole = e.heldWhole](benchmark::State &state) {
             for (auto _ : state) {
@@ -178,7 +178,7 @@ int main(int argc, char **argv)
 
     // Ten thousand ordinary exercises in one call, beside copying the same
     // inputs and their pages and one sync.
-    const QString ordinary = dir.filePath("ordinaires");
+    const QString ordinary = dir.filePath(QStringLiteral("ordinaires"));
     const Lazy<QStringList> files([=] { return writeOrdinaryExercises(ordinary); });
     // The folder given, as a teacher would: every processor, then one.
     for (const std::string jobs : {"", "1"}) {
@@ -197,7 +197,7 @@ int main(int argc, char **argv)
         })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     }
     benchmark::RegisterBenchmark("copy/ordinary/10000", [=](benchmark::State &state) {
-        const QString copy = dir.filePath("copie");
+        const QString copy = dir.filePath(QStringLiteral("copie"));
         for (auto _ : state) {
             QDir(copy).removeRecursively();
             if (child::run({"/bin/sh", "-c", "cp -r \"$1\" \"$2\" && sync", "sh", str(ordinary), str(copy)}) != 0)

@@ -142,7 +142,7 @@ int main(int argc, char **argv)
     for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "100 000"}, std::tuple{"tenth", 0.1, "10 000"}}) {
         const int count = int(large::kBankWords * scale);
         const Lazy<QString> path([=, &dir] {
-            return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(size)), count);
+            return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(QLatin1StringView(size))), count);
         });
         const Lazy<QStringList> words([=] { return tla::read(linesOf(path())).bank; });
         registerPair(
@@ -158,7 +158,7 @@ int main(int argc, char **argv)
 
     for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "20 MB"}, std::tuple{"tenth", 0.1, "2 MB"}}) {
         const Lazy<QString> path([=, &dir] {
-            return large::writePuzzle(dir.filePath(QStringLiteral("puzzle_%1.TLD").arg(size)),
+            return large::writePuzzle(dir.filePath(QStringLiteral("puzzle_%1.TLD").arg(QLatin1StringView(size))),
                                       qsizetype(large::kSourceTextBytes * scale));
         });
         const Lazy<QString> text([=] { return tld::read(linesOf(path())).sourceText; });
@@ -175,7 +175,7 @@ int main(int argc, char **argv)
 
     for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "200 000"}, std::tuple{"tenth", 0.1, "20 000"}}) {
         const Lazy<QString> path([=, &dir] {
-            return large::writeWordPath(dir.filePath(QStringLiteral("sentier_%1.TLC").arg(size)),
+            return large::writeWordPath(dir.filePath(QStringLiteral("sentier_%1.TLC").arg(QLatin1StringView(size))),
                                         int(large::kClueLines * scale));
         });
         const Lazy<WordPathExercise> exercise([=] { return tlc::read(linesOf(path())); });

@@ -23,8 +23,8 @@ constexpr int kWordCount = 100000;
 // French-looking words, with accents and capitals, the same at each run.
 QStringList words()
 {
-    const QStringList syllables = {"ba", "ché", "cro", "dé", "fa", "gè", "li", "mô", "ni", "pa", "qué",
-                                   "ra", "sé", "ti", "vo", "zu", "Ré", "Ma", "œu", "ça"};
+    const QStringList syllables = {QStringLiteral("ba"), QStringLiteral("ché"), QStringLiteral("cro"), QStringLiteral("dé"), QStringLiteral("fa"), QStringLiteral("gè"), QStringLiteral("li"), QStringLiteral("mô"), QStringLiteral("ni"), QStringLiteral("pa"), QStringLiteral("qué"),
+                                   QStringLiteral("ra"), QStringLiteral("sé"), QStringLiteral("ti"), QStringLiteral("vo"), QStringLiteral("zu"), QStringLiteral("Ré"), QStringLiteral("Ma"), QStringLiteral("œu"), QStringLiteral("ça")};
     QRandomGenerator random(1789);
     QStringList result;
     result.reserve(kWordCount);
@@ -47,15 +47,15 @@ class WordMarketOpenBench : public QObject
     QString sortedFile; // as the editor saves it
     QString shuffledFile; // as another program might write it
 
-    QString fileFor(const QString &order) const { return order == "sorted" ? sortedFile : shuffledFile; }
+    QString fileFor(const QString &order) const { return order == QStringLiteral("sorted") ? sortedFile : shuffledFile; }
 
 private slots:
     void initTestCase()
     {
         const QStringList grid(tla::kGridLineCount, QStringLiteral("phrase"));
         const QStringList bank = words();
-        sortedFile = dir.filePath("trie.TLA");
-        shuffledFile = dir.filePath("melange.TLA");
+        sortedFile = dir.filePath(QStringLiteral("trie.TLA"));
+        shuffledFile = dir.filePath(QStringLiteral("melange.TLA"));
         QVERIFY(fileio::writeFileAtomically(sortedFile, ExerciseFileWriter::toBytes(grid + word_order::sorted(bank)))
                     .ok());
         QVERIFY(fileio::writeFileAtomically(shuffledFile, ExerciseFileWriter::toBytes(grid + bank)).ok());

@@ -12,14 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace large {
 namespace {
 
 // French-looking words, accents and capitals included.
 QString word(QRandomGenerator &random)
 {
-    static const QStringList syllables = {"ba", "ché", "cro", "dé", "fa", "gè", "li", "mô", "ni", "pa",
-                                          "qué", "ra", "sé", "ti", "vo", "zu", "Ré", "Ma", "œu", "ça"};
+    static const QStringList syllables = {u"ba"_s, u"ché"_s, u"cro"_s, u"dé"_s, u"fa"_s, u"gè"_s, u"li"_s, u"mô"_s, u"ni"_s, u"pa"_s,
+                                          u"qué"_s, u"ra"_s, u"sé"_s, u"ti"_s, u"vo"_s, u"zu"_s, u"Ré"_s, u"Ma"_s, u"œu"_s, u"ça"_s};
     QString text;
     for (int s = 0, count = 2 + random.bounded(3); s < count; ++s)
         text += syllables[random.bounded(int(syllables.size()))];
