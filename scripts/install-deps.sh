@@ -8,7 +8,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
   fonts-liberation2  # Liberation Serif stands in for Times New Roman, same metrics
   libgl-dev
-  xvfb xauth
   chromium firefox-esr  # the student pages are tested in both
   clang libclang-rt-14-dev
   libbenchmark-dev
