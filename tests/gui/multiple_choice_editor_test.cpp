@@ -1,6 +1,5 @@
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "tests/support/EditorHarness.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -20,12 +19,10 @@ const QString kSaved = QStringLiteral("L'enregistrement est terminé.");
 
 } // namespace
 
-class MultipleChoiceEditorTest : public QObject
+class MultipleChoiceEditorTest : public EditorTest<MultipleChoiceEditor>
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    MultipleChoiceEditor *editor = nullptr;
     std::unique_ptr<QTemporaryDir> tempDir;
 
     QString cell(int row, int column) const
@@ -50,17 +47,12 @@ class MultipleChoiceEditorTest : public QObject
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
         tempDir = std::make_unique<QTemporaryDir>();
-        editor = new MultipleChoiceEditor;
-        editor->show();
+        openEditor();
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        delete editor;
-        dialogs.reset();
+        closeEditor();
     }
 
     void startsEmptyWithCaptionsAndSaveDisabled()

@@ -3,7 +3,6 @@
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/page/PageText.h"
 #include "tests/support/EditorHarness.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "core/text/Cp1252.h"
 
 #include <QFrame>
@@ -33,12 +32,10 @@ PuzzleExercise sample()
 
 } // namespace
 
-class PuzzleEditorTest : public QObject
+class PuzzleEditorTest : public EditorTest<PuzzleEditor>
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    PuzzleEditor *editor = nullptr;
     std::unique_ptr<QTemporaryDir> tempDir;
 
     QString cell(int row, int column) const
@@ -66,17 +63,12 @@ class PuzzleEditorTest : public QObject
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
         tempDir = std::make_unique<QTemporaryDir>();
-        editor = new PuzzleEditor;
-        editor->show();
+        openEditor();
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        delete editor;
-        dialogs.reset();
+        closeEditor();
         tempDir.reset();
     }
 

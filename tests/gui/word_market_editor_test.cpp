@@ -1,6 +1,5 @@
 #include "gui/exercises/word_market/WordMarketEditor.h"
 #include "tests/support/EditorHarness.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -21,12 +20,10 @@ const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TL
 
 } // namespace
 
-class WordMarketEditorTest : public QObject
+class WordMarketEditorTest : public EditorTest<WordMarketEditor>
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    WordMarketEditor *editor = nullptr;
     QTemporaryDir dir;
 
     QListWidget *bank() const { return child<QListWidget>(editor, "List1"); }
@@ -62,16 +59,11 @@ class WordMarketEditorTest : public QObject
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        editor = new WordMarketEditor;
-        editor->show();
+        openEditor();
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        delete editor;
-        dialogs.reset();
+        closeEditor();
     }
 
     void startsEmpty()

@@ -1,6 +1,5 @@
 #include "gui/exercises/word_path/WordPathEditor.h"
 #include "tests/support/EditorHarness.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -21,12 +20,10 @@ const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC")
 
 } // namespace
 
-class WordPathEditorTest : public QObject
+class WordPathEditorTest : public EditorTest<WordPathEditor>
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    WordPathEditor *editor = nullptr;
     QTemporaryDir dir;
 
     QLineEdit *square(int k) const
@@ -54,18 +51,13 @@ class WordPathEditorTest : public QObject
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        editor = new WordPathEditor;
-        editor->show();
+        openEditor();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        delete editor;
-        dialogs.reset();
+        closeEditor();
     }
 
     void startsEmptyWithItsCaptionsAndAccessKeys()

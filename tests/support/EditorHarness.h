@@ -2,6 +2,7 @@
 
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractItemView>
@@ -112,6 +113,35 @@ inline bool pointerIsNormal()
 {
     return QApplication::overrideCursor() == nullptr;
 }
+
+// The base of an editor's test class: a fresh window of that editor and
+// the dialogs that answer for the teacher before each test; after it,
+// every scripted answer used and the pointer back to normal. The window
+// is closed even when a check fails.
+template <typename Editor>
+class EditorTest : public QObject
+{
+protected:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    Editor *editor = nullptr;
+
+    void openEditor()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        editor = new Editor;
+        editor->show();
+    }
+    void closeEditor()
+    {
+        const bool answered = dialogs->allAnswered();
+        const bool normal = pointerIsNormal();
+        delete editor;
+        editor = nullptr;
+        dialogs.reset();
+        QVERIFY(answered);
+        QVERIFY(normal);
+    }
+};
 
 // The fixture of each kind, as a "fixtureName" column.
 inline void addFixtureOfEachKind()
