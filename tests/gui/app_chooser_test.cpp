@@ -1,6 +1,6 @@
-#include "gui/app/AboutWindow.h"
+#include "gui/shell/AboutWindow.h"
 #include "gui/app/ChooserWindow.h"
-#include "gui/app/Picture.h"
+#include "gui/shell/Picture.h"
 #include "gui/platform/SystemInfo.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "tests/support/EditorHarness.h"

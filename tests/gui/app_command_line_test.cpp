@@ -1,7 +1,7 @@
 // The program started with exercise files named on its command line, as a
 // file manager starts it: each file in the editor of its kind, read as
 // "Editer un exercice" reads it, and the chooser once they are closed.
-#include "gui/app/AboutWindow.h"
+#include "gui/shell/AboutWindow.h"
 #include "gui/app/Application.h"
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/EditorKinds.h"

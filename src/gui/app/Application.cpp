@@ -1,7 +1,7 @@
 #include "gui/app/Application.h"
 
 #include "gui/app/ChooserWindow.h"
-#include "gui/app/Picture.h"
+#include "gui/shell/Picture.h"
 #include "gui/app/SplashWindow.h"
 #include "core/exercises/ExerciseKind.h"
 

@@ -1,9 +1,9 @@
 #include "gui/app/SplashWindow.h"
 
 #include "gui/app/ChooserWindow.h"
-#include "gui/app/Clicks.h"
-#include "gui/app/Picture.h"
-#include "gui/app/ShellLook.h"
+#include "gui/shell/Clicks.h"
+#include "gui/shell/Picture.h"
+#include "gui/shell/ShellLook.h"
 #include "core/settings/ProductSettings.h"
 
 #include <QGridLayout>

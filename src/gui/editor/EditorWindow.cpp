@@ -1,7 +1,7 @@
 #include "gui/editor/EditorWindow.h"
 
-#include "gui/app/AboutWindow.h"
-#include "gui/app/Picture.h"
+#include "gui/shell/AboutWindow.h"
+#include "gui/shell/Picture.h"
 #include "gui/editor/PagePreview.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "gui/app/Clicks.h"
+#include "gui/shell/Clicks.h"
 
 #include <QEvent>
 #include <QMouseEvent>

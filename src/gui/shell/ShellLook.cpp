@@ -1,6 +1,6 @@
-#include "gui/app/ShellLook.h"
+#include "gui/shell/ShellLook.h"
 
-#include "gui/app/Picture.h"
+#include "gui/shell/Picture.h"
 
 #include <QCursor>
 #include <QGuiApplication>

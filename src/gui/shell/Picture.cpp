@@ -1,4 +1,4 @@
-#include "gui/app/Picture.h"
+#include "gui/shell/Picture.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "gui/app/AboutWindow.h"
+#include "gui/shell/AboutWindow.h"
 
-#include "gui/app/Picture.h"
-#include "gui/app/ShellLook.h"
+#include "gui/shell/Picture.h"
+#include "gui/shell/ShellLook.h"
 #include "gui/platform/SystemInfo.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
