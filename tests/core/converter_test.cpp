@@ -359,6 +359,15 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(shell.readAllStandardError()).contains(u"pas du texte UTF-8"_qs));
         QCOMPARE(everythingIn(dir), QStringList());
     }
+#else
+    void refusesWithoutHarm()
+    {
+        SKIP_ON_WINDOWS("ni tubes nommés, ni sockets, ni liens symboliques, ni sh pour les préparer");
+    }
+    void nameNotInUtf8IsSaidSo()
+    {
+        SKIP_ON_WINDOWS("ses noms de fichiers sont en UTF-16, jamais des octets hors UTF-8");
+    }
 #endif
 
     void fewLinesUsedOfAHugeFile()
@@ -420,6 +429,11 @@ private slots:
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
         QCOMPARE(everythingIn(dir), QStringList{u"page.HTML"_s});
     }
+#else
+    void failedWriteKeepsTheEarlierPage()
+    {
+        SKIP_ON_WINDOWS("ni dossier en lecture seule pour les nouveaux fichiers, ni limite de taille des fichiers");
+    }
 #endif
 
     void convertsSeveralFilesAndRefusesOutputNameForThem()
@@ -477,6 +491,11 @@ private slots:
         QCOMPARE(converter->exitStatus(), QProcess::CrashExit);
         QCOMPARE(everythingIn(folder), exercises);
     }
+#else
+    void stoppedConverterLeavesNoTemporaryFile()
+    {
+        SKIP_ON_WINDOWS("pas de signaux POSIX pour arrêter le convertisseur");
+    }
 #endif
 
     void convertsTheExerciseFilesOfAFolder_data()
@@ -530,6 +549,11 @@ private slots:
         QCOMPARE(fileBytes(at(u"cours/a.HTML"_s)), expectedPage(kKindFixtures[0]));
         QCOMPARE(fileBytes(at(u"cours/c.HTML"_s)), QByteArray("ancienne page"));
         QCOMPARE(fileBytes(at(u"cours/d.HTML"_s)), expectedPage(kKindFixtures[3]));
+    }
+#else
+    void folderWithFailingFilesConvertsTheOthers()
+    {
+        SKIP_ON_WINDOWS("pas de tube nommé pour faire échouer un fichier");
     }
 #endif
 

@@ -203,6 +203,16 @@ private slots:
             QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
         }
     }
+#else
+    void nothingButARegularFileIsReplaced()
+    {
+        SKIP_ON_WINDOWS("ni tubes nommés, ni liens symboliques, ni périphériques");
+    }
+    void fullDiskIsReportedForAFileThatFitsInOneBuffer()
+    {
+        SKIP_ON_WINDOWS("ni tmpfs ni limite de taille des fichiers pour remplir un disque");
+    }
+    void readsOnlyRegularFiles() { SKIP_ON_WINDOWS("ni tubes nommés ni périphériques"); }
 #endif
 
     void readingStopsAtTheLineLimit()
