@@ -12,7 +12,6 @@ packages=(
   wine wine64
   nsis librsvg2-bin icoutils zip unzip
   qt6-translations-l10n  # Qt's own French texts, shipped beside the program
-  xvfb xauth
 )
 
 if [ "$(id -u)" -eq 0 ]; then
