@@ -43,12 +43,11 @@ void start(const QStringList &files)
 
 } // namespace
 
-class AppCommandLineTest : public QObject
+class AppCommandLineTest : public DialogsTest
 {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
 
     // What "Enregistrer sous..." writes from the editor as it is now.
     QByteArray savedBytes(EditorWindow *editor, const QString &name)
@@ -61,12 +60,10 @@ class AppCommandLineTest : public QObject
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(resources); }
-    void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void init() { startDialogs(); }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        dialogs.reset();
+        checkDialogs();
         deleteTopLevelWindows();
     }
 

@@ -96,12 +96,11 @@ QByteArray longLineAfterFields()
 
 } // namespace
 
-class ForeignFilesTest : public QObject
+class ForeignFilesTest : public DialogsTest
 {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
 
     // The editor the chooser opens for the file's kind.
     std::unique_ptr<EditorWindow> openedIn(const QString &path)
@@ -135,12 +134,10 @@ class ForeignFilesTest : public QObject
     }
 
 private slots:
-    void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void init() { startDialogs(); }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        dialogs.reset();
+        checkDialogs();
     }
 
     void opensAndSavesBackByPosition_data()

@@ -15,13 +15,12 @@ using namespace Qt::StringLiterals;
 
 using namespace harness;
 
-class EditorPreviewTest : public QObject
+class EditorPreviewTest : public DialogsTest
 {
     Q_OBJECT
 
     QTemporaryDir browserDir;
     QTemporaryDir teacherDir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
 
     QString browser() const { return browserDir.filePath(QStringLiteral("xdg-open")); }
     QString openedList() const { return browserDir.filePath(QStringLiteral("opened")); }
@@ -46,15 +45,13 @@ private slots:
     }
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
+        startDialogs();
         QFile::remove(openedList());
         setBrowserStarts(true);
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        dialogs.reset();
+        checkDialogs();
     }
 
     void opensTheConvertedPageInTheBrowser_data() { addFixtureOfEachKind(); }

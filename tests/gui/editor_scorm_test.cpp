@@ -15,20 +15,17 @@ using namespace Qt::StringLiterals;
 
 using namespace harness;
 
-class EditorScormTest : public QObject
+class EditorScormTest : public DialogsTest
 {
     Q_OBJECT
 
     QTemporaryDir teacherDir;
-    std::unique_ptr<ScriptedDialogs> dialogs;
 
 private slots:
-    void init() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void init() { startDialogs(); }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
-        QVERIFY(pointerIsNormal());
-        dialogs.reset();
+        checkDialogs();
     }
 
     void writesTheConvertersPackage_data() { addFixtureOfEachKind(); }

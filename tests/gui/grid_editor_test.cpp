@@ -64,11 +64,10 @@ QString accessibleName(QWidget *widget)
 
 } // namespace
 
-class GridEditorTest : public QObject
+class GridEditorTest : public DialogsTest
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<EditorWindow> editor;
 
     QTableWidget *grid() const { return child<QTableWidget>(editor.get(), "grille01"); }
@@ -136,13 +135,12 @@ class GridEditorTest : public QObject
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
+        startDialogs();
     }
     void cleanup()
     {
-        QVERIFY(dialogs->allAnswered());
         editor.reset();
-        dialogs.reset();
+        checkDialogs();
     }
 
     void captionsAndNumbersStayWithRowTenOpen_data()

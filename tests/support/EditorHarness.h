@@ -114,32 +114,43 @@ inline bool pointerIsNormal()
     return QApplication::overrideCursor() == nullptr;
 }
 
-// The base of an editor's test class: a fresh window of that editor and
-// the dialogs that answer for the teacher before each test; after it,
-// every scripted answer used and the pointer back to normal. The window
-// is closed even when a check fails.
-template <typename Editor>
-class EditorTest : public QObject
+// The base of a window test's class: the dialogs that answer for the
+// teacher, fresh before each test; after it, every scripted answer used
+// and the pointer back to normal.
+class DialogsTest : public QObject
 {
 protected:
     std::unique_ptr<ScriptedDialogs> dialogs;
+
+    void startDialogs() { dialogs = std::make_unique<ScriptedDialogs>(); }
+    void checkDialogs()
+    {
+        const bool answered = dialogs->allAnswered();
+        dialogs.reset();
+        QVERIFY(answered);
+        QVERIFY(pointerIsNormal());
+    }
+};
+
+// The base of an editor's test class: also a fresh window of that editor
+// before each test, closed after it even when a check fails.
+template <typename Editor>
+class EditorTest : public DialogsTest
+{
+protected:
     Editor *editor = nullptr;
 
     void openEditor()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
+        startDialogs();
         editor = new Editor;
         editor->show();
     }
     void closeEditor()
     {
-        const bool answered = dialogs->allAnswered();
-        const bool normal = pointerIsNormal();
         delete editor;
         editor = nullptr;
-        dialogs.reset();
-        QVERIFY(answered);
-        QVERIFY(normal);
+        checkDialogs();
     }
 };
 
