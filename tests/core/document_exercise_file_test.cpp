@@ -22,6 +22,16 @@ QStringList everythingIn(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// The lines as a kind joining those from textFrom on would have them.
+QStringList withTextJoined(QStringList lines, qsizetype textFrom)
+{
+    if (lines.size() <= textFrom)
+        return lines;
+    const QString text = lines.sliced(textFrom).join(u"\r\n"_s);
+    lines.resize(textFrom);
+    return lines << text;
+}
+
 } // namespace
 
 class ExerciseFileTest : public QObject
@@ -249,6 +259,10 @@ private slots:
         QTest::newRow("CR LF across two pieces") << QByteArray(piece - 1, 'a') + "\r\nb\r\n" + QByteArray(piece, 'c');
         QTest::newRow("lone CR ending a piece") << QByteArray(piece - 1, 'a') + "\rb" + QByteArray(piece, '\r');
         QTest::newRow("LF starting a piece") << QByteArray(piece, 'a') + "\n\r\n";
+        QTest::newRow("empty lines ending the text") << QByteArray("a\r\nb\r\nc\r\r\n\r");
+        QTest::newRow("one empty text line") << QByteArray("a\r\nb\r\n\r\n");
+        QTest::newRow("nothing after the lines") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone LF and CR in the text") << QByteArray("a\rb\nc\rd\n\re\r\n");
     }
     void readingInPiecesKeepsTheLineRules()
     {
@@ -258,6 +272,9 @@ private slots:
         QVERIFY(testfiles::writeBytes(path, bytes));
         QCOMPARE(ExerciseFileReader::read(path).value(), ExerciseFileReader::linesOf(bytes));
         QCOMPARE(ExerciseFileReader::read(path, 3).value(), ExerciseFileReader::linesOf(bytes, 3));
+        for (qsizetype textFrom : {1, 2})
+            QCOMPARE(ExerciseFileReader::read(path, ExerciseFileReader::kAllLines, textFrom).value(),
+                     withTextJoined(ExerciseFileReader::linesOf(bytes), textFrom));
     }
 };
 

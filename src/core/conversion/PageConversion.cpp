@@ -22,7 +22,7 @@ Result pageForExerciseFile(const QString &path)
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
         return Result::failure(unknownKindMessage(path));
-    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit);
+    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
     if (!lines.ok())
         return Result::failure(lines);
     return kind->pageFromLines(std::move(lines).value());

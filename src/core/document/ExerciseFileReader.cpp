@@ -13,7 +13,7 @@ namespace {
 class LineSplitter
 {
 public:
-    explicit LineSplitter(qsizetype maxLines) : maxLines_(maxLines) {}
+    LineSplitter(qsizetype maxLines, qsizetype textFrom) : maxLines_(maxLines), textFrom_(textFrom) {}
 
     // False once no more lines are wanted or they would take too much memory.
     bool feed(QByteArrayView piece)
@@ -22,6 +22,8 @@ public:
             piece = piece.sliced(1);
         afterCr_ = false;
         while (!piece.isEmpty()) {
+            if (inText())
+                return appendText(piece);
             const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
             if (!cr) {
                 partial_.append(piece.data(), piece.size());
@@ -43,12 +45,20 @@ public:
     {
         if (!partial_.isEmpty() && !full())
             endLine({});
+        if (text_.isEmpty())
+            return;
+        // The terminator of the last line ends the text; it is no break.
+        if (text_.endsWith(QLatin1String("\r\n")))
+            text_.chop(2);
+        lines_.append(std::move(text_));
     }
 
     bool tooLarge() const { return tooLarge_; }
     QStringList takeLines() { return std::move(lines_); }
 
 private:
+    bool inText() const { return textFrom_ != ExerciseFileReader::kNoText && lines_.size() >= textFrom_; }
+
     bool full() const { return maxLines_ != ExerciseFileReader::kAllLines && lines_.size() >= maxLines_; }
 
     // What a line of that many characters holds in memory, as a QString.
@@ -76,7 +86,30 @@ private:
         return !full();
     }
 
+    // Every line end becomes CR LF, the lone CR too, as between the lines.
+    bool appendText(QByteArrayView piece)
+    {
+        while (!piece.isEmpty()) {
+            const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
+            const qsizetype end = cr ? static_cast<const char *>(cr) - piece.data() : piece.size();
+            if (!fits(text_.size() + end + 2))
+                return false;
+            text_ += cp1252::decode(piece.first(end));
+            if (!cr)
+                break;
+            text_ += QLatin1String("\r\n");
+            piece = piece.sliced(end + 1);
+            if (piece.isEmpty())
+                afterCr_ = true;
+            else if (piece.front() == '\n')
+                piece = piece.sliced(1);
+        }
+        return true;
+    }
+
     qsizetype maxLines_;
+    qsizetype textFrom_;
+    QString text_; // the lines from textFrom_ on
     QStringList lines_;
     QByteArray partial_; // the start of a line a later piece ends
     bool afterCr_ = false; // the last piece ended with CR: skip a first LF
@@ -107,9 +140,9 @@ QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines
     return lines;
 }
 
-FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines)
+FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines, qsizetype textFrom)
 {
-    LineSplitter splitter(maxLines);
+    LineSplitter splitter(maxLines, textFrom);
     // Each byte read whole takes at least two in memory: the size alone
     // can refuse a file too large, before any time goes into reading it.
     const qint64 maxSize = maxLines == kAllLines ? fileio::kMaxHeldBytes / 2 : -1;

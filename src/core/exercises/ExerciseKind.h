@@ -21,6 +21,9 @@ struct ExerciseKind
     PageText (*pageFromLines)(QStringList lines);
     // The lines the layout writes for the model it reads from these lines.
     QStringList (*layoutRoundTrip)(const QStringList &lines);
+    // The lines before the kind's one long text, which it joins with CR LF
+    // and reads whole; 0 when it has none.
+    int textFrom = 0;
 };
 
 const QList<ExerciseKind> &exerciseKinds();

@@ -12,5 +12,6 @@ ExerciseKind puzzleKind()
         0,
         [](QStringList lines) { return puzzle_page::build(tld::read(std::move(lines))); },
         [](const QStringList &lines) { return tld::write(tld::read(lines)); },
+        tld::kItemLineCount,
     };
 }
