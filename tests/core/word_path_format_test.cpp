@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("clue line equal to the separator")
             << cellLines({}) + QStringList{u"h1"_s, sep, u"h2"_s, sep, u"v"_s} << u""_s << u"h1"_s
             << u"h2\r\n"_s + sep + u"\r\nv"_s;
+        QTest::newRow("separator after a lone LF is a clue line")
+            << cellLines({}) + QStringList{u"h\n"_s + sep + u"\n"_s, sep, u"v"_s} << u""_s << u"h\n"_s + sep + u"\n"_s
+            << u"v"_s;
         QTest::newRow("upper case is a clue line")
             << cellLines({}) + QStringList{sep.toUpper(), sep, u"v"_s} << u""_s << sep.toUpper() << u"v"_s;
         QTest::newRow("spaces around are a clue line")
@@ -108,6 +111,12 @@ private slots:
         QCOMPARE(allCells(e), cells);
         QCOMPARE(e.horizontalClues(), horizontal);
         QCOMPARE(e.verticalClues(), vertical);
+        // The clue lines handed as one text, as the converter reads them.
+        if (lines.size() > WordPathExercise::kCellCount) {
+            QStringList joined = lines.first(WordPathExercise::kCellCount);
+            joined << lines.sliced(WordPathExercise::kCellCount).join(u"\r\n"_s);
+            QCOMPARE(tlc::read(joined), e);
+        }
     }
 
     void cellsKeepTheirPlaces()

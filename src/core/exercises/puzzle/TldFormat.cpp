@@ -1,6 +1,6 @@
 #include "core/exercises/puzzle/TldFormat.h"
 
-#include <utility>
+#include "core/text/JoinedLines.h"
 
 namespace tld {
 
@@ -22,11 +22,7 @@ PuzzleExercise read(QStringList lines)
         PuzzleItem &item = exercise.items[n / 2];
         (n % 2 == 0 ? item.phrase : item.answer) = lines[n];
     }
-    for (qsizetype n = kItemLineCount; n < lines.size(); ++n) {
-        if (n > kItemLineCount)
-            exercise.sourceText += QLatin1String("\r\n");
-        exercise.sourceText += std::exchange(lines[n], QString());
-    }
+    exercise.sourceText = takeJoinedLines(lines, kItemLineCount);
     return exercise;
 }
 

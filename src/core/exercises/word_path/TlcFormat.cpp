@@ -1,16 +1,23 @@
 #include "core/exercises/word_path/TlcFormat.h"
 
-#include <utility>
+#include "core/text/JoinedLines.h"
+
+#include <algorithm>
 
 namespace tlc {
 namespace {
 
-void appendLine(QString &text, bool &started, const QString &line)
+// Where the first line equal to the separator starts in the clue text, or
+// -1. Only CR LF breaks lines there: a lone LF stays inside its line.
+qsizetype separatorLineAt(QStringView clues)
 {
-    if (started)
-        text += QLatin1String("\r\n");
-    text += line;
-    started = true;
+    for (qsizetype at = clues.indexOf(kSeparator); at >= 0; at = clues.indexOf(kSeparator, at + 1)) {
+        const bool startsLine = at == 0 || clues.first(at).endsWith(u"\r\n");
+        const QStringView after = clues.sliced(at + kSeparator.size());
+        if (startsLine && (after.isEmpty() || after.startsWith(u"\r\n")))
+            return at;
+    }
+    return -1;
 }
 
 } // namespace
@@ -30,22 +37,18 @@ QStringList write(const WordPathExercise &exercise)
 WordPathExercise read(QStringList lines)
 {
     WordPathExercise exercise;
-    QString horizontal, vertical;
-    bool separatorSeen = false, horizontalStarted = false, verticalStarted = false;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = std::exchange(lines[n], QString());
-        if (n < WordPathExercise::kCellCount)
-            exercise.setCell(int(n), line);
-        else if (separatorSeen)
-            appendLine(vertical, verticalStarted, line);
-        // Only the first separator line counts; later ones are clue lines.
-        else if (line == kSeparator)
-            separatorSeen = true;
-        else
-            appendLine(horizontal, horizontalStarted, line);
+    const qsizetype cellLines = std::min<qsizetype>(lines.size(), WordPathExercise::kCellCount);
+    for (qsizetype n = 0; n < cellLines; ++n)
+        exercise.setCell(int(n), lines[n]);
+    QString clues = takeJoinedLines(lines, WordPathExercise::kCellCount);
+    // Only the first separator line counts; later ones are clue lines.
+    const qsizetype at = separatorLineAt(clues);
+    if (at >= 0) {
+        const qsizetype vertical = at + kSeparator.size() + 2;
+        exercise.setVerticalClues(vertical < clues.size() ? clues.sliced(vertical) : QString());
+        clues.truncate(std::max<qsizetype>(at - 2, 0));
     }
-    exercise.setHorizontalClues(horizontal);
-    exercise.setVerticalClues(vertical);
+    exercise.setHorizontalClues(clues);
     return exercise;
 }
 

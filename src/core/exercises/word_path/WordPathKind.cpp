@@ -12,5 +12,6 @@ ExerciseKind wordPathKind()
         0,
         [](QStringList lines) { return word_path_page::build(tlc::read(std::move(lines))); },
         [](const QStringList &lines) { return tlc::write(tlc::read(lines)); },
+        WordPathExercise::kCellCount,
     };
 }
