@@ -32,11 +32,7 @@ public:
             const qsizetype end = static_cast<const char *>(cr) - piece.data();
             if (!endLine(piece.first(end)))
                 return false;
-            piece = piece.sliced(end + 1);
-            if (piece.isEmpty())
-                afterCr_ = true;
-            else if (piece.front() == '\n')
-                piece = piece.sliced(1);
+            piece = pastLineEnd(piece, end);
         }
         return true;
     }
@@ -86,6 +82,18 @@ private:
         return !full();
     }
 
+    // What follows the CR at cr, less the LF of a CR LF; a CR ending the
+    // piece leaves that LF to the next one.
+    QByteArrayView pastLineEnd(QByteArrayView piece, qsizetype cr)
+    {
+        piece = piece.sliced(cr + 1);
+        if (piece.isEmpty())
+            afterCr_ = true;
+        else if (piece.front() == '\n')
+            piece = piece.sliced(1);
+        return piece;
+    }
+
     // Every line end becomes CR LF, the lone CR too, as between the lines.
     bool appendText(QByteArrayView piece)
     {
@@ -98,11 +106,7 @@ private:
             if (!cr)
                 break;
             text_ += QLatin1String("\r\n");
-            piece = piece.sliced(end + 1);
-            if (piece.isEmpty())
-                afterCr_ = true;
-            else if (piece.front() == '\n')
-                piece = piece.sliced(1);
+            piece = pastLineEnd(piece, end);
         }
         return true;
     }
