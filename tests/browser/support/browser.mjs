@@ -88,6 +88,19 @@ export async function closeBrowser() {
   browser = undefined;
 }
 
+// Uncaught script errors and the texts of accepted alerts, as they come;
+// playwright and puppeteer pages speak the same events.
+export function recordErrorsAndAlerts(page) {
+  const errors = [];
+  const dialogs = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('dialog', async (dialog) => {
+    dialogs.push(dialog.message());
+    await dialog.accept();
+  });
+  return { errors, dialogs };
+}
+
 // Opens a page file; alerts are accepted and recorded in `dialogs`,
 // uncaught script errors in `errors`.
 export async function openPage(pagePath) {
@@ -100,13 +113,7 @@ export async function openUrl(url, prepare = async () => {}) {
   if (!browser) await launchBrowser();
   const context = await browser.newContext();
   const page = await context.newPage();
-  const errors = [];
-  const dialogs = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('dialog', async (dialog) => {
-    dialogs.push(dialog.message());
-    await dialog.accept();
-  });
+  const { errors, dialogs } = recordErrorsAndAlerts(page);
   await prepare(page);
   await page.goto(url);
   return { page, errors, dialogs, close: () => context.close() };

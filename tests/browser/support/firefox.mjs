@@ -2,7 +2,7 @@
 // browser is downloaded, the one of the system is started.
 import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-import { requireModule } from './browser.mjs';
+import { recordErrorsAndAlerts, requireModule } from './browser.mjs';
 
 const puppeteer = requireModule('puppeteer-core');
 
@@ -29,13 +29,7 @@ export async function openInFirefox(pagePath) {
     headless: true,
   });
   const page = await browser.newPage();
-  const errors = [];
-  const dialogs = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('dialog', async (dialog) => {
-    dialogs.push(dialog.message());
-    await dialog.accept();
-  });
+  const { errors, dialogs } = recordErrorsAndAlerts(page);
   await page.goto(pathToFileURL(pagePath).href);
   const value = (selector) => page.$eval(selector, (input) => input.value);
   return { page, errors, dialogs, value, close: () => page.close() };
