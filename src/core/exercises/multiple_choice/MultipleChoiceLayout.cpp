@@ -1,6 +1,6 @@
-#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 
-namespace tlb {
+namespace multiple_choice_layout {
 namespace {
 
 constexpr int kFieldsPerQuestion = 5;
@@ -38,4 +38,4 @@ MultipleChoiceExercise read(const QStringList &lines)
     return exercise;
 }
 
-} // namespace tlb
+} // namespace multiple_choice_layout

@@ -1,8 +1,8 @@
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 
 #include "core/exercises/word_market/WordOrder.h"
 
-namespace tla {
+namespace word_market_layout {
 namespace {
 
 constexpr int kFieldsPerSentence = 4;
@@ -43,4 +43,4 @@ WordMarketExercise read(const QStringList &lines)
     return exercise;
 }
 
-} // namespace tla
+} // namespace word_market_layout

@@ -1,8 +1,8 @@
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 
 #include "core/text/JoinedLines.h"
 
-namespace tld {
+namespace puzzle_layout {
 
 QStringList write(const PuzzleExercise &exercise)
 {
@@ -26,4 +26,4 @@ PuzzleExercise read(QStringList lines)
     return exercise;
 }
 
-} // namespace tld
+} // namespace puzzle_layout
