@@ -4,7 +4,6 @@
 #include "core/fileio/FileIo.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
-#include "core/exercises/word_market/WordOrder.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 
 #include <QRandomGenerator>
@@ -57,7 +56,6 @@ QString writeWordMarket(const QString &path, int bankWords)
     }
     for (int n = 0; n < bankWords; ++n)
         exercise.bank += word(random);
-    exercise.bank = word_order::sorted(exercise.bank);
     return writeLines(path, word_market_layout::write(exercise));
 }
 

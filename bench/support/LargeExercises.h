@@ -7,7 +7,7 @@
 #include <optional>
 
 // Exercise files far beyond what a teacher types, the same at every run,
-// for the benchmarks. Each is written as the editor would save it.
+// for the benchmarks, each written through its layout.
 namespace large {
 
 // The full sizes; a benchmark also runs at a tenth of each.
@@ -15,7 +15,8 @@ inline constexpr int kBankWords = 100000;
 inline constexpr qsizetype kSourceTextBytes = 20 * 1024 * 1024;
 inline constexpr int kClueLines = 200000;
 
-// A word market whose bank holds that many words, in word order.
+// A word market whose bank holds that many words in no order, so that
+// reading it sorts them all.
 QString writeWordMarket(const QString &path, int bankWords);
 // A puzzle whose source text takes about that many bytes, in lines of prose.
 QString writePuzzle(const QString &path, qsizetype sourceTextBytes);

@@ -6,26 +6,44 @@ namespace {
 // The replacement of one character, or an empty view to copy it as it is.
 using Replacement = QLatin1StringView (*)(QChar c);
 
-// Most texts hold none of the characters to escape: they come back shared,
-// the others are copied once, run by run between the replaced characters.
-QString escaped(const QString &text, Replacement replacement)
+// Hands text on run by run between the replaced characters, each
+// replacement in its place; false when nothing was replaced at all.
+template <typename Run, typename With>
+bool forEachRun(QStringView text, Replacement replacement, Run run, With with)
 {
     qsizetype from = 0;
-    QString out;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QLatin1StringView with = replacement(text[at]);
-        if (with.isNull())
+        const QLatin1StringView by = replacement(text[at]);
+        if (by.isNull())
             continue;
-        if (out.isNull())
-            out.reserve(text.size() + 16);
-        out += QStringView(text).sliced(from, at - from);
-        out += with;
+        run(text.sliced(from, at - from));
+        with(by);
         from = at + 1;
     }
-    if (out.isNull())
-        return text;
-    out += QStringView(text).sliced(from);
-    return out;
+    if (from == 0)
+        return false;
+    run(text.sliced(from));
+    return true;
+}
+
+// Most texts hold none of the characters to escape: they come back shared,
+// the others are copied once.
+QString escaped(const QString &text, Replacement replacement)
+{
+    QString out;
+    const auto append = [&out, &text](auto part) {
+        if (out.isNull())
+            out.reserve(text.size() + 16);
+        out += part;
+    };
+    return forEachRun(text, replacement, append, append) ? out : text;
+}
+
+void writeEscaped(PageSink &sink, QStringView text, Replacement replacement)
+{
+    const auto write = [&sink](auto part) { sink << part; };
+    if (!forEachRun(text, replacement, write, write))
+        sink << text;
 }
 
 QLatin1StringView scriptReplacement(QChar c, bool apostrophe)
@@ -38,6 +56,26 @@ QLatin1StringView scriptReplacement(QChar c, bool apostrophe)
     case u'\n': return QLatin1StringView("\\n");
     case u'<': return QLatin1StringView("\\x3C");
     default: return QLatin1StringView();
+    }
+}
+
+QLatin1StringView attributeReplacement(QChar c)
+{
+    switch (c.unicode()) {
+    case u'&': return QLatin1StringView("&amp;");
+    case u'"': return QLatin1StringView("&quot;");
+    default: return QLatin1StringView();
+    }
+}
+
+// The script escapes, then the attribute's over what they gave: only the
+// script's \" holds a character the attribute escapes.
+QLatin1StringView scriptArgumentReplacement(QChar c)
+{
+    switch (c.unicode()) {
+    case u'"': return QLatin1StringView("\\&quot;");
+    case u'&': return QLatin1StringView("&amp;");
+    default: return scriptReplacement(c, true);
     }
 }
 
@@ -55,18 +93,22 @@ QString escapeForDoubleQuotedScript(const QString &text)
 
 QString escapeForAttribute(const QString &text)
 {
-    return escaped(text, [](QChar c) {
-        switch (c.unicode()) {
-        case u'&': return QLatin1StringView("&amp;");
-        case u'"': return QLatin1StringView("&quot;");
-        default: return QLatin1StringView();
-        }
-    });
+    return escaped(text, attributeReplacement);
 }
 
 QString scriptArgumentInAttribute(const QString &text)
 {
-    return escapeForAttribute(escapeForScript(text));
+    return escaped(text, scriptArgumentReplacement);
+}
+
+void writeForAttribute(PageSink &sink, QStringView text)
+{
+    writeEscaped(sink, text, attributeReplacement);
+}
+
+void writeScriptArgumentInAttribute(PageSink &sink, QStringView text)
+{
+    writeEscaped(sink, text, scriptArgumentReplacement);
 }
 
 } // namespace page

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/page/PageSink.h"
+
 #include <QString>
+#include <QStringView>
 
 // Escapes for teacher texts placed into the pages' scripts and attributes;
 // every page takes them from here. Texts placed as page content stay the
@@ -23,5 +26,9 @@ QString escapeForAttribute(const QString &text);
 // A single-quoted script string inside a double-quoted attribute
 // (onclick="f('...')").
 QString scriptArgumentInAttribute(const QString &text);
+
+// The same two escapes written straight into a page, with no text made.
+void writeForAttribute(PageSink &sink, QStringView text);
+void writeScriptArgumentInAttribute(PageSink &sink, QStringView text);
 
 } // namespace page

@@ -24,7 +24,7 @@ struct WordMarketExercise
     static constexpr int kBankLimit = 35;
 
     std::array<WordMarketSentence, kSentenceCount> sentences;
-    QStringList bank; // in word order (WordOrder.h)
+    QStringList bank; // in word order (WordOrder.h), which the page takes as it is
 
     bool operator==(const WordMarketExercise &) const = default;
 };

@@ -33,13 +33,14 @@ QStringList write(const WordMarketExercise &exercise)
     return lines;
 }
 
-WordMarketExercise read(const QStringList &lines)
+WordMarketExercise read(QStringList lines)
 {
     WordMarketExercise exercise;
     const int gridLines = int(std::min<qsizetype>(lines.size(), kGridLineCount));
     for (int n = 0; n < gridLines; ++n)
         field(exercise.sentences[n / kFieldsPerSentence], n % kFieldsPerSentence) = lines[n];
-    exercise.bank = word_order::sorted(lines.mid(gridLines));
+    lines.remove(0, gridLines);
+    exercise.bank = word_order::sorted(std::move(lines));
     return exercise;
 }
 

@@ -15,6 +15,6 @@ inline constexpr int kGridLineCount = 40;
 
 QStringList write(const WordMarketExercise &exercise);
 // The bank comes back in word order, whatever the order of the file.
-WordMarketExercise read(const QStringList &lines);
+WordMarketExercise read(QStringList lines);
 
 } // namespace word_market_layout

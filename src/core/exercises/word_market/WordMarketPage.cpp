@@ -6,7 +6,6 @@
 #include "core/page/PageFrame.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace word_market_page {
 namespace {
@@ -15,40 +14,61 @@ constexpr int kButtonsPerRow = 5;
 // Each sentence has five elements in form voca, its answer field first.
 constexpr int kElementsPerSentence = 5;
 
+// One button of the market, its word straight into the page.
+class MarketButtons
+{
+public:
+    explicit MarketButtons(page::PageSink &sink) : sink_(sink) {}
+
+    void add(const QString &word)
+    {
+        sink_ << "<td><center><input type=\"button\" name=\"but" << count_ << "\" value=\"";
+        page::writeForAttribute(sink_, word);
+        sink_ << "\" onclick=\"test('";
+        page::writeScriptArgumentInAttribute(sink_, word);
+        sink_ << "')\"></center> </td>";
+        if (++count_ % kButtonsPerRow == 0)
+            sink_ << "</tr><tr>";
+    }
+
+private:
+    page::PageSink &sink_;
+    int count_ = 0;
+};
+
 // The market's words: the bank and every exact answer that is not empty,
-// in word order, equal words kept apart. The few answers are merged into
-// the bank, which is in word order already, rather than the whole market
-// sorted again; a bank word comes before an equal answer, as in one stable
-// sort of both.
-QStringList wordList(const WordMarketExercise &exercise)
+// in word order, equal words kept apart. The bank is in word order
+// already (the model keeps it so): each of the few answers, sorted, goes
+// after the bank words up to and including its equals, as in one stable
+// sort of both, found by halving with the answer's key worked out once.
+void writeMarket(page::PageSink &sink, const WordMarketExercise &exercise)
 {
     QStringList answers;
     for (const WordMarketSentence &s : exercise.sentences) {
         if (!s.exactAnswer.isEmpty())
             answers += s.exactAnswer;
     }
-    const QStringList bank = word_order::sorted(exercise.bank);
     answers = word_order::sorted(answers);
-    QStringList words;
-    words.reserve(bank.size() + answers.size());
-    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
-               word_order::before);
-    return words;
+    MarketButtons buttons(sink);
+    const QStringList &bank = exercise.bank;
+    auto next = bank.cbegin();
+    for (const QString &answer : answers) {
+        const std::u16string key = word_order::sortKey(answer);
+        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const QString &word) {
+            return k < word_order::sortKey(word);
+        });
+        for (; next != after; ++next)
+            buttons.add(*next);
+        buttons.add(answer);
+    }
+    for (; next != bank.cend(); ++next)
+        buttons.add(*next);
 }
 
-void writeHead(page::PageSink &sink, const QStringList &words)
+void writeHead(page::PageSink &sink, const WordMarketExercise &exercise)
 {
     sink << word_market_templates::tt01();
-    int inRow = 0;
-    for (int k = 0; k < words.size(); ++k) {
-        sink << "<td><center><input type=\"button\" name=\"but" << k << "\" value=\""
-             << page::escapeForAttribute(words[k]) << "\" onclick=\"test('"
-             << page::scriptArgumentInAttribute(words[k]) << "')\"></center> </td>";
-        if (++inRow >= kButtonsPerRow) {
-            inRow = 0;
-            sink << "</tr><tr>";
-        }
-    }
+    writeMarket(sink, exercise);
     sink << "</tr></TABLE></form>" << page::chronometerForm() << page::formStart("FORM", "voca")
          << QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
@@ -96,7 +116,7 @@ QStringList sentenceLines(const WordMarketSentence &s, int sentence)
 
 void write(page::PageSink &sink, const WordMarketExercise &exercise)
 {
-    writeHead(sink, wordList(exercise));
+    writeHead(sink, exercise);
     sink.endPart();
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         for (const QString &line : sentenceLines(exercise.sentences[n - 1], n))

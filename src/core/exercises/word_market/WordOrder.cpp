@@ -144,36 +144,66 @@ const std::array<Elements, 0x2200> &table()
     return elements;
 }
 
+// What a character weighs: from the table, or worked out into spare.
+const Elements &elementsFor(char16_t unit, Elements &spare)
+{
+    if (unit < table().size())
+        return table()[unit];
+    spare = elementsOf(unit);
+    return spare;
+}
+
+// The Catalan l·l: the point after an l only marks that l.
+bool marksPreviousL(QStringView word, qsizetype n)
+{
+    return word[n].unicode() == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
+}
+
+// One level of the word's weights, ended by 0, below every weight.
+template <typename Weight>
+void appendLevel(QStringView word, std::u16string &key, Weight weight)
+{
+    Elements spare;
+    for (qsizetype n = 0; n < word.size(); ++n) {
+        if (marksPreviousL(word, n))
+            continue;
+        for (const Element &e : elementsFor(word[n].unicode(), spare))
+            key += weight(e);
+    }
+    key += u'\0';
+}
+
+void appendAccents(QStringView word, std::u16string &key)
+{
+    Elements spare;
+    for (qsizetype n = 0; n < word.size(); ++n) {
+        if (marksPreviousL(word, n)) {
+            key.back() = char16_t(MiddleDot + 1);
+            continue;
+        }
+        for (const Element &e : elementsFor(word[n].unicode(), spare))
+            key += char16_t(e.accent + 1);
+    }
+    key += u'\0';
+}
+
 } // namespace
+
+void appendSortKey(QStringView word, std::u16string &key)
+{
+    // Level by level; the characters themselves last, so only the same
+    // word is equal.
+    appendLevel(word, key, [](const Element &e) { return e.primary; });
+    appendAccents(word, key);
+    appendLevel(word, key, [](const Element &e) { return char16_t(e.variant + 1); });
+    key.append(reinterpret_cast<const char16_t *>(word.utf16()), size_t(word.size()));
+}
 
 std::u16string sortKey(QStringView word)
 {
-    std::u16string primaries, accents, variants;
-    for (qsizetype n = 0; n < word.size(); ++n) {
-        const char16_t unit = word[n].unicode();
-        // The Catalan l·l: the point after an l only marks that l.
-        if (unit == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L')) {
-            accents.back() = char16_t(MiddleDot + 1);
-            continue;
-        }
-        const Elements elements = unit < table().size() ? table()[unit] : elementsOf(unit);
-        for (const Element &e : elements) {
-            primaries += e.primary;
-            accents += char16_t(e.accent + 1);
-            variants += char16_t(e.variant + 1);
-        }
-    }
-    // Level by level, each ended by 0, below every weight; the characters
-    // themselves last, so only the same word is equal.
     std::u16string key;
-    key.reserve(3 * primaries.size() + word.size() + 3);
-    key += primaries;
-    key += u'\0';
-    key += accents;
-    key += u'\0';
-    key += variants;
-    key += u'\0';
-    key.append(reinterpret_cast<const char16_t *>(word.utf16()), size_t(word.size()));
+    key.reserve(4 * size_t(word.size()) + 3);
+    appendSortKey(word, key);
     return key;
 }
 
@@ -182,18 +212,36 @@ bool before(const QString &a, const QString &b)
     return sortKey(a) < sortKey(b);
 }
 
+SortKeys::SortKeys(const QStringList &words)
+{
+    ends_.reserve(size_t(words.size()));
+    qsizetype units = 0;
+    for (const QString &word : words)
+        units += word.size();
+    // Most words of the code page weigh one element a character.
+    units_.reserve(size_t(4 * units + 3 * words.size()));
+    for (const QString &word : words) {
+        appendSortKey(word, units_);
+        ends_.push_back(units_.size());
+    }
+}
+
+std::u16string_view SortKeys::operator[](qsizetype n) const
+{
+    const size_t start = n == 0 ? 0 : ends_[size_t(n - 1)];
+    return std::u16string_view(units_).substr(start, ends_[size_t(n)] - start);
+}
+
 QStringList sorted(QStringList words)
 {
-    std::vector<std::u16string> keys;
-    keys.reserve(size_t(words.size()));
-    for (const QString &word : words)
-        keys.push_back(sortKey(word));
-    // A bank read back from its own file is in order already.
-    if (std::is_sorted(keys.cbegin(), keys.cend()))
-        return words;
-    std::vector<qsizetype> order(keys.size());
+    const SortKeys keys(words);
+    std::vector<qsizetype> order(size_t(words.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype x, qsizetype y) { return keys[x] < keys[y]; });
+    const auto less = [&keys](qsizetype x, qsizetype y) { return keys[x] < keys[y]; };
+    // A bank read back from its own file is in order already.
+    if (std::is_sorted(order.cbegin(), order.cend(), less))
+        return words;
+    std::stable_sort(order.begin(), order.end(), less);
     QStringList result;
     result.reserve(words.size());
     for (const qsizetype n : order)

@@ -5,6 +5,8 @@
 #include <QStringView>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The order of the word bank and of the market's buttons: French
 // alphabetical order, defined here so that it is the same on every system
@@ -27,6 +29,22 @@ namespace word_order {
 
 // The word's key: keys compare, as plain strings of units, in word order.
 std::u16string sortKey(QStringView word);
+// The same, added at the end of key.
+void appendSortKey(QStringView word, std::u16string &key);
+
+// The keys of many words, each worked out once, all in one buffer: a bank
+// of 100 000 words costs two allocations, not three a word.
+class SortKeys
+{
+public:
+    explicit SortKeys(const QStringList &words);
+
+    std::u16string_view operator[](qsizetype n) const;
+
+private:
+    std::u16string units_;
+    std::vector<size_t> ends_; // where each key ends in units_
+};
 
 bool before(const QString &a, const QString &b);
 
