@@ -10,10 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const ExerciseKind &kind = fuzzedKind();
-    const QStringList lines =
-        ExerciseFileReader::linesOf(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    // The line rules alone: lines written and read back are the same lines.
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = ExerciseFileReader::linesOf(bytes);
+    // The line rules alone: lines written and read back are the same lines,
+    // and the same however the bytes arrive in pieces.
     if (ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(lines)) != lines)
+        std::abort();
+    const qsizetype piece = size == 0 ? 1 : 1 + data[0] % 64;
+    if (ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, ExerciseFileReader::kNoText, piece) != lines)
         std::abort();
 
     const QByteArray saved = ExerciseFileWriter::toBytes(kind.layoutRoundTrip(lines));

@@ -54,11 +54,19 @@ private slots:
             << QByteArray("caf\xE9 \x80\r\n\x9Cuvre") << QStringList{u"café €"_qs, u"œuvre"_qs};
         QTest::newRow("NUL bytes kept") << QByteArray("a\0b", 3) << QStringList{u"a"_s + QChar(0) + u"b"_s};
     }
+    // Whole, or arriving in pieces as small as a byte: a CR LF cut in two.
     void readerLineRules()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        QCOMPARE(ExerciseFileReader::linesOf(bytes), lines);
+        for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(2), qsizetype(3)}) {
+            QCOMPARE(ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, ExerciseFileReader::kNoText, piece),
+                     lines);
+            for (qsizetype textFrom : {1, 2}) {
+                QCOMPARE(ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, textFrom, piece),
+                         withTextJoined(lines, textFrom));
+            }
+        }
     }
 
     void writerEndsEveryValueWithCrLf()

@@ -19,6 +19,20 @@ private slots:
         QCOMPARE(cp1252::encode(text), all);
     }
 
+    // Every byte at every place of the blocks and of the eight bytes read
+    // at a time, neighbours of every kind, a short last block.
+    void everyByteInEveryPlaceDecodesAsAlone()
+    {
+        QByteArray bytes;
+        for (int n = 0; n < 1001; ++n)
+            bytes.append(char(n * 37 % 256));
+        const QString text = cp1252::decode(bytes);
+        QCOMPARE(text.size(), bytes.size());
+        for (qsizetype n = 0; n < bytes.size(); ++n)
+            QCOMPARE(text[n], cp1252::decode(bytes.sliced(n, 1)).front());
+        QCOMPARE(cp1252::encode(text), bytes);
+    }
+
     void highBytes_data()
     {
         QTest::addColumn<int>("byte");

@@ -4,6 +4,7 @@
 #include "core/fileio/SystemFile.h"
 #include "core/text/Cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,11 +14,17 @@ namespace {
 class LineSplitter
 {
 public:
-    LineSplitter(qsizetype maxLines, qsizetype textFrom) : maxLines_(maxLines), textFrom_(textFrom) {}
+    // expectedBytes: about what will be fed, so that a long text is
+    // reserved once rather than grown.
+    LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes)
+        : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes)
+    {
+    }
 
     // False once no more lines are wanted or they would take too much memory.
     bool feed(QByteArrayView piece)
     {
+        fed_ += piece.size();
         if (afterCr_ && !piece.isEmpty() && piece.front() == '\n')
             piece = piece.sliced(1);
         afterCr_ = false;
@@ -95,14 +102,20 @@ private:
     }
 
     // Every line end becomes CR LF, the lone CR too, as between the lines.
+    // The text is decoded in place: reserved once for the rest of the
+    // input, it grows only for lone CRs.
     bool appendText(QByteArrayView piece)
     {
+        if (text_.isNull())
+            text_.reserve(qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / 2)));
         while (!piece.isEmpty()) {
             const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
             const qsizetype end = cr ? static_cast<const char *>(cr) - piece.data() : piece.size();
             if (!fits(text_.size() + end + 2))
                 return false;
-            text_ += cp1252::decode(piece.first(end));
+            const qsizetype at = text_.size();
+            text_.resize(at + end);
+            cp1252::decodeInto(piece.first(end), reinterpret_cast<char16_t *>(text_.data()) + at);
             if (!cr)
                 break;
             text_ += QLatin1String("\r\n");
@@ -113,6 +126,8 @@ private:
 
     qsizetype maxLines_;
     qsizetype textFrom_;
+    qint64 expectedBytes_;
+    qint64 fed_ = 0; // up to the end of the piece being split
     QString text_; // the lines from textFrom_ on
     QStringList lines_;
     QByteArray partial_; // the start of a line a later piece ends
@@ -123,30 +138,20 @@ private:
 
 } // namespace
 
-QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines)
+QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines, qsizetype textFrom,
+                                        qsizetype pieceSize)
 {
-    QStringList lines;
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size && (maxLines == kAllLines || lines.size() < maxLines)) {
-        const char *begin = bytes.data() + start;
-        const void *cr = std::memchr(begin, '\r', size_t(size - start));
-        if (!cr) {
-            lines.append(cp1252::decode(bytes.sliced(start)));
-            break;
-        }
-        const qsizetype end = static_cast<const char *>(cr) - bytes.data();
-        lines.append(cp1252::decode(bytes.sliced(start, end - start)));
-        start = end + 1;
-        if (start < size && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
+    LineSplitter splitter(maxLines, textFrom, bytes.size());
+    const qsizetype size = pieceSize == kOnePiece ? bytes.size() : pieceSize;
+    while (!bytes.isEmpty() && splitter.feed(bytes.first(std::min(size, bytes.size()))))
+        bytes = bytes.sliced(std::min(size, bytes.size()));
+    splitter.finish();
+    return splitter.takeLines();
 }
 
 FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines, qsizetype textFrom)
 {
-    LineSplitter splitter(maxLines, textFrom);
+    LineSplitter splitter(maxLines, textFrom, fileio::sys::infoOf(path).size);
     // Each byte read whole takes at least two in memory: the size alone
     // can refuse a file too large, before any time goes into reading it.
     const qint64 maxSize = maxLines == kAllLines ? fileio::kMaxHeldBytes / 2 : -1;

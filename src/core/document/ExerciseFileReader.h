@@ -17,8 +17,13 @@ public:
     // Every line comes on its own.
     static constexpr qsizetype kNoText = 0;
 
-    // Only the first maxLines lines, when a kind uses no more.
-    static QStringList linesOf(QByteArrayView bytes, qsizetype maxLines = kAllLines);
+    // The bytes in one piece.
+    static constexpr qsizetype kOnePiece = 0;
+
+    // The lines of bytes as read() gives those of a file, the bytes handed
+    // to the same splitting in pieces of pieceSize, as a file arrives.
+    static QStringList linesOf(QByteArrayView bytes, qsizetype maxLines = kAllLines, qsizetype textFrom = kNoText,
+                               qsizetype pieceSize = kOnePiece);
 
     // The file's lines; reading stops after maxLines lines, so the rest of
     // a large file is never held. Lines that would need more memory than a

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace cp1252 {
 namespace {
@@ -57,8 +60,9 @@ constexpr std::array<char, 0x2123> kBytes = [] {
 
 // Texts go through in blocks. A block of Latin-1 letters only, most of any
 // French text, is copied by a loop the compiler turns into vector
-// instructions; only a block holding one of the characters where the code
-// page differs goes through the tables again, character by character.
+// instructions. A block holding one of the characters where the code page
+// differs (a curly apostrophe, œ, €: in most blocks of a French text) is
+// copied the same way, then only those characters are set right.
 constexpr qsizetype kBlock = 64;
 
 // Each byte as its own code point; true when one of them is a high
@@ -74,6 +78,35 @@ bool widenBlock(const unsigned char *in, char16_t *out, qsizetype size)
     return high != 0;
 }
 
+// The high control bytes of eight bytes, eight at a time: bit 7 of each
+// byte that is one (0x80 to 0x9F: its three top bits 100), the others 0.
+std::uint64_t highControlBytes(const unsigned char *in)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t eight;
+    std::memcpy(&eight, in, sizeof eight);
+    // Zero in the bytes sought, and an exact test for zero bytes.
+    const std::uint64_t t = (eight & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull;
+    return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
+// Sets right the high control bytes of a block widened as they were.
+void fixHighControls(const unsigned char *in, char16_t *out, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        for (std::uint64_t found = highControlBytes(in + i); found != 0; found &= found - 1) {
+            // The byte's place in memory order, whatever the machine's.
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                         : 63 - std::countl_zero(found);
+            const qsizetype at = i + bit / 8;
+            out[at] = kCodePoints[in[at]];
+        }
+    }
+    for (; i < size; ++i)
+        out[i] = kCodePoints[in[i]];
+}
+
 // Each code point cut to a byte; true when one of them is not its own byte.
 bool narrowBlock(const char16_t *in, char *out, qsizetype size)
 {
@@ -85,21 +118,32 @@ bool narrowBlock(const char16_t *in, char *out, qsizetype size)
     return other != 0;
 }
 
+// Sets right the code points a block cut to bytes got wrong.
+void fixNarrowed(const char16_t *in, char *out, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!isLatin1Byte(in[i]))
+            out[i] = in[i] < kBytes.size() ? kBytes[in[i]] : '?';
+    }
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(text.data());
+    decodeInto(bytes, reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+void decodeInto(QByteArrayView bytes, char16_t *out)
+{
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype start = 0; start < bytes.size(); start += kBlock) {
-        const qsizetype end = std::min(start + kBlock, bytes.size());
-        if (!widenBlock(in + start, out + start, end - start))
-            continue;
-        for (qsizetype i = start; i < end; ++i)
-            out[i] = kCodePoints[in[i]];
+        const qsizetype size = std::min(kBlock, bytes.size() - start);
+        if (widenBlock(in + start, out + start, size))
+            fixHighControls(in + start, out + start, size);
     }
-    return text;
 }
 
 QByteArray encode(QStringView text)
@@ -113,11 +157,9 @@ void encodeInto(QStringView text, char *out)
 {
     const char16_t *in = text.utf16();
     for (qsizetype start = 0; start < text.size(); start += kBlock) {
-        const qsizetype end = std::min(start + kBlock, text.size());
-        if (!narrowBlock(in + start, out + start, end - start))
-            continue;
-        for (qsizetype i = start; i < end; ++i)
-            out[i] = in[i] < kBytes.size() ? kBytes[in[i]] : '?';
+        const qsizetype size = std::min(kBlock, text.size() - start);
+        if (narrowBlock(in + start, out + start, size))
+            fixNarrowed(in + start, out + start, size);
     }
 }
 

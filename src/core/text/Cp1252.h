@@ -12,6 +12,9 @@
 namespace cp1252 {
 
 QString decode(QByteArrayView bytes);
+// The same into bytes.size() code units at out, so a text can be filled in
+// place, piece by piece.
+void decodeInto(QByteArrayView bytes, char16_t *out);
 
 // Characters outside the code page become '?'; the editors keep such
 // characters out of an exercise, so this only matters for foreign callers.
