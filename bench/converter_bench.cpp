@@ -2,8 +2,10 @@
 // the same work: reading its input (cat) and writing a file as large as its
 // page, synced to disk once (dd conv=fsync). On exercises far beyond a
 // teacher's, at full size and at a tenth; its peak memory beside the size
-// of its input; and 10 000 ordinary exercises in one call beside copying
-// them and their pages (cp -r, then one sync). `make bench` runs it.
+// of its input; its start-up on an empty exercise beside a Qt Core program
+// doing the same file work; and 10 000 ordinary exercises in one call
+// beside copying them and their pages (cp -r, then one sync). `make bench`
+// runs it.
 #include "bench/support/ChildProcess.h"
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
@@ -111,6 +113,12 @@ int main(int argc, char **argv)
         {"word_path", "word path, 200 000 clue lines", "word path, 20 000 clue lines", QStringLiteral("TLC"),
          [](const QString &path, double scale) { return large::writeWordPath(path, int(large::kClueLines * scale)); },
          none},
+        {"multiple_choice", "multiple choice, 20 MB in its 50 lines", "multiple choice, 2 MB in its 50 lines",
+         QStringLiteral("TLB"),
+         [](const QString &path, double scale) {
+             return large::writeMultipleChoice(path, qsizetype(large::kMultipleChoiceBytes * scale));
+         },
+         none},
     };
 
     Ratios ratios;
@@ -128,13 +136,16 @@ int main(int argc, char **argv)
                 return convert(input(), sample) ? QFileInfo(sample).size() : qint64(0);
             });
             const std::string suffix = "/" + e.kind + "/" + size;
+            // The files are made before the clock runs.
             benchmark::RegisterBenchmark(("io_floor" + suffix).c_str(), [=](benchmark::State &state) {
+                const qint64 bytes = pageBytes();
                 for (auto _ : state) {
-                    if (!ioFloor(input(), pageBytes(), floorFile))
+                    if (!ioFloor(input(), bytes, floorFile))
                         state.SkipWithError("cat or dd failed");
                 }
             })->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark(("convert" + suffix).c_str(), [=](benchmark::State &state) {
+                input();
                 for (auto _ : state) {
                     if (!convert(input(), page))
                         state.SkipWithError("conversion failed");
@@ -175,6 +186,31 @@ int main(int argc, char **argv)
                         peak(e.kind), 1);
         ratios.addValue("converter peak above its start / input alone, " + e.full, peak(e.kind + "/input"), 0);
     }
+
+    // Start-up, as most of a small conversion: an empty exercise, beside a
+    // Qt Core program that reads it and writes a file of the page's size.
+    // In memory (tmpfs) where there is one, so that the sync of the page
+    // costs nothing beside the start-up.
+    const QTemporaryDir inMemory(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/lexima-XXXXXX")
+                                                                             : dir.filePath(QStringLiteral("vide-XXXXXX")));
+    const QString empty = QDir(inMemory.path()).filePath(QStringLiteral("vide.TLB"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString emptyPage = QDir(inMemory.path()).filePath(QStringLiteral("vide.HTML"));
+    const qint64 emptyPageBytes = convert(empty, emptyPage) ? QFileInfo(emptyPage).size() : 0;
+    benchmark::RegisterBenchmark("start/convert_empty", [=](benchmark::State &state) {
+        for (auto _ : state) {
+            if (!convert(empty, emptyPage))
+                state.SkipWithError("conversion failed");
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("start/qt_core_program", [=](benchmark::State &state) {
+        for (auto _ : state) {
+            if (child::run({LEXIMA_QT_CORE_PROGRAM, str(empty), str(emptyPage), std::to_string(emptyPageBytes)}) != 0)
+                state.SkipWithError("the Qt Core program failed");
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    ratios.addTimeRatio("converter start-up, an empty exercise / a Qt Core program's same file work",
+                        "start/convert_empty", "start/qt_core_program", 1.5);
 
     // Ten thousand ordinary exercises in one call, beside copying the same
     // inputs and their pages and one sync.

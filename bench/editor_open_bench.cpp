@@ -6,7 +6,9 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/fileio/FileIo.h"
 #include "gui/editor/TextBoxes.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "gui/exercises/word_market/WordMarketEditor.h"
@@ -22,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +95,23 @@ void plainTexts(benchmark::State &state, const QStringList &texts)
     for (auto _ : state) {
         for (qsizetype n = 0; n < texts.size(); ++n)
             boxes[n]->setPlainText(texts[n]);
+        settle();
+    }
+}
+
+// A table holding the texts, a row of them an item, as the grid editors'.
+void tableOfTexts(benchmark::State &state, const QList<QStringList> &rows)
+{
+    QWidget window;
+    auto *table = new QTableWidget(int(rows.size()), int(rows.value(0).size()));
+    (new QHBoxLayout(&window))->addWidget(table);
+    show(&window);
+    for (auto _ : state) {
+        table->clearContents();
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column)
+                table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+        }
         settle();
     }
 }
@@ -192,6 +212,28 @@ int main(int argc, char **argv)
             });
     }
     registerGrowth("word_path");
+
+    for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "20 MB"}, std::tuple{"tenth", 0.1, "2 MB"}}) {
+        const Lazy<QString> path([=, &dir] {
+            return large::writeMultipleChoice(dir.filePath(QStringLiteral("choix_%1.TLB").arg(QLatin1StringView(size))),
+                                              qsizetype(large::kMultipleChoiceBytes * scale));
+        });
+        const Lazy<MultipleChoiceExercise> exercise([=] { return multiple_choice_layout::read(linesOf(path())); });
+        registerPair(
+            "multiple_choice", size, std::string("multiple choice, ") + what + " in its 50 lines",
+            [=](benchmark::State &state) {
+                openInEditor<MultipleChoiceEditor>(state, path(), [=](const MultipleChoiceEditor &e) {
+                    return e.exercise() == exercise();
+                });
+            },
+            [=](benchmark::State &state) {
+                QList<QStringList> rows;
+                for (const MultipleChoiceQuestion &q : exercise().questions)
+                    rows += QStringList{q.question, q.exactAnswer, q.choices[0], q.choices[1], q.choices[2]};
+                tableOfTexts(state, rows);
+            });
+    }
+    registerGrowth("multiple_choice");
 
     return ratios.run(argc, argv);
 }

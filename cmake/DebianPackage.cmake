@@ -15,8 +15,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lexima.example/)
-# Libraries from what the programs are linked with.
+# Libraries from what the programs are linked with, and libzip, which they
+# load only to write a package: its Debian package is named after its soname
+# (libzip.so.4: libzip4).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+string(REGEX REPLACE "^lib(.*)\\.so\\.([0-9]+)$" "lib\\1\\2" libzip_package "${LEXIMA_LIBZIP_RUNTIME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${libzip_package})
 # Times New Roman's metrics, Qt's own dialogs in French, the browser for the preview.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -2,6 +2,7 @@
 
 #include "core/document/ExerciseFileWriter.h"
 #include "core/fileio/FileIo.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_path/WordPathLayout.h"
@@ -88,6 +89,25 @@ QString writeWordPath(const QString &path, int clueLines)
     exercise.setHorizontalClues(horizontal.join(QStringLiteral("\r\n")));
     exercise.setVerticalClues(vertical.join(QStringLiteral("\r\n")));
     return writeLines(path, word_path_layout::write(exercise));
+}
+
+QString writeMultipleChoice(const QString &path, qsizetype bytes)
+{
+    QRandomGenerator random(1936);
+    const auto field = [&random, bytes] {
+        QString text;
+        while (text.size() < bytes / multiple_choice_layout::kLineCount)
+            text += sentence(random, 10) + QLatin1Char(' ');
+        return text;
+    };
+    MultipleChoiceExercise exercise;
+    for (MultipleChoiceQuestion &q : exercise.questions) {
+        q.question = field();
+        for (QString &choice : q.choices)
+            choice = field();
+        q.exactAnswer = q.choices[random.bounded(3)];
+    }
+    return writeLines(path, multiple_choice_layout::write(exercise));
 }
 
 } // namespace large

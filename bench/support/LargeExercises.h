@@ -14,6 +14,7 @@ namespace large {
 inline constexpr int kBankWords = 100000;
 inline constexpr qsizetype kSourceTextBytes = 20 * 1024 * 1024;
 inline constexpr int kClueLines = 200000;
+inline constexpr qsizetype kMultipleChoiceBytes = 20 * 1024 * 1024;
 
 // A word market whose bank holds that many words in no order, so that
 // reading it sorts them all.
@@ -22,6 +23,9 @@ QString writeWordMarket(const QString &path, int bankWords);
 QString writePuzzle(const QString &path, qsizetype sourceTextBytes);
 // A word path with that many clue lines, half of them on each side.
 QString writeWordPath(const QString &path, int clueLines);
+// Multiple choice whose fifty fields take about that many bytes together,
+// each one long line of prose.
+QString writeMultipleChoice(const QString &path, qsizetype bytes);
 
 // A value worked out the first time it is asked for, then kept: a run of
 // some of the benchmarks makes only the files those use.

@@ -38,6 +38,10 @@ done
 unexpected=$(cd "$root" && find . -type f | grep -vE '^\./usr/(bin|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tavrona-lexima))/' || true)
 [ -z "$unexpected" ] || fail "files outside the usual places: $unexpected"
 
+# The programs load libzip only to write a package: no link names it, so
+# the package must depend on it by name.
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libzip[0-9]+( |,|$)' || fail "Depends lacks libzip: $(dpkg-deb -f "$deb" Depends)"
+
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "appstreamcli validate"
 grep -qx 'Exec=tavrona-lexima %F' "$share/applications/$app_id.desktop" || fail "Exec line"

@@ -1,5 +1,7 @@
 #include "core/scorm/ZipArchive.h"
 
+#include <QLibrary>
+
 #include <zip.h>
 
 #include <memory>
@@ -7,31 +9,71 @@
 namespace zip_archive {
 namespace {
 
+// Every function of libzip used here, each through a pointer of its own
+// declared type, resolved once the first package is written.
+#define LEXIMA_ZIP_FUNCTIONS(F)                                                                                      \
+    F(zip_close) F(zip_discard) F(zip_error_fini) F(zip_error_init) F(zip_error_strerror) F(zip_file_add)            \
+    F(zip_get_error) F(zip_open_from_source) F(zip_source_buffer) F(zip_source_buffer_create) F(zip_source_close)   \
+    F(zip_source_error) F(zip_source_free) F(zip_source_keep) F(zip_source_open) F(zip_source_read)                 \
+    F(zip_source_stat) F(zip_stat_init)
+
+struct LibZip
+{
+#define LEXIMA_ZIP_POINTER(name) decltype(&::name) name = nullptr;
+    LEXIMA_ZIP_FUNCTIONS(LEXIMA_ZIP_POINTER)
+#undef LEXIMA_ZIP_POINTER
+    QString error; // why it could not be loaded, in French
+};
+
+// Loaded and resolved once, on the first call; kept to the end.
+const LibZip &libzip()
+{
+    static const LibZip loaded = [] {
+        LibZip zip;
+        QLibrary library(QStringLiteral(LEXIMA_LIBZIP_RUNTIME));
+        if (!library.load()) {
+            zip.error = QStringLiteral("la bibliothèque %1 n'a pas pu être chargée (%2)")
+                            .arg(QStringLiteral(LEXIMA_LIBZIP_RUNTIME), library.errorString());
+            return zip;
+        }
+#define LEXIMA_ZIP_RESOLVE(name)                                                                                     \
+    zip.name = reinterpret_cast<decltype(zip.name)>(library.resolve(#name));                                       \
+    if (!zip.name && zip.error.isEmpty())                                                                            \
+        zip.error = QStringLiteral("la bibliothèque %1 n'a pas la fonction %2")                                      \
+                        .arg(QStringLiteral(LEXIMA_LIBZIP_RUNTIME), QStringLiteral(#name));
+        LEXIMA_ZIP_FUNCTIONS(LEXIMA_ZIP_RESOLVE)
+#undef LEXIMA_ZIP_RESOLVE
+        return zip;
+    }();
+    return loaded;
+}
+
 struct SourceRelease
 {
-    void operator()(zip_source_t *source) const { zip_source_free(source); }
+    void operator()(zip_source_t *source) const { libzip().zip_source_free(source); }
 };
 using Source = std::unique_ptr<zip_source_t, SourceRelease>;
 
 QString messageOf(zip_error_t *error)
 {
-    return QString::fromLocal8Bit(zip_error_strerror(error));
+    return QString::fromLocal8Bit(libzip().zip_error_strerror(error));
 }
 
 // What the archive's closing wrote into the buffer source.
 Result contentsOf(zip_source_t *buffer)
 {
+    const LibZip &zip = libzip();
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(buffer, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-        return {{}, messageOf(zip_source_error(buffer))};
-    if (zip_source_open(buffer) != 0)
-        return {{}, messageOf(zip_source_error(buffer))};
+    zip.zip_stat_init(&stat);
+    if (zip.zip_source_stat(buffer, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return {{}, messageOf(zip.zip_source_error(buffer))};
+    if (zip.zip_source_open(buffer) != 0)
+        return {{}, messageOf(zip.zip_source_error(buffer))};
     QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_source_read(buffer, bytes.data(), stat.size);
-    zip_source_close(buffer);
+    const zip_int64_t read = zip.zip_source_read(buffer, bytes.data(), stat.size);
+    zip.zip_source_close(buffer);
     if (read != zip_int64_t(stat.size))
-        return {{}, messageOf(zip_source_error(buffer))};
+        return {{}, messageOf(zip.zip_source_error(buffer))};
     return {bytes, {}};
 }
 
@@ -39,37 +81,40 @@ Result contentsOf(zip_source_t *buffer)
 
 Result build(const QList<Entry> &entries)
 {
+    const LibZip &zip = libzip();
+    if (!zip.error.isEmpty())
+        return {{}, zip.error};
     zip_error_t error;
-    zip_error_init(&error);
-    Source buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+    zip.zip_error_init(&error);
+    Source buffer(zip.zip_source_buffer_create(nullptr, 0, 0, &error));
     if (!buffer) {
         const QString message = messageOf(&error);
-        zip_error_fini(&error);
+        zip.zip_error_fini(&error);
         return {{}, message};
     }
     // The archive frees its source when it closes; the buffer must outlive
     // it to be read afterwards.
-    zip_source_keep(buffer.get());
-    zip_t *archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
+    zip.zip_source_keep(buffer.get());
+    zip_t *archive = zip.zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
     if (!archive) {
-        zip_source_free(buffer.get());
+        zip.zip_source_free(buffer.get());
         const QString message = messageOf(&error);
-        zip_error_fini(&error);
+        zip.zip_error_fini(&error);
         return {{}, message};
     }
     for (const Entry &entry : entries) {
         // The entries' bytes stay alive until the archive is closed below.
-        zip_source_t *data = zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
-        if (!data || zip_file_add(archive, entry.name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(data);
-            const QString message = messageOf(zip_get_error(archive));
-            zip_discard(archive);
+        zip_source_t *data = zip.zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        if (!data || zip.zip_file_add(archive, entry.name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+            zip.zip_source_free(data);
+            const QString message = messageOf(zip.zip_get_error(archive));
+            zip.zip_discard(archive);
             return {{}, message};
         }
     }
-    if (zip_close(archive) != 0) {
-        const QString message = messageOf(zip_get_error(archive));
-        zip_discard(archive);
+    if (zip.zip_close(archive) != 0) {
+        const QString message = messageOf(zip.zip_get_error(archive));
+        zip.zip_discard(archive);
         return {{}, message};
     }
     return contentsOf(buffer.get());

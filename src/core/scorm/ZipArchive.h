@@ -17,7 +17,7 @@ struct Entry
 struct Result
 {
     QByteArray bytes;
-    QString error; // the library's own words; empty on success
+    QString error; // the library's own words, or why it could not be loaded; empty on success
     bool ok() const { return error.isEmpty(); }
 };
 
