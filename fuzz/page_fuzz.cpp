@@ -16,5 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray page = page::toBytes(kind.pageFromLines(lines));
     if (!page.endsWith("\r\n") || !page.contains("</html>"))
         std::abort();
+    // The converter's road, the long text kept as the file's bytes, gives
+    // the same page.
+    if (kind.pageFromLinesAndText) {
+        ExerciseFileReader::LinesAndText read = ExerciseFileReader::linesAndCp1252TextOf(
+            QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), kind.textFrom, piece);
+        if (page::toBytes(kind.pageFromLinesAndText(std::move(read.lines), std::move(read.text))) != page)
+            std::abort();
+    }
     return 0;
 }

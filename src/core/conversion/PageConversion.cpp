@@ -22,6 +22,13 @@ Result pageForExerciseFile(const QString &path)
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
         return Result::failure(unknownKindMessage(path));
+    if (kind->pageFromLinesAndText) {
+        FileResult<ExerciseFileReader::LinesAndText> read = ExerciseFileReader::readWithCp1252Text(path, kind->textFrom);
+        if (!read.ok())
+            return Result::failure(read);
+        ExerciseFileReader::LinesAndText linesAndText = std::move(read).value();
+        return kind->pageFromLinesAndText(std::move(linesAndText.lines), std::move(linesAndText.text));
+    }
     FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
     if (!lines.ok())
         return Result::failure(lines);

@@ -15,9 +15,10 @@ class LineSplitter
 {
 public:
     // expectedBytes: about what will be fed, so that a long text is
-    // reserved once rather than grown.
-    LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes)
-        : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes)
+    // reserved once rather than grown. The text is decoded, or kept as its
+    // Windows-1252 bytes (textBytes()).
+    LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes, bool textAsBytes = false)
+        : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes), textAsBytes_(textAsBytes)
     {
     }
 
@@ -48,9 +49,11 @@ public:
     {
         if (!partial_.isEmpty() && !full())
             endLine({});
+        // The terminator of the last line ends the text; it is no break.
+        if (textBytes_.endsWith("\r\n"))
+            textBytes_.chop(2);
         if (text_.isEmpty())
             return;
-        // The terminator of the last line ends the text; it is no break.
         if (text_.endsWith(QLatin1String("\r\n")))
             text_.chop(2);
         lines_.append(std::move(text_));
@@ -58,6 +61,7 @@ public:
 
     bool tooLarge() const { return tooLarge_; }
     QStringList takeLines() { return std::move(lines_); }
+    QByteArray takeTextBytes() { return std::move(textBytes_); }
 
 private:
     bool inText() const { return textFrom_ != ExerciseFileReader::kNoText && lines_.size() >= textFrom_; }
@@ -106,21 +110,43 @@ private:
     // input, it grows only for lone CRs.
     bool appendText(QByteArrayView piece)
     {
-        if (text_.isNull())
-            text_.reserve(qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / 2)));
+        if (!textStarted_) {
+            textStarted_ = true;
+            const auto rest = qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / 2));
+            textAsBytes_ ? textBytes_.reserve(rest) : text_.reserve(rest);
+        }
         while (!piece.isEmpty()) {
             const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
             const qsizetype end = cr ? static_cast<const char *>(cr) - piece.data() : piece.size();
-            if (!fits(text_.size() + end + 2))
+            if (!appendRun(piece.first(end), cr != nullptr))
                 return false;
-            const qsizetype at = text_.size();
-            text_.resize(at + end);
-            cp1252::decodeInto(piece.first(end), reinterpret_cast<char16_t *>(text_.data()) + at);
             if (!cr)
                 break;
-            text_ += QLatin1String("\r\n");
             piece = pastLineEnd(piece, end);
         }
+        return true;
+    }
+
+    // A run of the text, then CR LF when a line ends there.
+    bool appendRun(QByteArrayView run, bool lineEnd)
+    {
+        const qsizetype added = run.size() + (lineEnd ? 2 : 0);
+        if (textAsBytes_) {
+            // Held at one byte a character, half what the same text takes.
+            if (!fits((textBytes_.size() + added + 1) / 2))
+                return false;
+            textBytes_.append(run);
+            if (lineEnd)
+                textBytes_.append("\r\n", 2);
+            return true;
+        }
+        if (!fits(text_.size() + added))
+            return false;
+        const qsizetype at = text_.size();
+        text_.resize(at + run.size());
+        cp1252::decodeInto(run, reinterpret_cast<char16_t *>(text_.data()) + at);
+        if (lineEnd)
+            text_ += QLatin1String("\r\n");
         return true;
     }
 
@@ -128,6 +154,9 @@ private:
     qsizetype textFrom_;
     qint64 expectedBytes_;
     qint64 fed_ = 0; // up to the end of the piece being split
+    bool textAsBytes_;
+    bool textStarted_ = false;
+    QByteArray textBytes_; // the text, when kept as bytes
     QString text_; // the lines from textFrom_ on
     QStringList lines_;
     QByteArray partial_; // the start of a line a later piece ends
@@ -147,6 +176,31 @@ QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines
         bytes = bytes.sliced(std::min(size, bytes.size()));
     splitter.finish();
     return splitter.takeLines();
+}
+
+ExerciseFileReader::LinesAndText ExerciseFileReader::linesAndCp1252TextOf(QByteArrayView bytes, qsizetype textFrom,
+                                                                          qsizetype pieceSize)
+{
+    LineSplitter splitter(kAllLines, textFrom, bytes.size(), true);
+    const qsizetype size = pieceSize == kOnePiece ? bytes.size() : pieceSize;
+    while (!bytes.isEmpty() && splitter.feed(bytes.first(std::min(size, bytes.size()))))
+        bytes = bytes.sliced(std::min(size, bytes.size()));
+    splitter.finish();
+    return {splitter.takeLines(), splitter.takeTextBytes()};
+}
+
+FileResult<ExerciseFileReader::LinesAndText> ExerciseFileReader::readWithCp1252Text(const QString &path,
+                                                                                   qsizetype textFrom)
+{
+    LineSplitter splitter(kAllLines, textFrom, fileio::sys::infoOf(path).size, true);
+    const FileResult<> reading = fileio::readInPieces(
+        path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, fileio::kMaxHeldBytes);
+    if (!reading.ok())
+        return FileResult<LinesAndText>::failure(reading);
+    if (splitter.tooLarge())
+        return FileResult<LinesAndText>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
+    splitter.finish();
+    return LinesAndText{splitter.takeLines(), splitter.takeTextBytes()};
 }
 
 FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines, qsizetype textFrom)

@@ -2,6 +2,7 @@
 
 #include "core/fileio/FileResult.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -33,4 +34,16 @@ public:
     // is then never held as many small strings.
     static FileResult<QStringList> read(const QString &path, qsizetype maxLines = kAllLines,
                                         qsizetype textFrom = kNoText);
+
+    // The lines before textFrom, decoded, and the rest as one text of
+    // Windows-1252 bytes, joined as read() joins it but never decoded:
+    // what the converter writes into a page as it is.
+    struct LinesAndText
+    {
+        QStringList lines;
+        QByteArray text;
+    };
+    static FileResult<LinesAndText> readWithCp1252Text(const QString &path, qsizetype textFrom);
+    static LinesAndText linesAndCp1252TextOf(QByteArrayView bytes, qsizetype textFrom,
+                                             qsizetype pieceSize = kOnePiece);
 };

@@ -2,6 +2,7 @@
 
 #include "core/page/PageText.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,10 @@ struct ExerciseKind
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
+    // The page from the lines before textFrom and that long text as the
+    // file's Windows-1252 bytes, which the page takes as they are: the
+    // converter's road, where the text is never decoded. Null without one.
+    PageText (*pageFromLinesAndText)(QStringList lines, QByteArray text) = nullptr;
 };
 
 const QList<ExerciseKind> &exerciseKinds();

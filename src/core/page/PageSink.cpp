@@ -59,6 +59,20 @@ PageSink &PageSink::operator<<(QLatin1StringView text)
     return *this;
 }
 
+PageSink &PageSink::operator<<(Cp1252Bytes text)
+{
+    // A long run goes out as it is, not copied into parts: its bytes are
+    // the page's already.
+    if (text.size() >= kPartSize) {
+        handOn();
+        if (ok_)
+            ok_ = output_(text.bytes);
+        return *this;
+    }
+    std::memcpy(room(text.size()), text.bytes.data(), size_t(text.size()));
+    return *this;
+}
+
 PageSink &PageSink::operator<<(int number)
 {
     return *this << QLatin1StringView(QByteArray::number(number));

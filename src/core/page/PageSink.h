@@ -9,9 +9,30 @@
 
 namespace page {
 
+// Text already in Windows-1252, as an exercise file holds it: it goes to the
+// page byte for byte. The converter writes long texts so, never decoding
+// them. Searched and cut as a QStringView would be, for code that takes
+// either; every character a page looks for in a text is ASCII, one byte.
+struct Cp1252Bytes
+{
+    QByteArrayView bytes;
+
+    qsizetype size() const { return bytes.size(); }
+    bool isEmpty() const { return bytes.isEmpty(); }
+    qsizetype indexOf(char16_t c, qsizetype from = 0) const
+    {
+        Q_ASSERT(c < 0x80);
+        return bytes.indexOf(char(c), from);
+    }
+    Cp1252Bytes sliced(qsizetype from) const { return {bytes.sliced(from)}; }
+    Cp1252Bytes sliced(qsizetype from, qsizetype size) const { return {bytes.sliced(from, size)}; }
+    Cp1252Bytes first(qsizetype size) const { return {bytes.first(size)}; }
+};
+
 // Where a page goes while it is written: its text is encoded to
 // Windows-1252 as it comes and handed on in parts of bounded size, so no
-// page is ever held whole, neither as text nor as bytes.
+// page is ever held whole, neither as text nor as bytes. A long run of
+// Windows-1252 bytes is handed on as it is, in a part of its own.
 class PageSink
 {
 public:
@@ -25,6 +46,7 @@ public:
     PageSink &operator<<(QStringView text);
     PageSink &operator<<(const QString &text) { return *this << QStringView(text); }
     PageSink &operator<<(QLatin1StringView text);
+    PageSink &operator<<(Cp1252Bytes text);
     PageSink &operator<<(const char *ascii) { return *this << QLatin1StringView(ascii); }
     PageSink &operator<<(QChar c) { return *this << QStringView(&c, 1); }
     PageSink &operator<<(int number);

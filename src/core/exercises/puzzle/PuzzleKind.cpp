@@ -13,5 +13,8 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
+        [](QStringList lines, QByteArray sourceText) {
+            return puzzle_page::build(puzzle_layout::read(std::move(lines)), page::LongText::ofCp1252(std::move(sourceText)));
+        },
     };
 }

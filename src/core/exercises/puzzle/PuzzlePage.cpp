@@ -47,7 +47,7 @@ QString correctionLine()
     return checks + displays + QStringLiteral("}");
 }
 
-void writeHead(page::PageSink &sink, const PuzzleExercise &exercise)
+void writeHead(page::PageSink &sink, const PuzzleExercise &exercise, const page::LongText &sourceText)
 {
     QStringList lines = {
         QStringLiteral("<script LANGUAGE=javascript>"),
@@ -100,7 +100,7 @@ void writeHead(page::PageSink &sink, const PuzzleExercise &exercise)
     };
     // The source text may run to megabytes: it goes to the page as it is,
     // never copied into a line of the list or a part.
-    sink << puzzle_templates::tt01() << lines.join(page::kCrLf) << exercise.sourceText
+    sink << puzzle_templates::tt01() << lines.join(page::kCrLf) << sourceText
          << QStringLiteral("</font></span></td></tr></TABLE><TABLE border>  <tr><th> Les (segments de) "
                            "phrases </th><th> Réponse exacte - Traduction <i>modèle</i></th></tr>");
 }
@@ -131,9 +131,9 @@ QString rowsPart(const PuzzleExercise &exercise)
     return lines.join(page::kCrLf);
 }
 
-void write(page::PageSink &sink, const PuzzleExercise &exercise)
+void write(page::PageSink &sink, const PuzzleExercise &exercise, const page::LongText &sourceText)
 {
-    writeHead(sink, exercise);
+    writeHead(sink, exercise, sourceText);
     sink.endPart();
     sink << rowsPart(exercise);
     sink.endPart();
@@ -145,7 +145,14 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise)
 
 PageText build(const PuzzleExercise &exercise)
 {
-    return PageText::of(exercise, write);
+    return build(exercise, exercise.sourceText);
+}
+
+PageText build(const PuzzleExercise &exercise, page::LongText sourceText)
+{
+    return PageText([exercise, sourceText = std::move(sourceText)](page::PageSink &sink) {
+        write(sink, exercise, sourceText);
+    });
 }
 
 } // namespace puzzle_page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/puzzle/PuzzleExercise.h"
+#include "core/page/LongText.h"
 #include "core/page/PageText.h"
 
 // The student page of a puzzle: the head template tt01 with the generated
@@ -9,5 +10,7 @@
 namespace puzzle_page {
 
 PageText build(const PuzzleExercise &exercise);
+// The same with this source text in place of the exercise's own.
+PageText build(const PuzzleExercise &exercise, page::LongText sourceText);
 
 } // namespace puzzle_page

@@ -13,5 +13,9 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
+        [](QStringList lines, QByteArray clueLines) {
+            const word_path_layout::Clues clues = word_path_layout::cluesOf(page::LongText::ofCp1252(std::move(clueLines)));
+            return word_path_page::build(word_path_layout::read(std::move(lines)), clues.horizontal, clues.vertical);
+        },
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/word_path/WordPathExercise.h"
+#include "core/page/LongText.h"
 
 #include <QStringList>
 
@@ -19,5 +20,14 @@ QStringList write(const WordPathExercise &exercise);
 // rest are clue lines on either side of the first separator line.
 // Each clue line is let go once it is in its text, as for the puzzle.
 WordPathExercise read(QStringList lines);
+
+// The two clue texts of the clue lines joined with CR LF, cut as read()
+// cuts them, each a part of the same text, not a copy.
+struct Clues
+{
+    page::LongText horizontal;
+    page::LongText vertical;
+};
+Clues cluesOf(const page::LongText &clueLines);
 
 } // namespace word_path_layout

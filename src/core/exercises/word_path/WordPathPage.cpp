@@ -80,15 +80,18 @@ QString grid()
 
 // "<br>" before every line feed, everything else as typed, markup
 // included; the text goes to the page run by run, never copied whole.
-void writeClues(page::PageSink &sink, QStringView clues)
+void writeClues(page::PageSink &sink, const page::LongText &clues)
 {
-    qsizetype from = 0;
-    for (qsizetype at; (at = clues.indexOf(u'\n', from)) >= 0; from = at + 1)
-        sink << clues.sliced(from, at - from) << "<br>\n";
-    sink << clues.sliced(from);
+    clues.visit([&sink](auto text) {
+        qsizetype from = 0;
+        for (qsizetype at; (at = text.indexOf(u'\n', from)) >= 0; from = at + 1)
+            sink << text.sliced(from, at - from) << "<br>\n";
+        sink << text.sliced(from);
+    });
 }
 
-void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
+void writeBody(page::PageSink &sink, const WordPathExercise &exercise, const page::LongText &horizontalClues,
+               const page::LongText &verticalClues)
 {
     sink << kCrLf << page::formStart("form", "place")
          << "\r\n<input type=\"hidden\" name=\"jeu\" value=\"\">"
@@ -96,9 +99,9 @@ void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
          << kCrLf << page::formStart("form", "mcroise") << "<table><tr><td>" << grid()
          << "\r\n</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
          << "\r\n<u><font color=blue>Horizontalement</font></u><br>";
-    writeClues(sink, exercise.horizontalClues());
+    writeClues(sink, horizontalClues);
     sink << "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement</font></u><br>";
-    writeClues(sink, exercise.verticalClues());
+    writeClues(sink, verticalClues);
     sink << "\r\n<br></td></tr></table></form>"
          << kCrLf << page::formStart("form", "resultat")
          << "\r\n<p><table>"
@@ -109,12 +112,13 @@ void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
          << QStringLiteral("\r\n<input type=\"button\" value=\"Vérification\" onclick=\"verif()\"></form>");
 }
 
-void write(page::PageSink &sink, const WordPathExercise &exercise)
+void write(page::PageSink &sink, const WordPathExercise &exercise, const page::LongText &horizontalClues,
+           const page::LongText &verticalClues)
 {
     sink << page::kHeadLine << page::fixedScriptStart() << script(exercise) << "\r\n}}" << page::kScriptEnd
          << kCrLf << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Mots sur sentier </font><p>"));
     sink.endPart();
-    writeBody(sink, exercise);
+    writeBody(sink, exercise, horizontalClues, verticalClues);
     sink.endPart();
     sink << page::fixedFooter(QStringLiteral("29/05/2002"));
     sink.endPart();
@@ -124,7 +128,13 @@ void write(page::PageSink &sink, const WordPathExercise &exercise)
 
 PageText build(const WordPathExercise &exercise)
 {
-    return PageText::of(exercise, write);
+    return build(exercise, exercise.horizontalClues(), exercise.verticalClues());
+}
+
+PageText build(const WordPathExercise &exercise, page::LongText horizontalClues, page::LongText verticalClues)
+{
+    return PageText([exercise, horizontal = std::move(horizontalClues), vertical = std::move(verticalClues)](
+                        page::PageSink &sink) { write(sink, exercise, horizontal, vertical); });
 }
 
 } // namespace word_path_page

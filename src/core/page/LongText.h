@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/page/PageSink.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <utility>
+
+namespace page {
+
+// A long teacher text (the puzzle's source text, the word path's clues) as
+// a page writes it: the editor's own text, or in the converter the bytes
+// of the exercise file, Windows-1252 as read, never decoded into text and
+// shared, not copied, between the parts cut from them.
+class LongText
+{
+public:
+    LongText(QString text = {}) : text_(std::move(text)) {}
+    static LongText ofCp1252(QByteArray bytes)
+    {
+        LongText text;
+        text.size_ = bytes.size();
+        text.bytes_ = std::move(bytes);
+        return text;
+    }
+
+    // The text handed to write, as a QStringView or as Cp1252Bytes.
+    template <typename Write>
+    void visit(Write write) const
+    {
+        if (bytes_)
+            write(Cp1252Bytes{QByteArrayView(*bytes_).sliced(from_, size_)});
+        else
+            write(QStringView(text_));
+    }
+
+    // Size characters from from on, sharing the same bytes.
+    LongText sliced(qsizetype from, qsizetype size) const
+    {
+        LongText part = *this;
+        if (bytes_) {
+            part.from_ += from;
+            part.size_ = size;
+        } else {
+            part.text_ = text_.sliced(from, size);
+        }
+        return part;
+    }
+
+private:
+    QString text_;
+    std::optional<QByteArray> bytes_;
+    qsizetype from_ = 0;
+    qsizetype size_ = 0;
+};
+
+inline PageSink &operator<<(PageSink &sink, const LongText &text)
+{
+    text.visit([&sink](auto view) { sink << view; });
+    return sink;
+}
+
+} // namespace page
