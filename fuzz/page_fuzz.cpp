@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     // The converter's road, the long text kept as the file's bytes, gives
     // the same page.
-    if (kind.pageFromLinesAndText) {
-        ExerciseFileReader::LinesAndText read = ExerciseFileReader::linesAndCp1252TextOf(
-            QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), kind.textFrom, piece);
-        if (page::toBytes(kind.pageFromLinesAndText(std::move(read.lines), std::move(read.text))) != page)
+    if (kind.pageFromCp1252Lines) {
+        const QByteArrayList bytes = ExerciseFileReader::cp1252LinesOf(
+            QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), kind.lineLimit, kind.textFrom, piece);
+        if (page::toBytes(kind.pageFromCp1252Lines(bytes)) != page)
             std::abort();
     }
     return 0;

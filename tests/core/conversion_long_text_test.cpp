@@ -1,5 +1,5 @@
-// The converter writes a kind's long text from the file's bytes, never
-// decoded; the editors write it from their text. Both roads give the same
+// The converter writes a kind's long texts from the file's bytes, never
+// decoded; the editors write them from their text. Both roads give the same
 // page, byte for byte, whatever the bytes and however they arrive.
 #include "core/document/ExerciseFileReader.h"
 #include "core/exercises/ExerciseKind.h"
@@ -46,14 +46,14 @@ private slots:
     {
         QFETCH(QByteArray, text);
         for (const ExerciseKind &kind : exerciseKinds()) {
-            if (!kind.pageFromLinesAndText)
+            if (!kind.pageFromCp1252Lines)
                 continue;
             const QByteArray file = fileOf(kind, text);
             const QByteArray decoded = page::toBytes(
                 kind.pageFromLines(ExerciseFileReader::linesOf(file, kind.lineLimit, kind.textFrom)));
             for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(7)}) {
-                ExerciseFileReader::LinesAndText read = ExerciseFileReader::linesAndCp1252TextOf(file, kind.textFrom, piece);
-                const QByteArray asBytes = page::toBytes(kind.pageFromLinesAndText(std::move(read.lines), std::move(read.text)));
+                const QByteArray asBytes = page::toBytes(kind.pageFromCp1252Lines(
+                    ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.textFrom, piece)));
                 QVERIFY2(asBytes == decoded, qPrintable(kind.extension));
             }
         }

@@ -22,12 +22,11 @@ Result pageForExerciseFile(const QString &path)
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
         return Result::failure(unknownKindMessage(path));
-    if (kind->pageFromLinesAndText) {
-        FileResult<ExerciseFileReader::LinesAndText> read = ExerciseFileReader::readWithCp1252Text(path, kind->textFrom);
-        if (!read.ok())
-            return Result::failure(read);
-        ExerciseFileReader::LinesAndText linesAndText = std::move(read).value();
-        return kind->pageFromLinesAndText(std::move(linesAndText.lines), std::move(linesAndText.text));
+    if (kind->pageFromCp1252Lines) {
+        FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->textFrom);
+        if (!lines.ok())
+            return Result::failure(lines);
+        return kind->pageFromCp1252Lines(std::move(lines).value());
     }
     FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
     if (!lines.ok())

@@ -9,16 +9,38 @@
 
 namespace {
 
-// Cuts bytes arriving in pieces into lines; a line or a CR LF may straddle
-// two pieces.
+// What a line or text keeps of the file's bytes: the decoded text, or the
+// Windows-1252 bytes themselves.
+void appendRun(QString &text, QByteArrayView run)
+{
+    const qsizetype at = text.size();
+    text.resize(at + run.size());
+    cp1252::decodeInto(run, reinterpret_cast<char16_t *>(text.data()) + at);
+}
+
+void appendRun(QByteArray &bytes, QByteArrayView run)
+{
+    bytes.append(run);
+}
+
+template <typename Line>
+Line lineOf(QByteArrayView bytes)
+{
+    Line line;
+    appendRun(line, bytes);
+    return line;
+}
+
+// Cuts bytes arriving in pieces into lines of type Line (QString or
+// QByteArray); a line or a CR LF may straddle two pieces.
+template <typename Line>
 class LineSplitter
 {
 public:
     // expectedBytes: about what will be fed, so that a long text is
-    // reserved once rather than grown. The text is decoded, or kept as its
-    // Windows-1252 bytes (textBytes()).
-    LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes, bool textAsBytes = false)
-        : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes), textAsBytes_(textAsBytes)
+    // reserved once rather than grown.
+    LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes)
+        : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes)
     {
     }
 
@@ -49,29 +71,34 @@ public:
     {
         if (!partial_.isEmpty() && !full())
             endLine({});
-        // The terminator of the last line ends the text; it is no break.
-        if (textBytes_.endsWith("\r\n"))
-            textBytes_.chop(2);
         if (text_.isEmpty())
             return;
-        if (text_.endsWith(QLatin1String("\r\n")))
+        // The terminator of the last line ends the text; it is no break.
+        if (text_.endsWith(crLf()))
             text_.chop(2);
         lines_.append(std::move(text_));
     }
 
     bool tooLarge() const { return tooLarge_; }
-    QStringList takeLines() { return std::move(lines_); }
-    QByteArray takeTextBytes() { return std::move(textBytes_); }
+    QList<Line> takeLines() { return std::move(lines_); }
 
 private:
+    static const Line &crLf()
+    {
+        static const Line crLf = lineOf<Line>("\r\n");
+        return crLf;
+    }
+    // A character held takes one unit of the line.
+    static constexpr qint64 kUnitBytes = sizeof(typename Line::value_type);
+
     bool inText() const { return textFrom_ != ExerciseFileReader::kNoText && lines_.size() >= textFrom_; }
 
     bool full() const { return maxLines_ != ExerciseFileReader::kAllLines && lines_.size() >= maxLines_; }
 
-    // What a line of that many characters holds in memory, as a QString.
+    // What a line of that many characters holds in memory.
     bool fits(qsizetype characters)
     {
-        if (held_ + qint64(sizeof(QString)) + 2 * characters <= fileio::kMaxHeldBytes)
+        if (held_ + qint64(sizeof(Line)) + kUnitBytes * characters <= fileio::kMaxHeldBytes)
             return true;
         tooLarge_ = true;
         return false;
@@ -82,12 +109,12 @@ private:
         const qsizetype characters = partial_.size() + rest.size();
         if (!fits(characters))
             return false;
-        held_ += qint64(sizeof(QString)) + 2 * characters;
+        held_ += qint64(sizeof(Line)) + kUnitBytes * characters;
         if (partial_.isEmpty()) {
-            lines_.append(cp1252::decode(rest));
+            lines_.append(lineOf<Line>(rest));
         } else {
             partial_.append(rest.data(), rest.size());
-            lines_.append(cp1252::decode(partial_));
+            lines_.append(lineOf<Line>(partial_));
             partial_.clear();
         }
         return !full();
@@ -106,47 +133,26 @@ private:
     }
 
     // Every line end becomes CR LF, the lone CR too, as between the lines.
-    // The text is decoded in place: reserved once for the rest of the
+    // The text is filled in place: reserved once for the rest of the
     // input, it grows only for lone CRs.
     bool appendText(QByteArrayView piece)
     {
         if (!textStarted_) {
             textStarted_ = true;
-            const auto rest = qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / 2));
-            textAsBytes_ ? textBytes_.reserve(rest) : text_.reserve(rest);
+            text_.reserve(qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0,
+                                                       fileio::kMaxHeldBytes / kUnitBytes)));
         }
         while (!piece.isEmpty()) {
             const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
             const qsizetype end = cr ? static_cast<const char *>(cr) - piece.data() : piece.size();
-            if (!appendRun(piece.first(end), cr != nullptr))
+            if (!fits(text_.size() + end + 2))
                 return false;
+            appendRun(text_, piece.first(end));
             if (!cr)
                 break;
+            text_ += crLf();
             piece = pastLineEnd(piece, end);
         }
-        return true;
-    }
-
-    // A run of the text, then CR LF when a line ends there.
-    bool appendRun(QByteArrayView run, bool lineEnd)
-    {
-        const qsizetype added = run.size() + (lineEnd ? 2 : 0);
-        if (textAsBytes_) {
-            // Held at one byte a character, half what the same text takes.
-            if (!fits((textBytes_.size() + added + 1) / 2))
-                return false;
-            textBytes_.append(run);
-            if (lineEnd)
-                textBytes_.append("\r\n", 2);
-            return true;
-        }
-        if (!fits(text_.size() + added))
-            return false;
-        const qsizetype at = text_.size();
-        text_.resize(at + run.size());
-        cp1252::decodeInto(run, reinterpret_cast<char16_t *>(text_.data()) + at);
-        if (lineEnd)
-            text_ += QLatin1String("\r\n");
         return true;
     }
 
@@ -154,67 +160,64 @@ private:
     qsizetype textFrom_;
     qint64 expectedBytes_;
     qint64 fed_ = 0; // up to the end of the piece being split
-    bool textAsBytes_;
     bool textStarted_ = false;
-    QByteArray textBytes_; // the text, when kept as bytes
-    QString text_; // the lines from textFrom_ on
-    QStringList lines_;
+    Line text_; // the lines from textFrom_ on
+    QList<Line> lines_;
     QByteArray partial_; // the start of a line a later piece ends
     bool afterCr_ = false; // the last piece ended with CR: skip a first LF
     qint64 held_ = 0;
     bool tooLarge_ = false;
 };
 
+template <typename Line>
+QList<Line> splitInPieces(QByteArrayView bytes, qsizetype maxLines, qsizetype textFrom, qsizetype pieceSize)
+{
+    LineSplitter<Line> splitter(maxLines, textFrom, bytes.size());
+    const qsizetype size = pieceSize == ExerciseFileReader::kOnePiece ? bytes.size() : pieceSize;
+    while (!bytes.isEmpty() && splitter.feed(bytes.first(std::min(size, bytes.size()))))
+        bytes = bytes.sliced(std::min(size, bytes.size()));
+    splitter.finish();
+    return splitter.takeLines();
+}
+
+template <typename Line>
+FileResult<QList<Line>> readLines(const QString &path, qsizetype maxLines, qsizetype textFrom)
+{
+    LineSplitter<Line> splitter(maxLines, textFrom, fileio::sys::infoOf(path).size);
+    // Each byte read whole takes at least a unit in memory: the size alone
+    // can refuse a file too large, before any time goes into reading it.
+    const qint64 maxSize =
+        maxLines == ExerciseFileReader::kAllLines ? fileio::kMaxHeldBytes / qint64(sizeof(typename Line::value_type)) : -1;
+    const FileResult<> reading = fileio::readInPieces(
+        path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, maxSize);
+    if (!reading.ok())
+        return FileResult<QList<Line>>::failure(reading);
+    if (splitter.tooLarge())
+        return FileResult<QList<Line>>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
+    splitter.finish();
+    return splitter.takeLines();
+}
+
 } // namespace
 
 QStringList ExerciseFileReader::linesOf(QByteArrayView bytes, qsizetype maxLines, qsizetype textFrom,
                                         qsizetype pieceSize)
 {
-    LineSplitter splitter(maxLines, textFrom, bytes.size());
-    const qsizetype size = pieceSize == kOnePiece ? bytes.size() : pieceSize;
-    while (!bytes.isEmpty() && splitter.feed(bytes.first(std::min(size, bytes.size()))))
-        bytes = bytes.sliced(std::min(size, bytes.size()));
-    splitter.finish();
-    return splitter.takeLines();
+    return splitInPieces<QString>(bytes, maxLines, textFrom, pieceSize);
 }
 
-ExerciseFileReader::LinesAndText ExerciseFileReader::linesAndCp1252TextOf(QByteArrayView bytes, qsizetype textFrom,
-                                                                          qsizetype pieceSize)
+QByteArrayList ExerciseFileReader::cp1252LinesOf(QByteArrayView bytes, qsizetype maxLines, qsizetype textFrom,
+                                                 qsizetype pieceSize)
 {
-    LineSplitter splitter(kAllLines, textFrom, bytes.size(), true);
-    const qsizetype size = pieceSize == kOnePiece ? bytes.size() : pieceSize;
-    while (!bytes.isEmpty() && splitter.feed(bytes.first(std::min(size, bytes.size()))))
-        bytes = bytes.sliced(std::min(size, bytes.size()));
-    splitter.finish();
-    return {splitter.takeLines(), splitter.takeTextBytes()};
-}
-
-FileResult<ExerciseFileReader::LinesAndText> ExerciseFileReader::readWithCp1252Text(const QString &path,
-                                                                                   qsizetype textFrom)
-{
-    LineSplitter splitter(kAllLines, textFrom, fileio::sys::infoOf(path).size, true);
-    const FileResult<> reading = fileio::readInPieces(
-        path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, fileio::kMaxHeldBytes);
-    if (!reading.ok())
-        return FileResult<LinesAndText>::failure(reading);
-    if (splitter.tooLarge())
-        return FileResult<LinesAndText>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
-    splitter.finish();
-    return LinesAndText{splitter.takeLines(), splitter.takeTextBytes()};
+    return splitInPieces<QByteArray>(bytes, maxLines, textFrom, pieceSize);
 }
 
 FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype maxLines, qsizetype textFrom)
 {
-    LineSplitter splitter(maxLines, textFrom, fileio::sys::infoOf(path).size);
-    // Each byte read whole takes at least two in memory: the size alone
-    // can refuse a file too large, before any time goes into reading it.
-    const qint64 maxSize = maxLines == kAllLines ? fileio::kMaxHeldBytes / 2 : -1;
-    const FileResult<> reading = fileio::readInPieces(
-        path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, maxSize);
-    if (!reading.ok())
-        return FileResult<QStringList>::failure(reading);
-    if (splitter.tooLarge())
-        return FileResult<QStringList>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
-    splitter.finish();
-    return splitter.takeLines();
+    return readLines<QString>(path, maxLines, textFrom);
+}
+
+FileResult<QByteArrayList> ExerciseFileReader::readCp1252(const QString &path, qsizetype maxLines, qsizetype textFrom)
+{
+    return readLines<QByteArray>(path, maxLines, textFrom);
 }

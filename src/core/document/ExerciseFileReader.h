@@ -3,6 +3,7 @@
 #include "core/fileio/FileResult.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -35,15 +36,10 @@ public:
     static FileResult<QStringList> read(const QString &path, qsizetype maxLines = kAllLines,
                                         qsizetype textFrom = kNoText);
 
-    // The lines before textFrom, decoded, and the rest as one text of
-    // Windows-1252 bytes, joined as read() joins it but never decoded:
-    // what the converter writes into a page as it is.
-    struct LinesAndText
-    {
-        QStringList lines;
-        QByteArray text;
-    };
-    static FileResult<LinesAndText> readWithCp1252Text(const QString &path, qsizetype textFrom);
-    static LinesAndText linesAndCp1252TextOf(QByteArrayView bytes, qsizetype textFrom,
-                                             qsizetype pieceSize = kOnePiece);
+    // The same lines as Windows-1252 bytes, never decoded: what the
+    // converter writes into a page as it is.
+    static FileResult<QByteArrayList> readCp1252(const QString &path, qsizetype maxLines = kAllLines,
+                                                 qsizetype textFrom = kNoText);
+    static QByteArrayList cp1252LinesOf(QByteArrayView bytes, qsizetype maxLines = kAllLines,
+                                        qsizetype textFrom = kNoText, qsizetype pieceSize = kOnePiece);
 };

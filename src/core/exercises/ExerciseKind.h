@@ -2,7 +2,7 @@
 
 #include "core/page/PageText.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,10 +25,10 @@ struct ExerciseKind
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
-    // The page from the lines before textFrom and that long text as the
-    // file's Windows-1252 bytes, which the page takes as they are: the
-    // converter's road, where the text is never decoded. Null without one.
-    PageText (*pageFromLinesAndText)(QStringList lines, QByteArray text) = nullptr;
+    // The page from the same lines as the file's Windows-1252 bytes: the
+    // converter's road, where the long texts go into the page as they are,
+    // never decoded. Null where the kind has no long text.
+    PageText (*pageFromCp1252Lines)(QByteArrayList lines) = nullptr;
 };
 
 const QList<ExerciseKind> &exerciseKinds();

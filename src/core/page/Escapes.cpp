@@ -8,8 +8,8 @@ using Replacement = QLatin1StringView (*)(QChar c);
 
 // Hands text on run by run between the replaced characters, each
 // replacement in its place; false when nothing was replaced at all.
-template <typename Run, typename With>
-bool forEachRun(QStringView text, Replacement replacement, Run run, With with)
+template <typename View, typename Run, typename With>
+bool forEachRun(View text, Replacement replacement, Run run, With with)
 {
     qsizetype from = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -36,10 +36,12 @@ QString escaped(const QString &text, Replacement replacement)
             out.reserve(text.size() + 16);
         out += part;
     };
-    return forEachRun(text, replacement, append, append) ? out : text;
+    return forEachRun(QStringView(text), replacement, append, append) ? out : text;
 }
 
-void writeEscaped(PageSink &sink, QStringView text, Replacement replacement)
+// Text as a QStringView or as Cp1252Bytes.
+template <typename View>
+void writeEscaped(PageSink &sink, View text, Replacement replacement)
 {
     const auto write = [&sink](auto part) { sink << part; };
     if (!forEachRun(text, replacement, write, write))
@@ -109,6 +111,16 @@ void writeForAttribute(PageSink &sink, QStringView text)
 void writeScriptArgumentInAttribute(PageSink &sink, QStringView text)
 {
     writeEscaped(sink, text, scriptArgumentReplacement);
+}
+
+void writeForAttribute(PageSink &sink, const LongText &text)
+{
+    text.visit([&sink](auto view) { writeEscaped(sink, view, attributeReplacement); });
+}
+
+void writeScriptArgumentInAttribute(PageSink &sink, const LongText &text)
+{
+    text.visit([&sink](auto view) { writeEscaped(sink, view, scriptArgumentReplacement); });
 }
 
 } // namespace page

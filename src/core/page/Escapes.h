@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page/LongText.h"
 #include "core/page/PageSink.h"
 
 #include <QString>
@@ -30,5 +31,7 @@ QString scriptArgumentInAttribute(const QString &text);
 // The same two escapes written straight into a page, with no text made.
 void writeForAttribute(PageSink &sink, QStringView text);
 void writeScriptArgumentInAttribute(PageSink &sink, QStringView text);
+void writeForAttribute(PageSink &sink, const LongText &text);
+void writeScriptArgumentInAttribute(PageSink &sink, const LongText &text);
 
 } // namespace page

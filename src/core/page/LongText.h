@@ -3,6 +3,7 @@
 #include "core/page/PageSink.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringView>
 
@@ -18,7 +19,8 @@ namespace page {
 class LongText
 {
 public:
-    LongText(QString text = {}) : text_(std::move(text)) {}
+    LongText() = default;
+    explicit LongText(QString text) : text_(std::move(text)) {}
     static LongText ofCp1252(QByteArray bytes)
     {
         LongText text;
@@ -56,6 +58,13 @@ private:
     qsizetype from_ = 0;
     qsizetype size_ = 0;
 };
+
+// The long text that follows the first textFrom lines, as a kind reads its
+// file: taken out of lines, which keeps those before it. Empty without one.
+inline LongText takeLongText(QByteArrayList &lines, qsizetype textFrom)
+{
+    return LongText::ofCp1252(lines.size() > textFrom ? lines.takeLast() : QByteArray());
+}
 
 inline PageSink &operator<<(PageSink &sink, const LongText &text)
 {

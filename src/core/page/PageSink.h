@@ -18,6 +18,9 @@ struct Cp1252Bytes
     QByteArrayView bytes;
 
     qsizetype size() const { return bytes.size(); }
+    // The byte's character as far as a page looks at it: exact for ASCII,
+    // which is all a page looks for.
+    QChar operator[](qsizetype n) const { return QChar(char16_t(uchar(bytes[n]))); }
     bool isEmpty() const { return bytes.isEmpty(); }
     qsizetype indexOf(char16_t c, qsizetype from = 0) const
     {

@@ -146,6 +146,15 @@ void decodeInto(QByteArrayView bytes, char16_t *out)
     }
 }
 
+QStringList decode(const QByteArrayList &lines)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const QByteArray &line : lines)
+        texts.append(decode(line));
+    return texts;
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

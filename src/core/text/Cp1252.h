@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QStringList>
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
@@ -12,6 +14,8 @@
 namespace cp1252 {
 
 QString decode(QByteArrayView bytes);
+// Each line decoded.
+QStringList decode(const QByteArrayList &lines);
 // The same into bytes.size() code units at out, so a text can be filled in
 // place, piece by piece.
 void decodeInto(QByteArrayView bytes, char16_t *out);

@@ -4,20 +4,27 @@
 
 #include <array>
 
-struct MultipleChoiceQuestion
+// Text: the editor's QString, or the converter's page::LongText (the
+// file's bytes, never decoded).
+template <typename Text>
+struct BasicMultipleChoiceQuestion
 {
-    QString question;
-    QString exactAnswer;
-    std::array<QString, 3> choices;
+    Text question;
+    Text exactAnswer;
+    std::array<Text, 3> choices;
 
-    bool operator==(const MultipleChoiceQuestion &) const = default;
+    bool operator==(const BasicMultipleChoiceQuestion &) const = default;
 };
 
 // Ten questions, always all ten, empty or not.
-struct MultipleChoiceExercise
+template <typename Text>
+struct BasicMultipleChoiceExercise
 {
     static constexpr int kQuestionCount = 10;
-    std::array<MultipleChoiceQuestion, kQuestionCount> questions;
+    std::array<BasicMultipleChoiceQuestion<Text>, kQuestionCount> questions;
 
-    bool operator==(const MultipleChoiceExercise &) const = default;
+    bool operator==(const BasicMultipleChoiceExercise &) const = default;
 };
+
+using MultipleChoiceQuestion = BasicMultipleChoiceQuestion<QString>;
+using MultipleChoiceExercise = BasicMultipleChoiceExercise<QString>;

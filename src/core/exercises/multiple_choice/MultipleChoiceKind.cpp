@@ -12,5 +12,9 @@ ExerciseKind multipleChoiceKind()
         multiple_choice_layout::kLineCount,
         [](QStringList lines) { return multiple_choice_page::build(multiple_choice_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
+        0,
+        [](QByteArrayList lines) {
+            return multiple_choice_page::buildCp1252(multiple_choice_layout::readCp1252(lines));
+        },
     };
 }

@@ -29,13 +29,28 @@ QStringList write(const MultipleChoiceExercise &exercise)
     return lines;
 }
 
-MultipleChoiceExercise read(const QStringList &lines)
+namespace {
+
+template <typename Text, typename Line>
+BasicMultipleChoiceExercise<Text> readFields(const QList<Line> &lines, Text (*textOf)(const Line &))
 {
-    MultipleChoiceExercise exercise;
+    BasicMultipleChoiceExercise<Text> exercise;
     const int used = int(std::min<qsizetype>(lines.size(), kLineCount));
     for (int n = 0; n < used; ++n)
-        field(exercise.questions[n / kFieldsPerQuestion], n % kFieldsPerQuestion) = lines[n];
+        field(exercise.questions[n / kFieldsPerQuestion], n % kFieldsPerQuestion) = textOf(lines[n]);
     return exercise;
+}
+
+} // namespace
+
+MultipleChoiceExercise read(const QStringList &lines)
+{
+    return readFields<QString, QString>(lines, [](const QString &line) { return line; });
+}
+
+BasicMultipleChoiceExercise<page::LongText> readCp1252(const QByteArrayList &lines)
+{
+    return readFields<page::LongText, QByteArray>(lines, [](const QByteArray &line) { return page::LongText::ofCp1252(line); });
 }
 
 } // namespace multiple_choice_layout

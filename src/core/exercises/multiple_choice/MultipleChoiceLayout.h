@@ -2,6 +2,9 @@
 
 #include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
 
+#include "core/page/LongText.h"
+
+#include <QByteArrayList>
 #include <QStringList>
 
 // The .TLB layout: 50 lines, the ten questions one after the other, each as
@@ -14,5 +17,7 @@ inline constexpr int kLineCount = 50;
 
 QStringList write(const MultipleChoiceExercise &exercise);
 MultipleChoiceExercise read(const QStringList &lines);
+// The same, each field kept as the file's Windows-1252 bytes.
+BasicMultipleChoiceExercise<page::LongText> readCp1252(const QByteArrayList &lines);
 
 } // namespace multiple_choice_layout

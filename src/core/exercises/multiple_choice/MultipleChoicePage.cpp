@@ -50,29 +50,35 @@ QString questionScript(const QString &i)
            + QStringLiteral("document.rep.q%1.value=valeur%1;}}").arg(i);
 }
 
-void writeChoice(page::PageSink &sink, const char *before, const QString &choice, const QString &i)
+// Text: a QString or a page::LongText.
+template <typename Text>
+void writeChoice(page::PageSink &sink, const char *before, const Text &choice, const QString &i)
 {
-    sink << "\r\n" << before << "<input type=\"radio\" value=\"" << page::escapeForAttribute(choice)
-         << QStringLiteral("\" name=\"repetud%1\"  onclick=\"changement%1()\" onblur=\"nw%1()\">"
+    sink << "\r\n" << before << "<input type=\"radio\" value=\"";
+    page::writeForAttribute(sink, choice);
+    sink << QStringLiteral("\" name=\"repetud%1\"  onclick=\"changement%1()\" onblur=\"nw%1()\">"
                            "<font face=\"verdana\">").arg(i)
          << choice << "</font>";
 }
 
-void writeQuestionRow(page::PageSink &sink, const MultipleChoiceQuestion &q, const QString &i)
+template <typename Text>
+void writeQuestionRow(page::PageSink &sink, const BasicMultipleChoiceQuestion<Text> &q, const QString &i)
 {
     sink << "\r\n<TR><td><font color=\"blue\" face=\"verdana\"> " << q.question << "&nbsp;</font></td>";
     writeChoice(sink, "<td>", q.choices[0], i);
     writeChoice(sink, "<br>", q.choices[1], i);
     writeChoice(sink, "<br>", q.choices[2], i);
-    sink << "\r\n</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider" << i << "('"
-         << page::scriptArgumentInAttribute(q.exactAnswer) << "')\"></td>"
+    sink << "\r\n</td><td><input type =\"button\" value=\"Valider\" OnClick=\"valider" << i << "('";
+    page::writeScriptArgumentInAttribute(sink, q.exactAnswer);
+    sink << "')\"></td>"
          << QStringLiteral("\r\n<td><input type=\"text\" SIZE=20 name=\"nom%1\" value=\"\"></td>"
                            "\r\n<td><input type=\"text\" size=8 name=\"app%1\" value=\"\"></td>"
                            "\r\n<td><input type=\"text\" size=10 name=\"point%1\" value=\"\"></td></tr>")
                 .arg(i);
 }
 
-void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
+template <typename Text>
+void write(page::PageSink &sink, const BasicMultipleChoiceExercise<Text> &exercise)
 {
     sink << page::kHeadLine << page::fixedScriptStart() << "\r\n\r\nvar stot=0; var total=0;";
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
@@ -100,7 +106,12 @@ void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 
 PageText build(const MultipleChoiceExercise &exercise)
 {
-    return PageText::of(exercise, write);
+    return PageText::of(exercise, write<QString>);
+}
+
+PageText buildCp1252(const BasicMultipleChoiceExercise<page::LongText> &exercise)
+{
+    return PageText::of(exercise, write<page::LongText>);
 }
 
 } // namespace multiple_choice_page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "core/page/LongText.h"
 #include "core/page/PageText.h"
 
 // The student page of a multiple-choice exercise: one part for the page
@@ -8,5 +9,7 @@
 namespace multiple_choice_page {
 
 PageText build(const MultipleChoiceExercise &exercise);
+// The same from the file's bytes, as the converter reads them.
+PageText buildCp1252(const BasicMultipleChoiceExercise<page::LongText> &exercise);
 
 } // namespace multiple_choice_page

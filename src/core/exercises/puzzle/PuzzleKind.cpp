@@ -2,6 +2,7 @@
 
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/text/Cp1252.h"
 
 ExerciseKind puzzleKind()
 {
@@ -13,8 +14,9 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
-        [](QStringList lines, QByteArray sourceText) {
-            return puzzle_page::build(puzzle_layout::read(std::move(lines)), page::LongText::ofCp1252(std::move(sourceText)));
+        [](QByteArrayList lines) {
+            page::LongText sourceText = page::takeLongText(lines, puzzle_layout::kItemLineCount);
+            return puzzle_page::build(puzzle_layout::read(cp1252::decode(lines)), std::move(sourceText));
         },
     };
 }

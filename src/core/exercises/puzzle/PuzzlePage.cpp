@@ -145,7 +145,7 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise, const page::Lon
 
 PageText build(const PuzzleExercise &exercise)
 {
-    return build(exercise, exercise.sourceText);
+    return build(exercise, page::LongText(exercise.sourceText));
 }
 
 PageText build(const PuzzleExercise &exercise, page::LongText sourceText)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <cstdint>
 #include <vector>
 
 namespace word_order {
@@ -147,8 +147,9 @@ const std::array<Elements, 0x2200> &table()
 // What a character weighs: from the table, or worked out into spare.
 const Elements &elementsFor(char16_t unit, Elements &spare)
 {
-    if (unit < table().size())
-        return table()[unit];
+    static const std::array<Elements, 0x2200> &known = table();
+    if (unit < known.size())
+        return known[unit];
     spare = elementsOf(unit);
     return spare;
 }
@@ -235,17 +236,37 @@ std::u16string_view SortKeys::operator[](qsizetype n) const
 QStringList sorted(QStringList words)
 {
     const SortKeys keys(words);
-    std::vector<qsizetype> order(size_t(words.size()));
-    std::iota(order.begin(), order.end(), 0);
-    const auto less = [&keys](qsizetype x, qsizetype y) { return keys[x] < keys[y]; };
+    // Each word with the first units of its key, packed so that comparing
+    // them compares those units: most comparisons end there, without
+    // reaching into the keys. Equal keys are the same word (a key ends with
+    // the word's characters), so any sort is as stable as a stable one.
+    struct Entry
+    {
+        std::array<std::uint64_t, 2> prefix;
+        qsizetype word;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(words.size()));
+    for (qsizetype n = 0; n < words.size(); ++n) {
+        const std::u16string_view key = keys[n];
+        std::array<std::uint64_t, 2> prefix{};
+        for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
+            prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
+        entries.push_back({prefix, n});
+    }
+    const auto less = [&keys](const Entry &x, const Entry &y) {
+        if (x.prefix != y.prefix)
+            return x.prefix < y.prefix;
+        return keys[x.word] < keys[y.word];
+    };
     // A bank read back from its own file is in order already.
-    if (std::is_sorted(order.cbegin(), order.cend(), less))
+    if (std::is_sorted(entries.cbegin(), entries.cend(), less))
         return words;
-    std::stable_sort(order.begin(), order.end(), less);
+    std::sort(entries.begin(), entries.end(), less);
     QStringList result;
     result.reserve(words.size());
-    for (const qsizetype n : order)
-        result.append(std::move(words[n]));
+    for (const Entry &entry : entries)
+        result.append(std::move(words[entry.word]));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
+#include "core/text/Cp1252.h"
 
 ExerciseKind wordPathKind()
 {
@@ -13,9 +14,10 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
-        [](QStringList lines, QByteArray clueLines) {
-            const word_path_layout::Clues clues = word_path_layout::cluesOf(page::LongText::ofCp1252(std::move(clueLines)));
-            return word_path_page::build(word_path_layout::read(std::move(lines)), clues.horizontal, clues.vertical);
+        [](QByteArrayList lines) {
+            const word_path_layout::Clues clues =
+                word_path_layout::cluesOf(page::takeLongText(lines, WordPathExercise::kCellCount));
+            return word_path_page::build(word_path_layout::read(cp1252::decode(lines)), clues.horizontal, clues.vertical);
         },
     };
 }

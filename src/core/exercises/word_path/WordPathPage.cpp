@@ -128,7 +128,7 @@ void write(page::PageSink &sink, const WordPathExercise &exercise, const page::L
 
 PageText build(const WordPathExercise &exercise)
 {
-    return build(exercise, exercise.horizontalClues(), exercise.verticalClues());
+    return build(exercise, page::LongText(exercise.horizontalClues()), page::LongText(exercise.verticalClues()));
 }
 
 PageText build(const WordPathExercise &exercise, page::LongText horizontalClues, page::LongText verticalClues)
