@@ -100,6 +100,9 @@ void plainTexts(benchmark::State &state, const QStringList &texts)
 }
 
 // A table holding the texts, a row of them an item, as the grid editors'.
+// Each cell shows the start of its text and holds the whole: the default
+// drawing would lay out each whole line of 400 KB, a hundred times slower
+// than anything a window can afford.
 void tableOfTexts(benchmark::State &state, const QList<QStringList> &rows)
 {
     QWidget window;
@@ -109,8 +112,11 @@ void tableOfTexts(benchmark::State &state, const QList<QStringList> &rows)
     for (auto _ : state) {
         table->clearContents();
         for (int row = 0; row < rows.size(); ++row) {
-            for (int column = 0; column < rows[row].size(); ++column)
-                table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+            for (int column = 0; column < rows[row].size(); ++column) {
+                auto *item = new QTableWidgetItem(rows[row][column].left(300));
+                item->setData(Qt::UserRole, rows[row][column]);
+                table->setItem(row, column, item);
+            }
         }
         settle();
     }

@@ -15,10 +15,13 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-# Three runs of each figure; the ratios use the median.
+# Nine runs of each figure, interleaved: the runs of a figure and of its
+# baseline alternate in a random order, so that a change in the machine's
+# load meanwhile weighs on both alike. The ratios use the medians.
 for bench in converter_bench editor_open_bench startup_bench; do
   echo "== $bench"
-  "$dir/bin/$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+  "$dir/bin/$bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true
 done
 # The others, with their own output.
 for bench in "$dir"/bin/*_bench; do

@@ -243,6 +243,7 @@ QStringList sorted(QStringList words)
     struct Entry
     {
         std::array<std::uint64_t, 2> prefix;
+        std::u16string_view key;
         qsizetype word;
     };
     std::vector<Entry> entries;
@@ -252,12 +253,12 @@ QStringList sorted(QStringList words)
         std::array<std::uint64_t, 2> prefix{};
         for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
             prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
-        entries.push_back({prefix, n});
+        entries.push_back({prefix, key, n});
     }
-    const auto less = [&keys](const Entry &x, const Entry &y) {
+    const auto less = [](const Entry &x, const Entry &y) {
         if (x.prefix != y.prefix)
             return x.prefix < y.prefix;
-        return keys[x.word] < keys[y.word];
+        return x.key < y.key;
     };
     // A bank read back from its own file is in order already.
     if (std::is_sorted(entries.cbegin(), entries.cend(), less))
