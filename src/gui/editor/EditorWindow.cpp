@@ -55,7 +55,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu *file = fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
     QAction *open = addItem(file, names.openCaption, names.openName);
     open->setShortcut(QKeySequence::Open);

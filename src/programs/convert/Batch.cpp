@@ -56,8 +56,8 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
-Outcome pending(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
-               const std::function<bool(QIODevice &)> &produce)
+Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
+                    const std::function<bool(QIODevice &)> &produce)
 {
     FileResult<PendingFile> written = PendingFile::write(
         conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
@@ -77,7 +77,7 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
         const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
         if (!bank.ok())
             return {bank.error(), {}};
-        return pending(conversion, options, sync,
+        return pendingWrite(conversion, options, sync,
                        [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
     }
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
@@ -94,7 +94,7 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    return pending(conversion, options, sync, produce);
+    return pendingWrite(conversion, options, sync, produce);
 }
 
 // Runs convert over the list, jobs at a time, with a progress line once
