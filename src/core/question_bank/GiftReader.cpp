@@ -47,7 +47,7 @@ QString unescaped(QStringView text)
     return platformText(plain).trimmed();
 }
 
-// The question's blocks: blank lines part them, comment lines are dropped.
+// The questions' blocks: blank lines part them, comment lines are dropped.
 QStringList blocksOf(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
