@@ -3,6 +3,7 @@
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/text/Cp1252.h"
+#include "core/exercises/puzzle/PuzzleQuestionBank.h"
 
 ExerciseKind puzzleKind()
 {
@@ -14,6 +15,7 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
+        [](QStringList lines, const QString &name) { return puzzleBank(puzzle_layout::read(std::move(lines)), name); },
         [](QByteArrayList lines) {
             page::LongText sourceText = page::takeLongText(lines, puzzle_layout::kItemLineCount);
             return puzzle_page::build(puzzle_layout::read(cp1252::decode(lines)), std::move(sourceText));

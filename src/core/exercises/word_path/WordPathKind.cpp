@@ -14,6 +14,7 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
+        nullptr, // no question type of the platforms fits a word path
         [](QByteArrayList lines) {
             const word_path_layout::Clues clues =
                 word_path_layout::cluesOf(page::takeLongText(lines, WordPathExercise::kCellCount));
