@@ -3,12 +3,13 @@
 namespace page {
 namespace {
 
-// The replacement of one character, or an empty view to copy it as it is.
-using Replacement = QLatin1StringView (*)(QChar c);
+// A replacement gives for one character its replacement, or an empty view
+// to copy it as it is. Each is its own type, so that it is inlined into
+// the loop over every character of a text.
 
 // Hands text on run by run between the replaced characters, each
 // replacement in its place; false when nothing was replaced at all.
-template <typename View, typename Run, typename With>
+template <typename View, typename Replacement, typename Run, typename With>
 bool forEachRun(View text, Replacement replacement, Run run, With with)
 {
     qsizetype from = 0;
@@ -28,6 +29,7 @@ bool forEachRun(View text, Replacement replacement, Run run, With with)
 
 // Most texts hold none of the characters to escape: they come back shared,
 // the others are copied once.
+template <typename Replacement>
 QString escaped(const QString &text, Replacement replacement)
 {
     QString out;
@@ -40,7 +42,7 @@ QString escaped(const QString &text, Replacement replacement)
 }
 
 // Text as a QStringView or as Cp1252Bytes.
-template <typename View>
+template <typename View, typename Replacement>
 void writeEscaped(PageSink &sink, View text, Replacement replacement)
 {
     const auto write = [&sink](auto part) { sink << part; };
@@ -61,25 +63,23 @@ QLatin1StringView scriptReplacement(QChar c, bool apostrophe)
     }
 }
 
-QLatin1StringView attributeReplacement(QChar c)
-{
+constexpr auto attributeReplacement = [](QChar c) {
     switch (c.unicode()) {
     case u'&': return QLatin1StringView("&amp;");
     case u'"': return QLatin1StringView("&quot;");
     default: return QLatin1StringView();
     }
-}
+};
 
 // The script escapes, then the attribute's over what they gave: only the
 // script's \" holds a character the attribute escapes.
-QLatin1StringView scriptArgumentReplacement(QChar c)
-{
+constexpr auto scriptArgumentReplacement = [](QChar c) {
     switch (c.unicode()) {
     case u'"': return QLatin1StringView("\\&quot;");
     case u'&': return QLatin1StringView("&amp;");
     default: return scriptReplacement(c, true);
     }
-}
+};
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "core/text/Cp1252.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstring>
 
 namespace page {
@@ -75,7 +77,10 @@ PageSink &PageSink::operator<<(Cp1252Bytes text)
 
 PageSink &PageSink::operator<<(int number)
 {
-    return *this << QLatin1StringView(QByteArray::number(number));
+    // Written in place: a page of 100 000 buttons numbers each.
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), number);
+    return *this << QLatin1StringView(digits, written.ptr);
 }
 
 bool PageSink::finish()
