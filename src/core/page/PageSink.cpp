@@ -71,7 +71,8 @@ PageSink &PageSink::operator<<(Cp1252Bytes text)
             ok_ = output_(text.bytes);
         return *this;
     }
-    std::memcpy(room(text.size()), text.bytes.data(), size_t(text.size()));
+    if (!text.isEmpty()) // an empty view may hold no address at all
+        std::memcpy(room(text.size()), text.bytes.data(), size_t(text.size()));
     return *this;
 }
 

@@ -160,44 +160,36 @@ bool marksPreviousL(QStringView word, qsizetype n)
     return word[n].unicode() == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
 }
 
-// One level of the word's weights, ended by 0, below every weight.
-template <typename Weight>
-void appendLevel(QStringView word, std::u16string &key, Weight weight)
-{
-    Elements spare;
-    for (qsizetype n = 0; n < word.size(); ++n) {
-        if (marksPreviousL(word, n))
-            continue;
-        for (const Element &e : elementsFor(word[n].unicode(), spare))
-            key += weight(e);
-    }
-    key += u'\0';
-}
-
-void appendAccents(QStringView word, std::u16string &key)
-{
-    Elements spare;
-    for (qsizetype n = 0; n < word.size(); ++n) {
-        if (marksPreviousL(word, n)) {
-            key.back() = char16_t(MiddleDot + 1);
-            continue;
-        }
-        for (const Element &e : elementsFor(word[n].unicode(), spare))
-            key += char16_t(e.accent + 1);
-    }
-    key += u'\0';
-}
-
 } // namespace
 
 void appendSortKey(QStringView word, std::u16string &key)
 {
-    // Level by level; the characters themselves last, so only the same
-    // word is equal.
-    appendLevel(word, key, [](const Element &e) { return e.primary; });
-    appendAccents(word, key);
-    appendLevel(word, key, [](const Element &e) { return char16_t(e.variant + 1); });
-    key.append(reinterpret_cast<const char16_t *>(word.utf16()), size_t(word.size()));
+    // Every element once, the l·l's point already on its l.
+    QVarLengthArray<Element, 64> elements;
+    Elements spare;
+    for (qsizetype n = 0; n < word.size(); ++n) {
+        if (marksPreviousL(word, n)) {
+            elements.back().accent = MiddleDot;
+            continue;
+        }
+        for (const Element &e : elementsFor(word[n].unicode(), spare))
+            elements.append(e);
+    }
+    // Level by level, each ended by 0, below every weight; the characters
+    // themselves last, so only the same word is equal.
+    const size_t at = key.size();
+    key.resize(at + 3 * (size_t(elements.size()) + 1) + size_t(word.size()));
+    char16_t *out = key.data() + at;
+    for (const Element &e : elements)
+        *out++ = e.primary;
+    *out++ = u'\0';
+    for (const Element &e : elements)
+        *out++ = char16_t(e.accent + 1);
+    *out++ = u'\0';
+    for (const Element &e : elements)
+        *out++ = char16_t(e.variant + 1);
+    *out++ = u'\0';
+    std::copy_n(reinterpret_cast<const char16_t *>(word.utf16()), word.size(), out);
 }
 
 std::u16string sortKey(QStringView word)
