@@ -94,6 +94,27 @@ private slots:
         }
         QVERIFY(right <= files->viewport()->width());
     }
+
+    // The values too, once the folder is read: "Fichier TLB", "2,00 Kio",
+    // the date.
+    void opensWideEnoughForEveryValue()
+    {
+        const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptOpen,
+                                           QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+                                           dir.filePath(QStringLiteral("capitales.TLB")));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY(rowNamed(*dialog, QStringLiteral("capitales.TLB")).isValid());
+        auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const QModelIndex file = rowNamed(*dialog, QStringLiteral("capitales.TLB"));
+        for (int column = 1; column < 4; ++column) {
+            const QModelIndex value = file.siblingAtColumn(column);
+            QTRY_VERIFY2(files->sizeHintForIndex(value).width() <= files->header()->sectionSize(column),
+                         qPrintable(value.data().toString()));
+        }
+        const QHeaderView *header = files->header();
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <= files->viewport()->width());
+    }
 };
 
 QTEST_MAIN(FileDialogTest)

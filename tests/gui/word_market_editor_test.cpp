@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"3"_s);
         auto *start = child<QPlainTextEdit>(editor, "text2");
         QTest::keyClicks(start, u"Bebemos"_s);
-        QTest::keyClick(start, Qt::Key_Return);
+        start->insertPlainText(u"\n"_s);
         QTest::keyClicks(start, u"mucha"_s);
         child<QPlainTextEdit>(editor, "text4")->insertPlainText(u"con el\r\ndesayuno."_s);
         child<QLineEdit>(editor, "Text3")->insert(u"lait\nfrais"_s);

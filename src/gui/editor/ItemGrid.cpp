@@ -56,6 +56,8 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     setWordWrap(false);
     setItemDelegate(new ShortTextDelegate(this));
     setCornerButtonEnabled(false);
+    // The arrows move between the cells; Tab goes on to the next control.
+    setTabKeyNavigation(false);
     // No wider than its columns, no taller than its rows.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 

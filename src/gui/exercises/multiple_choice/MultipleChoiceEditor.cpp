@@ -1,6 +1,7 @@
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 
 #include "gui/editor/GridEditor.h"
+#include "gui/exercises/multiple_choice/ExactAnswerRefusal.h"
 #include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
@@ -35,12 +36,7 @@ GridSetup questionGrid()
         setup.fields += {QStringLiteral("Choix %1").arg(n), 1750, QStringLiteral("Choix %1:").arg(n),
                          QStringLiteral("Text%1").arg(n + 2), Box::Line, 1};
     setup.labelBackground = QStringLiteral("rgb(192, 192, 255)");
-    setup.refusal = [](const QStringList &texts) {
-        const QString &answer = texts[1];
-        if (answer == texts[4] || answer == texts[3] || answer == texts[2])
-            return QString();
-        return QStringLiteral("La réponse exacte ne se trouve pas dans la liste des choix!");
-    };
+    setup.refusal = [](const QStringList &texts) { return exactAnswerRefusal(texts[1], texts.mid(2)); };
     return setup;
 }
 
@@ -87,6 +83,16 @@ MultipleChoiceExercise MultipleChoiceEditor::exercise() const
 void MultipleChoiceEditor::setExercise(const MultipleChoiceExercise &exercise)
 {
     questions_->setRows(rowsOf(exercise));
+}
+
+bool MultipleChoiceEditor::settleUnwrittenEdits()
+{
+    return questions_->settleUnwrittenRow();
+}
+
+void MultipleChoiceEditor::focusFirstPlace()
+{
+    questions_->focusFirstRow();
 }
 
 QStringList MultipleChoiceEditor::recordLines() const

@@ -15,12 +15,14 @@ public:
     MultipleChoiceEditor();
 
     MultipleChoiceExercise exercise() const;
+    bool settleUnwrittenEdits() override;
     void setExercise(const MultipleChoiceExercise &exercise);
 
 protected:
     QStringList recordLines() const override;
     void loadRecord(const QStringList &lines) override;
     PageText buildPage() const override;
+    void focusFirstPlace() override;
 
 private:
     GridEditor *questions_;

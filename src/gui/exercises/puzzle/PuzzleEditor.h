@@ -15,12 +15,14 @@ public:
     PuzzleEditor();
 
     PuzzleExercise exercise() const;
+    bool settleUnwrittenEdits() override;
     void setExercise(const PuzzleExercise &exercise);
 
 protected:
     QStringList recordLines() const override;
     void loadRecord(const QStringList &lines) override;
     PageText buildPage() const override;
+    void focusFirstPlace() override;
 
 private:
     void setSourceText(const QString &text);

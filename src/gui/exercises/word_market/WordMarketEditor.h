@@ -19,12 +19,14 @@ public:
 
     WordMarketExercise exercise() const;
     // The bank is expected in word order, as the .TLA reader gives it.
+    bool settleUnwrittenEdits() override;
     void setExercise(const WordMarketExercise &exercise);
 
 protected:
     QStringList recordLines() const override;
     void loadRecord(const QStringList &lines) override;
     PageText buildPage() const override;
+    void focusFirstPlace() override;
 
 private:
     QGroupBox *buildBankFrame();
