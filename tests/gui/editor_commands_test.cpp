@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +136,34 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Backtab);
             QCOMPARE(focusedName(), name);
         }
+    }
+
+    // A tab typed into a text goes into the student's page: Tab moves on,
+    // and Ctrl+Tab is there for a teacher who wants one.
+    void tabLeavesAMultiLineText_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("horizontal clues") << u"TLC"_s << u"horizontal"_s << u"vertical"_s;
+        QTest::newRow("vertical clues") << u"TLC"_s << u"vertical"_s << u"Command4"_s;
+        QTest::newRow("puzzle text") << u"TLD"_s << u"txtFichier"_s << u"grille01"_s;
+    }
+    void tabLeavesAMultiLineText()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, box);
+        QFETCH(QString, next);
+        open(extension);
+        auto *text = child<QPlainTextEdit>(editor.get(), qPrintable(box));
+        text->setFocus();
+        QTest::keyClicks(text, u"un"_s);
+        QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(text, u"deux"_s);
+        QCOMPARE(focused(), text);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(focusedName(), next);
+        QCOMPARE(text->toPlainText(), u"un\tdeux"_s);
     }
 
     void toolbarButtonsSayWhatTheyDo_data() { addKinds(); }

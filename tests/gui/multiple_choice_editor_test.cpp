@@ -128,6 +128,20 @@ private slots:
         }
     }
 
+    // Yes writes the row back with its check: a refused row stops the
+    // command, the panel kept as typed.
+    void refusedUnwrittenRowStopsTheCommand()
+    {
+        clickCell(editor, 2, 1);
+        fillPanel(u"Capitale ?"_s, u"Lyon"_s, {u"Paris"_s, u"Rome"_s, u"Berne"_s});
+        dialogs->answer(Dialogs::Answer::Yes);
+        click(editor, "Command5");
+        QCOMPARE(dialogs->messages(), QStringList{u"La réponse exacte ne se trouve pas dans la liste des choix!"_qs});
+        QCOMPARE(dialogs->shown().size(), 2); // no file dialog
+        QVERIFY(panelVisible());
+        QCOMPARE(cell(2, 1), QString());
+    }
+
     void clickFillsPanelAndWritesBackUnchanged()
     {
         writeRow(4, u"Q4"_s, u"b"_s, {u"a"_s, u"b"_s, u"c"_s});

@@ -117,7 +117,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     // A word reached with the arrow keys is chosen as a click chooses it;
     // the list moving on by itself, after "-", chooses nothing.
     connect(bank_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *item) {
-        if (item && bank_->hasFocus())
+        if (item && focusWidget() == bank_)
             wordBox_->setText(item->text());
     });
     connect(wordBox_, &QLineEdit::returnPressed, add, &QPushButton::click);
