@@ -6,7 +6,6 @@
 #include "gui/platform/Dialogs.h"
 
 #include <algorithm>
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -270,7 +269,8 @@ bool GridEditor::eventFilter(QObject *watched, QEvent *event)
 
 void GridEditor::closePanel()
 {
-    const bool hadFocus = panel_->isAncestorOf(QApplication::focusWidget());
+    // The window's own focus, also while a question stands before it.
+    const bool hadFocus = panel_->isAncestorOf(window()->focusWidget());
     panel_->hide();
     if (hadFocus)
         grid_->setFocus(Qt::OtherFocusReason);

@@ -112,6 +112,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     bank_->setAccessibleName(QStringLiteral("Listes des mots"));
+    bank_->setStyleSheet(edit_panel::focusFrame(QStringLiteral("QListWidget")));
     connect(bank_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem *item) { wordBox_->setText(item->text()); });
     // A word reached with the arrow keys is chosen as a click chooses it;
