@@ -24,6 +24,9 @@ protected:
     PageText buildPage() const override;
     void focusFirstPlace() override;
 
+private slots:
+    void importGiftQuestions();
+
 private:
     GridEditor *questions_;
 };
