@@ -411,7 +411,7 @@ private slots:
         QTest::addColumn<QString>("command");
         for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
                                          std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
-            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuScorm", "mnuApercu", "close"})
+            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuScorm", "mnuApercu", "mnuBanque", "close"})
                 QTest::addRow("%s, %s", name, command) << int(kind) << QString::fromLatin1(command);
         }
     }
@@ -420,6 +420,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, command);
         open(kind);
+        if (!editor->findChild<QAction *>(command) && command.startsWith(u"mnu"_s))
+            QSKIP("no such item for this kind");
         clickCell(editor.get(), 2, 1);
         QTest::keyClicks(focused(), u"en cours"_s);
         dialogs->answer(Dialogs::Answer::Cancel);

@@ -1,3 +1,4 @@
+#include "gui/platform/Dialogs.h"
 #include "gui/platform/FileDialog.h"
 
 #include <algorithm>
@@ -91,6 +92,28 @@ private slots:
         QCOMPARE(file.siblingAtColumn(3).data().toString(), QStringLiteral("05/03/2024 14:07"));
         QCOMPARE(rowNamed(*dialog, QStringLiteral("exercices")).siblingAtColumn(2).data().toString(),
                  QStringLiteral("Dossier"));
+    }
+
+    // What the program's dialogs give for a typed name: the Qt dialog
+    // itself follows the filter picked among several.
+    void aNameWithoutExtensionGetsTheFiltersFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        const QString exercises = u"Fichiers exercices (*.TLB)|*.TLB"_s;
+        const QString banks = u"GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"_s;
+        QTest::newRow("none") << u"/d/capitales"_s << exercises << u"/d/capitales.TLB"_s;
+        QTest::newRow("of several filters") << u"/d/banque"_s << banks << u"/d/banque.txt"_s;
+        QTest::newRow("one of its own") << u"/d/banque.xml"_s << banks << u"/d/banque.xml"_s;
+        QTest::newRow("a dot in a folder's name") << u"/d.v2/capitales"_s << exercises << u"/d.v2/capitales.TLB"_s;
+    }
+    void aNameWithoutExtensionGetsTheFiltersFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QCOMPARE(withFilterExtension(typed, filter), name);
     }
 
     void opensWideEnoughForEveryColumnCaption()

@@ -182,7 +182,8 @@ void EditorWindow::showEvent(QShowEvent *event)
 
 void EditorWindow::exportQuestionBank()
 {
-    bankWriter_.write(recordLines(), document_->path());
+    if (settleUnwrittenEdits())
+        bankWriter_.write(recordLines(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

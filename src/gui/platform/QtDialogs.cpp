@@ -59,7 +59,9 @@ QString withFilterExtension(const QString &name, const QString &filter)
 {
     // As a file dialog's default suffix: only a name with no dot at all
     // gets one; a folder's name stays, for the write to refuse it.
-    const QString pattern = filter.mid(filter.indexOf(QLatin1Char('|')) + 1);
+    // Of several filters, the first: the Qt dialog itself gives a name the
+    // extension of the filter the teacher picked.
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1);
     const QFileInfo typed(name);
     if (!pattern.startsWith(QLatin1String("*.")) || typed.fileName().contains(QLatin1Char('.')) || typed.isDir())
         return name;
