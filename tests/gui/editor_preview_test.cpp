@@ -39,13 +39,12 @@ class EditorPreviewTest : public DialogsTest
     }
 
     // The program that shows one preview and waits, under that temporary
-    // folder.
+    // folder, on this test's platform: one with desktop services.
     void startPreviewProgram(QProcess &program, const QString &temporaryFolder)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PATH"), browserDir.path());
         environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(LEXIMA_PREVIEW_PROGRAM));
         QVERIFY(program.waitForStarted());
