@@ -1,6 +1,6 @@
 #include "core/exercises/word_market/WordMarketKind.h"
 
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 
 ExerciseKind wordMarketKind()
@@ -10,7 +10,7 @@ ExerciseKind wordMarketKind()
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
         0,
-        [](QStringList lines) { return word_market_page::build(tla::read(std::move(lines))); },
-        [](const QStringList &lines) { return tla::write(tla::read(lines)); },
+        [](QStringList lines) { return word_market_page::build(word_market_layout::read(std::move(lines))); },
+        [](const QStringList &lines) { return word_market_layout::write(word_market_layout::read(lines)); },
     };
 }
