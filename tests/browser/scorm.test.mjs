@@ -248,6 +248,67 @@ for (const { kind, exercise, run, raw } of repetitions) {
   });
 }
 
+// The page reloaded inside the frame starts over; what was counted stays
+// counted, each item still once.
+const reloads = [
+  {
+    kind: 'multiple choice',
+    exercise: () => fixture('multiple_choice/capitales.TLB'),
+    before: (s) => answerQuestions(s, [1, 2], 2),
+    after: async (s) => {
+      await answerQuestion(s, 1, false);
+      await answerQuestion(s, 3, true);
+    },
+    then: { raw: '30', status: 'incomplete' },
+  },
+  {
+    kind: 'word market',
+    exercise: () => fixture('word_market/espanol.TLA'),
+    before: (s) => validateSentence(s, 1, spanishWrong),
+    after: (s) => validateSentence(s, 1, spanishAnswers[0]),
+    then: { raw: '5', status: 'incomplete' },
+  },
+  {
+    kind: 'word path',
+    exercise: () => wordPath(['C', 'H', 'A', 'T']),
+    before: async (s) => {
+      await placeLetter(s, 0, 'X');
+      await placeLetter(s, 0, 'C');
+    },
+    after: async (s) => {
+      await placeLetter(s, 0, 'C');
+      await placeLetter(s, 1, 'H');
+      await verify(s);
+    },
+    then: { raw: '38', status: 'failed' },
+  },
+  {
+    kind: 'puzzle',
+    exercise: () => fixture('puzzle/corbeau.TLD'),
+    before: async (s) => {
+      await puzzleField(s, 1).fill(ravenAnswers[0]);
+      for (let i = 8; i <= 10; i++) await puzzleField(s, i).fill('?');
+      await correct(s);
+    },
+    after: async (s) => {
+      for (let i = 1; i <= 10; i++) await puzzleField(s, i).fill(ravenAnswers[i - 1]);
+      await correct(s);
+    },
+    then: { raw: '10', status: 'failed' },
+  },
+];
+
+for (const { kind, exercise, before, after: afterReload, then } of reloads) {
+  test(`${kind}: a reloaded page starts over, its items still counted once`, async (t) => {
+    const s = await onPlatform(t, exercise());
+    await before(s);
+    await s.reload();
+    await afterReload(s);
+    await s.expectRecorded(then);
+    await assertFinished(s, then);
+  });
+}
+
 // The counters the page shows are text fields: what the student types
 // there never reaches the platform, only what the student does.
 const typedCounters = [

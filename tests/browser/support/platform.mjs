@@ -123,7 +123,12 @@ export async function openOnPlatform(t, packageDir, query = {}) {
   t.after(opened.close);
   const { page } = opened;
   const exercise = page.frameLocator('#sco').frameLocator('#exercice');
+  const exerciseFrame = () => page.frames().find((frame) => frame.url().endsWith('/package/exercice.html'));
+  // The launcher follows the page from the end of its load on: the task
+  // that completes the document fires the load events too.
+  const loaded = () => exerciseFrame().waitForFunction(() => document.readyState === 'complete');
   await exercise.locator('form').first().waitFor();
+  await loaded();
 
   const recorded = () => page.evaluate(() => {
     const { core } = window.cmi();
@@ -151,7 +156,11 @@ export async function openOnPlatform(t, packageDir, query = {}) {
     },
     // The frames of the launcher and of the exercise page.
     launcherFrame: () => page.frames().find((frame) => frame.url().endsWith('/package/index.html')),
-    exerciseFrame: () => page.frames().find((frame) => frame.url().endsWith('/package/exercice.html')),
+    exerciseFrame,
+    reload: async () => {
+      await exerciseFrame().goto(exerciseFrame().url());
+      await loaded();
+    },
     cmi: () => page.evaluate(() => window.cmi()),
     calls: () => page.evaluate(() => window.calls),
     commits: () => page.evaluate(() => window.commits),

@@ -3,17 +3,16 @@
 // green or red at its first "Correction" (valider, while vali is 0) and
 // does nothing at the later ones; the score is the green fields of that
 // first one, and no later Correction changes it.
-scoreReaders.push(function (page) {
+scoreReaders.push(function (page, kept) {
   var form = page.doc.forms.test;
   if (!form || !form.elements.b03Target01a) return null;
-  var corrected = null;
 
   function field(i) {
     return form.elements['b03Target0' + i + 'a'];
   }
 
   page.follow('valider', function () {
-    return corrected === null && page.win.vali === 0;
+    return !kept.corrected && page.win.vali === 0;
   }, function (first) {
     if (!first) return;
     var items = 0;
@@ -22,10 +21,10 @@ scoreReaders.push(function (page) {
       items++;
       if (field(i).style.borderTopColor === 'rgb(0, 255, 0)') green++;
     }
-    corrected = { score: percentOf(green, items), done: true };
+    kept.corrected = { score: percentOf(green, items), done: true };
   });
 
   return function () {
-    return corrected || { score: null, done: false };
+    return kept.corrected || { score: null, done: false };
   };
 });

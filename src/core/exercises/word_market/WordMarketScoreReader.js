@@ -4,14 +4,13 @@
 // sentence counts once: found at its n-th validation, it earns 1/n, and
 // its later validations change nothing. Right or wrong is the page's own
 // test, made on the answer field just before valider<i> runs.
-scoreReaders.push(function (page) {
+scoreReaders.push(function (page, kept) {
   var form = page.doc.forms.voca;
   if (!form || !form.elements.tgains) return null;
-  var sentences = [];
+  var sentences = kept.sentences || (kept.sentences = []);
 
   function followSentence(i) {
-    var sentence = { validations: 0, earned: 0 };
-    sentences.push(sentence);
+    var sentence = sentences[i - 1] || (sentences[i - 1] = { validations: 0, earned: 0 });
     page.follow('valider' + i, function (answer) {
       return form.elements['solution' + i].value === String(answer);
     }, function (right) {

@@ -8,12 +8,12 @@
 // which shows the solution, over the squares a letter button can fill:
 // a square whose letter has no button (an accented letter, an
 // apostrophe) cannot be earned and is left out.
-scoreReaders.push(function (page) {
+scoreReaders.push(function (page, kept) {
   var forms = page.doc.forms;
   if (!forms.mcroise || !forms.resultat || !forms.place) return null;
   var win = page.win;
-  var squares = Object.create(null);
-  var verified = null;
+  // Each square a letter button reached, by its index.
+  var squares = kept.squares || (kept.squares = Object.create(null));
 
   // The page's test of a letter placed on a square.
   function fits(letter, expected) {
@@ -38,7 +38,7 @@ scoreReaders.push(function (page) {
   page.follow('tt', function () {
     return { square: String(forms.place.elements.jeu.value), tries: win.essai, errors: win.erreur };
   }, function (before) {
-    if (verified || win.essai === before.tries) return;
+    if (kept.verified || win.essai === before.tries) return;
     var square = squares[before.square] || (squares[before.square] = { letters: 0, earned: 0 });
     if (square.earned > 0) return;
     square.letters++;
@@ -46,7 +46,7 @@ scoreReaders.push(function (page) {
   });
 
   page.follow('verif', function () {
-    return verified === null;
+    return !kept.verified;
   }, function (first) {
     if (!first) return;
     // The letter table the page has just rebuilt.
@@ -59,10 +59,10 @@ scoreReaders.push(function (page) {
       items++;
       if (squares[String(x)]) earned += squares[String(x)].earned;
     }
-    verified = { score: percentOf(earned, items), done: true };
+    kept.verified = { score: percentOf(earned, items), done: true };
   });
 
   return function () {
-    return verified || { score: null, done: false };
+    return kept.verified || { score: null, done: false };
   };
 });
