@@ -3,23 +3,19 @@
 // its own score.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser, fixturesDir, newWorkDir } from './support/browser.mjs';
+import { closeBrowser } from './support/browser.mjs';
 import { openOnPlatform, unpackedPackage } from './support/platform.mjs';
+import { answerQuestion, fixture } from './support/students.mjs';
 
 after(closeBrowser);
 
-function capitalsPackage() {
-  const exercise = join(newWorkDir(), 'capitales.TLB');
-  copyFileSync(join(fixturesDir, 'multiple_choice/capitales.TLB'), exercise);
-  return unpackedPackage(exercise);
-}
+const capitalsPackage = () => unpackedPackage(fixture('multiple_choice/capitales.TLB'));
 
-// Question 1 of capitales.TLB, answered right.
+// Question 1 answered right, whatever becomes of the score.
 async function answerFirstQuestion(s) {
-  await s.exercise.locator('input[name="repetud1"]').nth(1).click();
-  await s.exercise.locator('input[value="Valider"]').first().click();
+  await answerQuestion(s, 1, true);
   assert.equal(await s.exercise.locator('input[name="app1"]').inputValue(), 'Bravo');
   assert.equal(await s.exercise.locator('input[name="result"]').inputValue(), '5/5');
 }

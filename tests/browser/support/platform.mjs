@@ -1,7 +1,8 @@
 // A learning platform in miniature for the SCORM packages: the package is
 // converted with the real converter and unpacked, then served over HTTP
 // from 127.0.0.1 beside a host page that puts scorm-again's SCORM 1.2
-// runtime at window.API and opens the package's launcher in a frame.
+// runtime at window.API, behind a wrapper that records every call, and
+// opens the package's launcher in a frame.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
