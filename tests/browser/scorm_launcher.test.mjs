@@ -5,8 +5,8 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser } from './support/browser.mjs';
-import { openOnPlatform, unpackedPackage } from './support/platform.mjs';
+import { closeBrowser, openUrl } from './support/browser.mjs';
+import { openOnPlatform, startPlatform, unpackedPackage } from './support/platform.mjs';
 import { answerQuestion, fixture } from './support/students.mjs';
 
 after(closeBrowser);
@@ -40,6 +40,37 @@ for (const { api, calls, lastCall } of unusable) {
     assert.deepEqual(s.consoleErrors, []);
   });
 }
+
+test('a page still loading when the launcher starts is followed from its load on', async (t) => {
+  // The launcher's script held back until the page in its frame has begun.
+  const platform = await startPlatform(capitalsPackage(), {
+    'index.html': '</iframe>',
+    'exercice.html': '<title>EXERCICES TAVRONA LEXIMA</title>',
+  });
+  t.after(platform.stop);
+  let opening;
+  const pageBegun = new Promise((resolve) => {
+    opening = openUrl(platform.url, async (page) => {
+      page.on('framenavigated', (frame) => frame.url().endsWith('/package/exercice.html') && resolve(page));
+    });
+  });
+  const page = await pageBegun;
+  platform.release('index.html');
+  await page.waitForFunction(() => window.calls.includes('LMSCommit'));
+  platform.release('exercice.html');
+  const s = await opening;
+  t.after(s.close);
+
+  const exercise = page.frameLocator('#sco').frameLocator('#exercice');
+  await exercise.locator('input[name="repetud1"]').nth(1).click();
+  await exercise.locator('input[value="Valider"]').first().click();
+  await page.waitForFunction(() => window.commits.at(-1).raw === '10', null, { timeout: 5000 }).catch(() => {});
+  assert.deepEqual(await page.evaluate(() => window.commits), [
+    { raw: '', status: 'incomplete' },
+    { raw: '10', status: 'incomplete' },
+  ]);
+  assert.deepEqual(s.errors, []);
+});
 
 test('the page hidden, the session so far is committed; the session goes on', async (t) => {
   const s = await openOnPlatform(t, capitalsPackage());

@@ -72,7 +72,12 @@ const hostPage = `<!DOCTYPE html>
 const types = { '.html': 'text/html', '.xml': 'application/xml', '.js': 'text/javascript' };
 
 // Starts the platform on a free port; resolves to its address and a stop.
-export async function startPlatform(packageDir) {
+// A package file named in `held` is sent up to the end of the text given
+// for it, the rest only once release(name) is called.
+export async function startPlatform(packageDir, held = {}) {
+  const releases = {};
+  const released = Object.fromEntries(Object.keys(held).map((name) =>
+    [name, new Promise((resolve) => { releases[name] = resolve; })]));
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     try {
@@ -90,7 +95,15 @@ export async function startPlatform(packageDir) {
         if (!file.startsWith(packageDir + sep)) throw new Error('outside the package');
         const body = await readFile(file);
         response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-        response.end(body);
+        const name = file.slice(packageDir.length + 1);
+        if (name in held) {
+          const end = body.indexOf(held[name]) + held[name].length;
+          response.write(body.subarray(0, end));
+          await released[name];
+          response.end(body.subarray(end));
+        } else {
+          response.end(body);
+        }
       } else {
         throw new Error('not found');
       }
@@ -103,6 +116,7 @@ export async function startPlatform(packageDir) {
   const { port } = server.address();
   return {
     url: `http://127.0.0.1:${port}/`,
+    release: (name) => releases[name](),
     stop: () => new Promise((resolve) => {
       server.close(resolve);
       server.closeAllConnections();
