@@ -4,18 +4,15 @@
 #include "programs/convert/Batch.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
+#include "programs/convert/Plan.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QThread>
-
-#include <algorithm>
 
 namespace {
 
@@ -95,103 +92,27 @@ QSet<QString> namesNotInUtf8([[maybe_unused]] int argc, [[maybe_unused]] char *a
     return names;
 }
 
-QString unreadableNameRefusal(const QString &name)
-{
-    return QStringLiteral("Le nom du fichier %1 ne peut pas être lu : ses octets ne sont pas du texte UTF-8. "
-                          "Renommez le fichier pour le convertir.")
-        .arg(QDir::toNativeSeparators(name));
-}
-
-// Beside the exercise, under its name: the page, or the package.
-QString outputPathFor(const QString &exercisePath, const QString &suffix)
-{
-    const QFileInfo info(exercisePath);
-    return info.dir().filePath(info.completeBaseName() + suffix);
-}
-
-// The exercise files of a folder, in the order of their names.
-QStringList exerciseFilesIn(const QString &folder, bool recursive)
-{
-    QStringList files;
-    QDirIterator found(folder, QDir::Files | QDir::System,
-                       recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        if (exerciseKindForPath(path))
-            files += path;
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The same page however its folder is named; a batch has few folders, each
-// looked up once.
-QString pageIdentity(const QString &page, QHash<QString, QString> &canonicalFolders)
-{
-    const QFileInfo info(page);
-    const QString folder = info.absolutePath();
-    auto known = canonicalFolders.find(folder);
-    if (known == canonicalFolders.end()) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        known = canonicalFolders.insert(folder, canonical.isEmpty() ? folder : canonical);
-    }
-    return *known + QLatin1Char('/') + info.fileName();
-}
-
-QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const QString &suffix,
-                                 bool recursive, const QSet<QString> &unreadableNames)
-{
-    QList<Conversion> conversions;
-    const auto add = [&](const QString &input) {
-        Conversion conversion{input, output.isEmpty() ? outputPathFor(input, suffix) : output, {}};
-        const bool nameLost = unreadableNames.contains(input)
-                              || (input.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(input));
-        if (nameLost)
-            conversion.refusal = unreadableNameRefusal(input);
-        conversions += conversion;
-    };
-    for (const QString &input : inputs) {
-        if (!QFileInfo(input).isDir()) {
-            add(input);
-            continue;
-        }
-        const QStringList files = exerciseFilesIn(input, recursive);
-        if (files.isEmpty()) {
-            conversions += Conversion{input, {},
-                                      QStringLiteral("Le dossier %1 ne contient aucun fichier d'exercice.")
-                                          .arg(QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath()))};
-        }
-        for (const QString &file : files)
-            add(file);
-    }
-
-    // Two exercises of one call never share a page: the first has it.
-    QHash<QString, QString> firstInputOfPage;
-    QHash<QString, QString> canonicalFolders;
-    for (Conversion &conversion : conversions) {
-        if (!conversion.refusal.isEmpty())
-            continue;
-        const QString page = pageIdentity(conversion.page, canonicalFolders);
-        const auto first = firstInputOfPage.constFind(page);
-        if (first == firstInputOfPage.cend()) {
-            firstInputOfPage.insert(page, conversion.input);
-            continue;
-        }
-        conversion.refusal = QStringLiteral("Le fichier %1 n'est pas converti : sa page %2 est déjà celle de %3.")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(conversion.input).absoluteFilePath()),
-                                      QDir::toNativeSeparators(QFileInfo(conversion.page).absoluteFilePath()),
-                                      QDir::toNativeSeparators(QFileInfo(*first).absoluteFilePath()));
-    }
-    return conversions;
-}
-
 // QCommandLineParser's own error texts are English.
 QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return QStringLiteral("Option inconnue : %1%2 (voir --help).").arg(dashes, unknown.first());
+        // Short options group ("-fr"): the word typed is the one to show,
+        // and a file named like an option ("-f.TLB") needs a way out.
+        QString word = (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first();
+        for (const QString &argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))
+                && argument.contains(unknown.first())) {
+                word = argument;
+                break;
+            }
+        }
+        if (exerciseKindForPath(word))
+            return QStringLiteral("Option inconnue : %1. Pour convertir le fichier de ce nom, écrivez ./%1 ou -- %1.")
+                .arg(word);
+        return QStringLiteral("Option inconnue : %1 (voir --help).").arg(word);
     }
     const QString last = arguments.last();
     if (last == QLatin1String("-o"))
@@ -243,6 +164,11 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("L'option -o attend le nom de la page à écrire, pas un nom vide."));
         if (inputs.size() > 1 || QFileInfo(inputs.first()).isDir())
             return usageError(QStringLiteral("L'option -o ne s'emploie qu'avec un seul fichier d'exercice."));
+        // A slip of one word would put a page in place of an exercise.
+        if (exerciseKindForPath(page))
+            return usageError(QStringLiteral("La page %1 n'est pas écrite : ce nom est celui d'un fichier d'exercice, "
+                                             "jamais remplacé par une page, même avec -f.")
+                                  .arg(QDir::toNativeSeparators(page)));
         if (unreadableNames.contains(page))
             return usageError(QStringLiteral("Le nom de page %1 ne peut pas servir : ses octets ne sont pas du texte "
                                              "UTF-8. Choisissez un autre nom.")

@@ -3,51 +3,77 @@
 #include "core/conversion/PageConversion.h"
 #include "core/fileio/FileErrors.h"
 #include "core/fileio/PendingFile.h"
-#include "core/fileio/SystemFile.h"
 #include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
-#include <QSet>
-#include <QThreadPool>
+#include <QThread>
 
-#include <atomic>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
+// Pages published together with one sync: what a killed converter can
+// leave behind is bounded by it, and a sync serves many pages.
+constexpr qsizetype kGroupSize = 256;
+// Each conversion holds at most its exercise, the earlier page and the new one open.
+constexpr qint64 kFilesPerConversion = 3;
+
 struct Outcome
 {
+    FileError kind = FileError::None;
     QString failure;
     PendingFile pending;
 };
 
-// What the names alone refuse, before any reading: the exercise itself
-// as its page, a page that is not a regular file, an existing page
-// without -f.
-QString pageRefusal(const Conversion &conversion, bool force)
+Outcome failed(FileError kind, const QString &failure)
 {
-    using fileio::sys::Node;
-    const fileio::sys::NodeInfo here = fileio::sys::infoOf(conversion.page, false);
-    if (here.node == Node::Missing)
-        return {};
-    const fileio::sys::NodeInfo page = here.node == Node::SymbolicLink ? fileio::sys::infoOf(conversion.page) : here;
+    return {kind, failure, {}};
+}
+
+template <typename T>
+Outcome failed(const FileResult<T> &result)
+{
+    return failed(result.kind(), result.error());
+}
+
+fileio::Existing existingFor(const BatchOptions &options)
+{
+    return options.force ? fileio::Existing::ReplaceName : fileio::Existing::Keep;
+}
+
+// What the names alone refuse, before any reading, in the converter's
+// words: the exercise itself as its page, a folder, an existing page
+// without -f; the file layer's for the rest.
+Outcome pageRefusal(const Conversion &conversion, const BatchOptions &options)
+{
+    const FileResult<> free = fileio::mayTakeName(conversion.page, existingFor(options), conversion.input);
     const QString pageName = fileio::nativePath(conversion.page);
-    if (page.node != Node::Missing) {
-        const fileio::sys::NodeInfo input = fileio::sys::infoOf(conversion.input);
-        if (input.node == Node::Regular && input.device == page.device && input.inode == page.inode)
-            return QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
-                .arg(pageName, fileio::nativePath(conversion.input));
+    switch (free.kind()) {
+    case FileError::None: return {};
+    case FileError::SameFile:
+        return failed(free.kind(),
+                      QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
+                          .arg(pageName, fileio::nativePath(conversion.input)));
+    case FileError::Folder:
+        return failed(free.kind(),
+                      QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName));
+    case FileError::AlreadyExists:
+        return failed(free.kind(), QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName));
+    default: return failed(free);
     }
-    if (page.node == Node::Directory)
-        return QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName);
-    if (page.node != Node::Missing && page.node != Node::Regular)
-        return QStringLiteral("La page %1 n'est pas écrite : %2, qui n'est jamais remplacé, même avec -f.")
-            .arg(pageName, fileio::notOrdinaryReason(page.node));
-    if (!force)
-        return QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName);
-    return {};
 }
 
 bool writePage(QIODevice &device, const PageText &page)
@@ -55,99 +81,267 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
-Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
+Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
-        return {conversion.refusal, {}};
-    const QString refusal = pageRefusal(conversion, options.force);
-    if (!refusal.isEmpty())
-        return {refusal, {}};
+        return failed(FileError::Other, conversion.refusal);
+    Outcome refused = pageRefusal(conversion, options);
+    if (refused.kind != FileError::None)
+        return refused;
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
     if (!page.ok())
-        return {page.error(), {}};
+        return failed(page);
     FileResult<QByteArray> package;
     if (options.scormPackage) {
         package = scorm::packageOfPage(conversion.input, page.value(), conversion.page);
         if (!package.ok())
-            return {package.error(), {}};
+            return failed(package);
     }
     const auto produce = [&](QIODevice &device) {
         if (options.scormPackage)
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    FileResult<PendingFile> written = PendingFile::write(
-        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
+    FileResult<PendingFile> written = PendingFile::write(conversion.page, produce, existingFor(options), sync);
     if (!written.ok())
-        return {written.error(), {}};
-    return {{}, std::move(written).value()};
+        return failed(written);
+    return {FileError::None, {}, std::move(written).value()};
 }
 
-// Runs convert over the list, jobs at a time, with a progress line once
-// the work lasts.
-std::vector<Outcome> convertEach(const QList<Conversion> &conversions, const BatchOptions &options,
-                                 PendingFile::Sync sync)
+// A file too large for the memory left is that file's failure, not the
+// batch's end.
+Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
-    std::vector<Outcome> outcomes(conversions.size());
-    std::atomic<qsizetype> next = 0;
-    std::atomic<qsizetype> done = 0;
-    const auto work = [&] {
-        for (qsizetype n = next++; n < conversions.size(); n = next++) {
-            outcomes[n] = convert(conversions[n], options, sync);
-            ++done;
+    try {
+        return convertUnguarded(conversion, options, sync);
+    } catch (const std::bad_alloc &) {
+        return failed(FileError::OutOfMemory,
+                      QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire la page.")
+                          .arg(fileio::nativePath(conversion.input)));
+    }
+}
+
+// Workers as the machine allows: no more than its processors, nor than
+// the files it lets this process open.
+int workersFor(const BatchOptions &options, qsizetype conversions)
+{
+    const qint64 byFiles = qMax<qint64>(1, fileio::openFilesLeft() / kFilesPerConversion);
+    return int(qMax<qint64>(1, std::min<qint64>({options.jobs, QThread::idealThreadCount(), byFiles, conversions})));
+}
+
+// The conversions, run by the calling thread and as many helper threads as
+// could be started (none at all if the system gives none), handed out in
+// the order of the list and never more than two groups ahead of the
+// oldest group not yet published. A helper that finds no file descriptor
+// left puts its file back and stops, so fewer workers retry it; the
+// calling thread, last of all, waits and retries.
+class Conversions
+{
+public:
+    Conversions(const QList<Conversion> &list, const BatchOptions &options, PendingFile::Sync sync)
+        : list_(list), options_(options), sync_(sync), outcomes_(size_t(list.size())), done_(size_t(list.size()), false)
+    {
+    }
+
+    ~Conversions()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
         }
-    };
-    if (conversions.size() == 1) {
-        work();
-        return outcomes;
+        changed_.notify_all();
+        for (std::thread &helper : helpers_)
+            helper.join();
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(options.jobs);
-    for (qsizetype n = 0; n < qMin<qsizetype>(options.jobs, conversions.size()); ++n)
-        pool.start(work);
-    QElapsedTimer clock;
-    clock.start();
-    console::Progress progress;
-    while (!pool.waitForDone(100)) {
-        if (clock.elapsed() > 1000)
-            progress.show(done, conversions.size());
+
+    void startHelpers(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            try {
+                std::lock_guard<std::mutex> lock(mutex_);
+                helpers_.emplace_back([this] { help(); });
+                ++helpersRunning_;
+            } catch (const std::system_error &) {
+                return; // the threads started, or only this one, do it all
+            }
+        }
     }
-    progress.clear();
-    return outcomes;
+
+    // Converts until every conversion before end is done, then hands their
+    // outcomes over.
+    std::vector<Outcome> takeUpTo(qsizetype end, const std::function<void(qsizetype done)> &progress)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (doneUpTo_ < end) {
+            qsizetype n = -1;
+            if (claim(n)) {
+                lock.unlock();
+                Outcome outcome = runAsLastWorker(n, lock);
+                lock.lock();
+                finish(n, std::move(outcome));
+            } else {
+                changed_.wait_for(lock, std::chrono::milliseconds(100));
+            }
+            lock.unlock();
+            progress(doneCount_);
+            lock.lock();
+        }
+        std::vector<Outcome> taken;
+        taken.reserve(size_t(end - takenUpTo_));
+        for (qsizetype n = takenUpTo_; n < end; ++n)
+            taken.push_back(std::move(outcomes_[size_t(n)]));
+        takenUpTo_ = end;
+        lock.unlock();
+        changed_.notify_all(); // the window moved
+        return taken;
+    }
+
+private:
+    // Under the lock: the next conversion to run, if one may start now.
+    bool claim(qsizetype &n)
+    {
+        if (!retry_.empty()) {
+            n = retry_.front();
+            retry_.pop_front();
+            return true;
+        }
+        if (next_ < qMin<qsizetype>(list_.size(), takenUpTo_ + 2 * kGroupSize)) {
+            n = next_++;
+            return true;
+        }
+        return false;
+    }
+
+    void finish(qsizetype n, Outcome outcome)
+    {
+        outcomes_[size_t(n)] = std::move(outcome);
+        done_[size_t(n)] = true;
+        ++doneCount_;
+        while (doneUpTo_ < list_.size() && done_[size_t(doneUpTo_)])
+            ++doneUpTo_;
+    }
+
+    void help()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            qsizetype n = -1;
+            if (!claim(n)) {
+                if (stopping_ || next_ >= list_.size())
+                    break;
+                changed_.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            Outcome outcome = convert(list_[n], options_, sync_);
+            lock.lock();
+            if (outcome.kind == FileError::TooManyOpenFiles) {
+                retry_.push_back(n);
+                break;
+            }
+            finish(n, std::move(outcome));
+            changed_.notify_all();
+        }
+        --helpersRunning_;
+        lock.unlock();
+        changed_.notify_all();
+    }
+
+    // Lacking descriptors while helpers run, the file waits for one of them
+    // to finish or stop; alone, this thread waits a little and tries again.
+    Outcome runAsLastWorker(qsizetype n, std::unique_lock<std::mutex> &lock)
+    {
+        for (int attempt = 0;; ++attempt) {
+            Outcome outcome = convert(list_[n], options_, sync_);
+            if (outcome.kind != FileError::TooManyOpenFiles || attempt == 100)
+                return outcome;
+            lock.lock();
+            const bool alone = helpersRunning_ == 0;
+            if (!alone)
+                changed_.wait_for(lock, std::chrono::milliseconds(100));
+            lock.unlock();
+            if (alone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const QList<Conversion> &list_;
+    const BatchOptions &options_;
+    const PendingFile::Sync sync_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::thread> helpers_;
+    std::vector<Outcome> outcomes_;
+    std::vector<bool> done_;
+    std::deque<qsizetype> retry_;
+    qsizetype next_ = 0;
+    qsizetype doneUpTo_ = 0; // every conversion before it is done
+    qsizetype doneCount_ = 0;
+    qsizetype takenUpTo_ = 0;
+    int helpersRunning_ = 0;
+    bool stopping_ = false;
+};
+
+// A converter killed (kill -9, out of memory) leaves its temporary files;
+// a later run over the same pages removes them.
+void removeStaleTemporaries(const QList<Conversion> &conversions)
+{
+    QHash<QString, QStringList> pagesByFolder;
+    for (const Conversion &conversion : conversions) {
+        if (conversion.refusal.isEmpty()) {
+            const QFileInfo page(conversion.page);
+            pagesByFolder[page.absolutePath()] += page.fileName();
+        }
+    }
+    for (auto folder = pagesByFolder.cbegin(); folder != pagesByFolder.cend(); ++folder)
+        fileio::removeStaleTemporaries(folder.key(), folder.value());
 }
 
 } // namespace
 
 bool convertAll(const QList<Conversion> &conversions, const BatchOptions &options)
 {
-    // One file syncs on its own; a batch syncs once, before any of its
-    // pages takes its name.
+    removeStaleTemporaries(conversions);
+    // One file syncs on its own; a batch syncs once a group, before any
+    // page of the group takes its name.
     const PendingFile::Sync sync = conversions.size() == 1 ? PendingFile::Sync::Now : PendingFile::Sync::WithBatch;
-    std::vector<Outcome> outcomes = convertEach(conversions, options, sync);
+    Conversions work(conversions, options, sync);
+    work.startHelpers(workersFor(options, conversions.size()) - 1);
 
-    QString syncFailure;
-    if (sync == PendingFile::Sync::WithBatch) {
-        QSet<QString> folders;
-        for (const Outcome &outcome : outcomes) {
-            if (outcome.failure.isEmpty())
-                folders.insert(outcome.pending.folder());
+    QElapsedTimer clock;
+    clock.start();
+    console::Progress progress;
+    const auto showProgress = [&](qsizetype done) {
+        if (clock.elapsed() > 1000)
+            progress.show(done, conversions.size());
+    };
+    bool allConverted = true;
+    for (qsizetype start = 0; start < conversions.size(); start += kGroupSize) {
+        std::vector<Outcome> group = work.takeUpTo(qMin(start + kGroupSize, conversions.size()), showProgress);
+        QList<PendingFile *> written;
+        for (Outcome &outcome : group) {
+            if (outcome.kind == FileError::None)
+                written += &outcome.pending;
         }
-        const FileResult<> synced = syncFileSystemsOf(folders.values());
-        syncFailure = synced.error();
-    }
-
-    bool allConverted = syncFailure.isEmpty();
-    if (!syncFailure.isEmpty())
-        console::printError(syncFailure);
-    for (Outcome &outcome : outcomes) {
-        if (outcome.failure.isEmpty() && syncFailure.isEmpty()) {
-            const FileResult<> published = outcome.pending.publish();
-            outcome.failure = published.error();
-        }
-        if (!outcome.failure.isEmpty()) {
-            console::printError(outcome.failure);
+        const FileResult<QList<FileResult<>>> published = publishTogether(written);
+        progress.clear();
+        if (!published.ok()) { // the sync's own message says it once for all
+            console::printError(published.error());
             allConverted = false;
         }
+        qsizetype writtenAt = 0;
+        for (Outcome &outcome : group) {
+            if (outcome.kind == FileError::None && published.ok()) {
+                const FileResult<> &result = published.value()[writtenAt++];
+                outcome.kind = result.kind();
+                outcome.failure = result.error();
+            }
+            if (outcome.kind != FileError::None) {
+                console::printError(outcome.failure);
+                allConverted = false;
+            }
+        }
     }
+    progress.clear();
     return allConverted;
 }
