@@ -218,7 +218,8 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm"})
+                                 "tube nommé", "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
+                                 "commence par un point", "nommée comme un fichier d'exercice", "au plus"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
