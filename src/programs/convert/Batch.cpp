@@ -182,8 +182,9 @@ public:
             } else {
                 changed_.wait_for(lock, std::chrono::milliseconds(100));
             }
+            const qsizetype done = doneCount_;
             lock.unlock();
-            progress(doneCount_);
+            progress(done);
             lock.lock();
         }
         std::vector<Outcome> taken;
