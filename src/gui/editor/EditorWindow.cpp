@@ -49,13 +49,14 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind)
+    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
     QAction *open = addItem(file, names.openCaption, names.openName);
     open->setShortcut(QKeySequence::Open);
@@ -68,7 +69,12 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
-    file->addSeparator()->setObjectName(names.lowerSeparatorName);
+    if (kind.questionBank) {
+        connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
+                &QAction::triggered, this, &EditorWindow::exportQuestionBank);
+    }
+    lowerSeparator_ = file->addSeparator();
+    lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
@@ -98,6 +104,14 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+}
+
+QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
+{
+    auto *action = new QAction(caption, fileMenu_);
+    action->setObjectName(name);
+    fileMenu_->insertAction(lowerSeparator_, action);
+    return action;
 }
 
 QWidget *EditorWindow::makeCentralWidget()
@@ -137,6 +151,11 @@ void EditorWindow::convertToPage()
 void EditorWindow::exportPackage()
 {
     packageWriter_.write(buildPage(), document_->path());
+}
+
+void EditorWindow::exportQuestionBank()
+{
+    bankWriter_.write(recordLines(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

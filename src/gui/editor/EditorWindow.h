@@ -4,6 +4,7 @@
 #include "core/page/PageText.h"
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/HtmlPageWriter.h"
+#include "gui/editor/QuestionBankWriter.h"
 #include "gui/editor/ScormPackageWriter.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 // Captions and object names of an editor's "&Fichier" menu; the four kinds
@@ -44,6 +46,8 @@ public:
     void convertToPage();
     // The same page, packaged for a learning platform.
     void exportPackage();
+    // Its questions, for a learning platform's question bank.
+    void exportQuestionBank();
 
     // Shows the window centred where the other one stands, inside the
     // screen, so the teacher's eyes need not look for it.
@@ -62,6 +66,9 @@ protected:
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
 
+    // An item of the editor's own in the file menu, above "Fermer".
+    QAction *addFileMenuItem(const QString &caption, const QString &name);
+
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
 
@@ -78,6 +85,9 @@ private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
     ScormPackageWriter packageWriter_;
+    QuestionBankWriter bankWriter_;
+    QMenu *fileMenu_;
+    QAction *lowerSeparator_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };

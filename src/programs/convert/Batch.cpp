@@ -81,6 +81,15 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
+Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
+                     const std::function<bool(QIODevice &)> &produce)
+{
+    FileResult<PendingFile> written = PendingFile::write(conversion.page, produce, existingFor(options), sync);
+    if (!written.ok())
+        return failed(written);
+    return {FileError::None, {}, std::move(written).value()};
+}
+
 Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
@@ -88,6 +97,13 @@ Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &optio
     Outcome refused = pageRefusal(conversion, options);
     if (refused.kind != FileError::None)
         return refused;
+    if (options.questionBank) {
+        const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
+        if (!bank.ok())
+            return failed(bank);
+        return pendingWrite(conversion, options, sync,
+                            [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
+    }
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
     if (!page.ok())
         return failed(page);
@@ -102,10 +118,7 @@ Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &optio
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    FileResult<PendingFile> written = PendingFile::write(conversion.page, produce, existingFor(options), sync);
-    if (!written.ok())
-        return failed(written);
-    return {FileError::None, {}, std::move(written).value()};
+    return pendingWrite(conversion, options, sync, produce);
 }
 
 // A file too large for the memory left is that file's failure, not the

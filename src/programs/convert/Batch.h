@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/question_bank/BankFile.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One exercise file of the command line (or of a folder) and its page.
 struct Conversion
@@ -16,6 +20,7 @@ struct BatchOptions
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
+    std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
 };
 
 // Converts every file, jobs at a time (as many as the machine allows),
