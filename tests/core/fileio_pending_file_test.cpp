@@ -165,6 +165,26 @@ private slots:
 #endif
     }
 
+    void failedWriteGivesItsReasonEvenMidway()
+    {
+        SKIP_ON_WINDOWS("pas de limite de taille des fichiers");
+#ifndef Q_OS_WIN
+        const QString target = at(u"page.HTML"_s);
+        QVERIFY(writeBytes(target, "ancien"));
+        // Larger than the sink holds, so a write fails while producing.
+        const QByteArray big(4 << 20, 'x');
+        FileResult<> written;
+        {
+            failing_disk::FileSizeLimit limit(4096);
+            written = fileio::writeFileAtomically(target, big);
+        }
+        QCOMPARE(written.kind(), FileError::TooLarge);
+        QVERIFY2(written.error().contains(u"dépasse la taille permise"_s), qPrintable(written.error()));
+        QCOMPARE(fileBytes(target), QByteArray("ancien"));
+        QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.HTML"_s});
+#endif
+    }
+
     void fileReachesTheDiskBeforeItsName()
     {
         const QString target = at(u"page.HTML"_s);

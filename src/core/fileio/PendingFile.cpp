@@ -266,12 +266,14 @@ FileResult<PendingFile> PendingFile::write(const QString &path, const std::funct
     };
     FileSink sink(createTemporary, earlier);
     const bool produced = produce(sink);
-    const bool drained = produced && sink.drain();
+    if (produced)
+        sink.drain();
     if (earlier >= 0)
         fileio::sys::closeFile(earlier);
     const int fd = sink.fd();
-    int failure = produced && !drained ? sink.failure() : 0;
-    if (!produced) {
+    // A write that failed is why the producer gave up: its reason is said.
+    int failure = sink.failure();
+    if (failure == 0 && !produced) {
         if (fd >= 0)
             fileio::sys::closeFile(fd);
         file.discard();
