@@ -158,7 +158,8 @@ bool forEachEntry(const QString &folder, const std::function<void(const QString 
         errno = ENOTDIR;
         return false;
     }
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Files hidden by their attribute stay out, as in the file manager.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
         const QFileInfo info = entries.fileInfo();

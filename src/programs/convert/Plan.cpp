@@ -108,14 +108,14 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
     QList<Conversion> planned;
     planned.reserve(conversions.size());
     for (Conversion &conversion : conversions) {
-        if (!conversion.refusal.isEmpty()) {
-            planned += conversion;
-            continue;
-        }
         const QString input = identity(conversion.input, canonicalFolders);
         if (inputsSeen.contains(input))
             continue;
         inputsSeen.insert(input);
+        if (!conversion.refusal.isEmpty()) {
+            planned += conversion;
+            continue;
+        }
         const QString page = identity(conversion.page, canonicalFolders);
         const auto first = firstInputOfPage.constFind(page);
         if (first == firstInputOfPage.cend())
