@@ -26,7 +26,8 @@ NodeInfo infoOf(int fd);
 // Follows symbolic links unless told not to (then Node::SymbolicLink).
 NodeInfo infoOf(const QString &path, bool followLinks = true);
 
-// Calls each with every entry of the folder but "." and "..": its name, whether
+// Calls each with every entry of the folder but "." and ".." (on Windows,
+// but those hidden by their attribute too): its name, whether
 // that name gives back the entry's own bytes (not when they are not UTF-8),
 // and its node, links not followed (Node::Other when it cannot be told).
 // False with errno if the folder cannot be read.
