@@ -5,8 +5,8 @@
 #include "core/fileio/PendingFile.h"
 #include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
+#include "programs/convert/Workers.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -14,13 +14,9 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
+#include <span>
 #include <vector>
 
 namespace {
@@ -142,160 +138,6 @@ int workersFor(const BatchOptions &options, qsizetype conversions)
     return int(qMax<qint64>(1, std::min<qint64>({options.jobs, QThread::idealThreadCount(), byFiles, conversions})));
 }
 
-// The conversions, run by the calling thread and as many helper threads as
-// could be started (none at all if the system gives none), handed out in
-// the order of the list and never more than two groups ahead of the
-// oldest group not yet published. A helper that finds no file descriptor
-// left puts its file back and stops, so fewer workers retry it; the
-// calling thread, last of all, waits and retries.
-class Conversions
-{
-public:
-    Conversions(const QList<Conversion> &list, const BatchOptions &options, PendingFile::Sync sync)
-        : list_(list), options_(options), sync_(sync), outcomes_(size_t(list.size())), done_(size_t(list.size()), false)
-    {
-    }
-
-    ~Conversions()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        for (std::thread &helper : helpers_)
-            helper.join();
-    }
-
-    void startHelpers(int count)
-    {
-        for (int n = 0; n < count; ++n) {
-            try {
-                std::lock_guard<std::mutex> lock(mutex_);
-                helpers_.emplace_back([this] { help(); });
-                ++helpersRunning_;
-            } catch (const std::system_error &) {
-                return; // the threads started, or only this one, do it all
-            }
-        }
-    }
-
-    // Converts until every conversion before end is done, then hands their
-    // outcomes over.
-    std::vector<Outcome> takeUpTo(qsizetype end, const std::function<void(qsizetype done)> &progress)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (doneUpTo_ < end) {
-            qsizetype n = -1;
-            if (claim(n)) {
-                lock.unlock();
-                Outcome outcome = runAsLastWorker(n, lock);
-                lock.lock();
-                finish(n, std::move(outcome));
-            } else {
-                changed_.wait_for(lock, std::chrono::milliseconds(100));
-            }
-            const qsizetype done = doneCount_;
-            lock.unlock();
-            progress(done);
-            lock.lock();
-        }
-        std::vector<Outcome> taken;
-        taken.reserve(size_t(end - takenUpTo_));
-        for (qsizetype n = takenUpTo_; n < end; ++n)
-            taken.push_back(std::move(outcomes_[size_t(n)]));
-        takenUpTo_ = end;
-        lock.unlock();
-        changed_.notify_all(); // the window moved
-        return taken;
-    }
-
-private:
-    // Under the lock: the next conversion to run, if one may start now.
-    bool claim(qsizetype &n)
-    {
-        if (!retry_.empty()) {
-            n = retry_.front();
-            retry_.pop_front();
-            return true;
-        }
-        if (next_ < qMin<qsizetype>(list_.size(), takenUpTo_ + 2 * kGroupSize)) {
-            n = next_++;
-            return true;
-        }
-        return false;
-    }
-
-    void finish(qsizetype n, Outcome outcome)
-    {
-        outcomes_[size_t(n)] = std::move(outcome);
-        done_[size_t(n)] = true;
-        ++doneCount_;
-        while (doneUpTo_ < list_.size() && done_[size_t(doneUpTo_)])
-            ++doneUpTo_;
-    }
-
-    void help()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            qsizetype n = -1;
-            if (!claim(n)) {
-                if (stopping_ || next_ >= list_.size())
-                    break;
-                changed_.wait(lock);
-                continue;
-            }
-            lock.unlock();
-            Outcome outcome = convert(list_[n], options_, sync_);
-            lock.lock();
-            if (outcome.kind == FileError::TooManyOpenFiles) {
-                retry_.push_back(n);
-                break;
-            }
-            finish(n, std::move(outcome));
-            changed_.notify_all();
-        }
-        --helpersRunning_;
-        lock.unlock();
-        changed_.notify_all();
-    }
-
-    // Lacking descriptors while helpers run, the file waits for one of them
-    // to finish or stop; alone, this thread waits a little and tries again.
-    Outcome runAsLastWorker(qsizetype n, std::unique_lock<std::mutex> &lock)
-    {
-        for (int attempt = 0;; ++attempt) {
-            Outcome outcome = convert(list_[n], options_, sync_);
-            if (outcome.kind != FileError::TooManyOpenFiles || attempt == 100)
-                return outcome;
-            lock.lock();
-            const bool alone = helpersRunning_ == 0;
-            if (!alone)
-                changed_.wait_for(lock, std::chrono::milliseconds(100));
-            lock.unlock();
-            if (alone)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    const QList<Conversion> &list_;
-    const BatchOptions &options_;
-    const PendingFile::Sync sync_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::thread> helpers_;
-    std::vector<Outcome> outcomes_;
-    std::vector<bool> done_;
-    std::deque<qsizetype> retry_;
-    qsizetype next_ = 0;
-    qsizetype doneUpTo_ = 0; // every conversion before it is done
-    qsizetype doneCount_ = 0;
-    qsizetype takenUpTo_ = 0;
-    int helpersRunning_ = 0;
-    bool stopping_ = false;
-};
-
 // A converter killed (kill -9, out of memory) leaves its temporary files;
 // a later run over the same pages removes them.
 void removeStaleTemporaries(const QList<Conversion> &conversions)
@@ -319,7 +161,14 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
     // One file syncs on its own; a batch syncs once a group, before any
     // page of the group takes its name.
     const PendingFile::Sync sync = conversions.size() == 1 ? PendingFile::Sync::Now : PendingFile::Sync::WithBatch;
-    Conversions work(conversions, options, sync);
+    std::vector<Outcome> outcomes(size_t(conversions.size()));
+    Workers work(conversions.size(), 2 * kGroupSize, [&](qsizetype n, bool lastTry) {
+        Outcome outcome = convert(conversions[n], options, sync);
+        if (outcome.kind == FileError::TooManyOpenFiles && !lastTry)
+            return false;
+        outcomes[size_t(n)] = std::move(outcome);
+        return true;
+    });
     work.startHelpers(workersFor(options, conversions.size()) - 1);
 
     QElapsedTimer clock;
@@ -331,7 +180,9 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
     };
     bool allConverted = true;
     for (qsizetype start = 0; start < conversions.size(); start += kGroupSize) {
-        std::vector<Outcome> group = work.takeUpTo(qMin(start + kGroupSize, conversions.size()), showProgress);
+        const qsizetype end = qMin(start + kGroupSize, conversions.size());
+        work.takeUpTo(end, showProgress);
+        const auto group = std::span(outcomes).subspan(size_t(start), size_t(end - start));
         QList<PendingFile *> written;
         for (Outcome &outcome : group) {
             if (outcome.kind == FileError::None)
@@ -354,6 +205,7 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
                 console::printError(outcome.failure);
                 allConverted = false;
             }
+            outcome = {}; // a long batch holds no more than its groups in flight
         }
     }
     progress.clear();
