@@ -2,6 +2,7 @@
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 namespace multiple_choice_page {
 namespace {
@@ -98,9 +99,17 @@ void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 
 } // namespace
 
-PageText build(const MultipleChoiceExercise &exercise)
+// A line break the file held inside a field (a lone LF, where the file
+// mixes line ends) could never be typed back by the student.
+PageText build(MultipleChoiceExercise exercise)
 {
-    return PageText::of(exercise, write);
+    for (MultipleChoiceQuestion &question : exercise.questions) {
+        makeSingleLine(question.question);
+        makeSingleLine(question.exactAnswer);
+        for (QString &choice : question.choices)
+            makeSingleLine(choice);
+    }
+    return PageText::of(std::move(exercise), write);
 }
 
 } // namespace multiple_choice_page

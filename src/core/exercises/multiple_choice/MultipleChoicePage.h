@@ -7,6 +7,6 @@
 // itself and one for the credits footer.
 namespace multiple_choice_page {
 
-PageText build(const MultipleChoiceExercise &exercise);
+PageText build(MultipleChoiceExercise exercise);
 
 } // namespace multiple_choice_page
