@@ -17,11 +17,17 @@ QString unknownKindMessage(const QString &path)
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), known.join(QStringLiteral(", ")));
 }
 
+QString outputPathFor(const QString &exercisePath, const QString &suffix)
+{
+    const QFileInfo info(exercisePath);
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
 Result pageForExerciseFile(const QString &path)
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
-        return Result::failure(unknownKindMessage(path));
+        return Result::failure(FileError::Other, unknownKindMessage(path));
     if (kind->pageFromCp1252Lines) {
         FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->textFrom);
         if (!lines.ok())

@@ -13,6 +13,10 @@ using Result = FileResult<PageText>;
 // The French sentence for a file whose extension names no kind.
 QString unknownKindMessage(const QString &path);
 
+// Beside the exercise, under its name with suffix in place of its
+// extension: the page ".HTML", the package ".zip".
+QString outputPathFor(const QString &exercisePath, const QString &suffix);
+
 // Reads the exercise file, recognising its kind from the extension.
 Result pageForExerciseFile(const QString &path);
 

@@ -193,7 +193,8 @@ FileResult<QList<Line>> readLines(const QString &path, qsizetype maxLines, qsize
     if (!reading.ok())
         return FileResult<QList<Line>>::failure(reading);
     if (splitter.tooLarge())
-        return FileResult<QList<Line>>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
+        return FileResult<QList<Line>>::failure(FileError::TooLarge,
+                                                fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
     splitter.finish();
     return splitter.takeLines();
 }

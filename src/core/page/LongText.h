@@ -53,11 +53,17 @@ public:
     }
 
 private:
+    friend void makeSingleLine(LongText &text);
+
     QString text_;
     std::optional<QByteArray> bytes_;
     qsizetype from_ = 0;
     qsizetype size_ = 0;
 };
+
+// The one-line rule of SingleLine.h on either kind of text: each line
+// break (CR LF, a lone CR, a lone LF) becomes one space.
+void makeSingleLine(LongText &text);
 
 // The long text that follows the first textFrom lines, as a kind reads its
 // file: taken out of lines, which keeps those before it. Empty without one.

@@ -42,6 +42,13 @@ public:
     ExerciseDocument &document() { return *document_; }
     const HtmlPageWriter &pageWriter() const { return pageWriter_; }
 
+    // The step every command that uses the exercise takes first (save,
+    // convert, export, preview, close): where the edit panel holds texts
+    // not yet in the grid, the teacher is asked whether to put them there.
+    // False when the command must not run: the teacher cancelled, or the
+    // row's check refused the texts and said why.
+    virtual bool settleUnwrittenEdits() { return true; }
+
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
     // The same page, packaged for a learning platform.
@@ -49,9 +56,10 @@ public:
     // Its questions, for a learning platform's question bank.
     void exportQuestionBank();
 
-    // Shows the window centred where the other one stands, inside the
-    // screen, so the teacher's eyes need not look for it.
-    void showCentredOn(const QWidget *other);
+    // Shows the window centred where the other one stands, moved by shift
+    // (so that windows opened together do not hide one another), inside
+    // the screen, so the teacher's eyes need not look for it.
+    void showCentredOn(const QWidget *other, QPoint shift = {});
 
 signals:
     // The window is going away; the chooser shows itself again.
@@ -65,6 +73,9 @@ protected:
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
+    // Where the keys go when the window opens and after a file is read:
+    // the first row or square, or the text.
+    virtual void focusFirstPlace() = 0;
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
@@ -79,6 +90,11 @@ protected:
     QPushButton *saveButton() const { return saveButton_; }
     QPushButton *convertButton() const { return convertButton_; }
 
+    // Tab goes from each widget to the next, in the order the teacher
+    // reads the window.
+    static void setTabOrderOf(const QList<QWidget *> &widgets);
+
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -90,4 +106,5 @@ private:
     QAction *lowerSeparator_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
+    bool shownBefore_ = false;
 };

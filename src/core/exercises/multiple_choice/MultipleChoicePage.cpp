@@ -2,6 +2,7 @@
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 namespace multiple_choice_page {
 namespace {
@@ -104,14 +105,28 @@ void write(page::PageSink &sink, const BasicMultipleChoiceExercise<Text> &exerci
 
 } // namespace
 
-PageText build(const MultipleChoiceExercise &exercise)
+// A line break the file held inside a field (a lone LF, where the file
+// mixes line ends) could never be typed back by the student.
+PageText build(MultipleChoiceExercise exercise)
 {
-    return PageText::of(exercise, write<QString>);
+    for (MultipleChoiceQuestion &question : exercise.questions) {
+        makeSingleLine(question.question);
+        makeSingleLine(question.exactAnswer);
+        for (QString &choice : question.choices)
+            makeSingleLine(choice);
+    }
+    return PageText::of(std::move(exercise), write<QString>);
 }
 
-PageText buildCp1252(const BasicMultipleChoiceExercise<page::LongText> &exercise)
+PageText buildCp1252(BasicMultipleChoiceExercise<page::LongText> exercise)
 {
-    return PageText::of(exercise, write<page::LongText>);
+    for (BasicMultipleChoiceQuestion<page::LongText> &question : exercise.questions) {
+        page::makeSingleLine(question.question);
+        page::makeSingleLine(question.exactAnswer);
+        for (page::LongText &choice : question.choices)
+            page::makeSingleLine(choice);
+    }
+    return PageText::of(std::move(exercise), write<page::LongText>);
 }
 
 } // namespace multiple_choice_page

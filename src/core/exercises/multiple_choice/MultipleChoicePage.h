@@ -8,8 +8,8 @@
 // itself and one for the credits footer.
 namespace multiple_choice_page {
 
-PageText build(const MultipleChoiceExercise &exercise);
+PageText build(MultipleChoiceExercise exercise);
 // The same from the file's bytes, as the converter reads them.
-PageText buildCp1252(const BasicMultipleChoiceExercise<page::LongText> &exercise);
+PageText buildCp1252(BasicMultipleChoiceExercise<page::LongText> exercise);
 
 } // namespace multiple_choice_page

@@ -4,6 +4,7 @@
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 namespace puzzle_page {
 namespace {
@@ -143,14 +144,22 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise, const page::Lon
 
 } // namespace
 
-PageText build(const PuzzleExercise &exercise)
+// A line break the file held inside a one-line field (a lone LF, where
+// the file mixes line ends) could never be given back by the student; the
+// source text keeps its lines.
+PageText build(PuzzleExercise exercise)
 {
-    return build(exercise, page::LongText(exercise.sourceText));
+    page::LongText sourceText(exercise.sourceText);
+    return build(std::move(exercise), std::move(sourceText));
 }
 
-PageText build(const PuzzleExercise &exercise, page::LongText sourceText)
+PageText build(PuzzleExercise exercise, page::LongText sourceText)
 {
-    return PageText([exercise, sourceText = std::move(sourceText)](page::PageSink &sink) {
+    for (PuzzleItem &item : exercise.items) {
+        makeSingleLine(item.phrase);
+        makeSingleLine(item.answer);
+    }
+    return PageText([exercise = std::move(exercise), sourceText = std::move(sourceText)](page::PageSink &sink) {
         write(sink, exercise, sourceText);
     });
 }

@@ -9,8 +9,8 @@
 // tt02.
 namespace puzzle_page {
 
-PageText build(const PuzzleExercise &exercise);
+PageText build(PuzzleExercise exercise);
 // The same with this source text in place of the exercise's own.
-PageText build(const PuzzleExercise &exercise, page::LongText sourceText);
+PageText build(PuzzleExercise exercise, page::LongText sourceText);
 
 } // namespace puzzle_page

@@ -7,6 +7,6 @@
 // with the market of word buttons, the ten sentence rows, the tail.
 namespace word_market_page {
 
-PageText build(const WordMarketExercise &exercise);
+PageText build(WordMarketExercise exercise);
 
 } // namespace word_market_page

@@ -2,11 +2,9 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
+#include "gui/editor/ItemGrid.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/word_market/WordMarketLayout.h"
-#include "core/exercises/word_market/WordMarketKind.h"
-#include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "gui/platform/Dialogs.h"
 
@@ -20,6 +18,8 @@
 #include <algorithm>
 #include <ranges>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QPushButton *narrowButton(const QString &caption, const QString &name, const QString &spoken)
@@ -28,6 +28,7 @@ QPushButton *narrowButton(const QString &caption, const QString &name, const QSt
     button->setObjectName(name);
     button->setAccessibleName(spoken);
     button->setFixedWidth(28);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -41,10 +42,12 @@ GridSetup sentenceGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {QStringLiteral("Début de phrase"), 1500, QStringLiteral("Début de phrase:"), QStringLiteral("text2"), Box::Wide},
-        {QStringLiteral("Terme français"), 1500, QStringLiteral("Terme français:"), QStringLiteral("Text3")},
-        {QStringLiteral("Fin de phrase"), 1500, QStringLiteral("Fin de phrase:"), QStringLiteral("text4"), Box::Wide},
-        {QStringLiteral("Réponse exacte"), 1500, QStringLiteral("Réponse exacte:"), QStringLiteral("Text5")},
+        {.caption = u"Début de phrase"_s, .widthTwips = 1500, .label = u"Début de phrase:"_s, .boxName = u"text2"_s,
+         .box = Box::Wide},
+        {.caption = u"Terme français"_s, .widthTwips = 1500, .label = u"Terme français:"_s, .boxName = u"Text3"_s},
+        {.caption = u"Fin de phrase"_s, .widthTwips = 1500, .label = u"Fin de phrase:"_s, .boxName = u"text4"_s,
+         .box = Box::Wide},
+        {.caption = u"Réponse exacte"_s, .widthTwips = 1500, .label = u"Réponse exacte:"_s, .boxName = u"Text5"_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
@@ -61,8 +64,7 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 } // namespace
 
 WordMarketEditor::WordMarketEditor()
-    : EditorWindow(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                   wordMarketKind(), FileMenuNames::withoutAccessKeys())
+    : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"), FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 
@@ -79,6 +81,8 @@ WordMarketEditor::WordMarketEditor()
     layout->addLayout(left);
     sentences_ = new GridEditor(sentenceGrid());
     layout->addWidget(sentences_, 1);
+    // The bank's column, from top to bottom, then the sentences.
+    setTabOrderOf(QList<QWidget *>{bank_, saveButton(), convertButton(), sentences_->grid()});
 
     showBankCount();
     resizeAtLeast(718, 525); // 10770 by 7875 twips
@@ -108,8 +112,16 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     bank_->setAccessibleName(QStringLiteral("Listes des mots"));
+    bank_->setStyleSheet(edit_panel::focusFrame(QStringLiteral("QListWidget")));
     connect(bank_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem *item) { wordBox_->setText(item->text()); });
+    // A word reached with the arrow keys is chosen as a click chooses it;
+    // the list moving on by itself, after "-", chooses nothing.
+    connect(bank_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *item) {
+        if (item && focusWidget() == bank_)
+            wordBox_->setText(item->text());
+    });
+    connect(wordBox_, &QLineEdit::returnPressed, add, &QPushButton::click);
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(wordBox_, 1);
@@ -158,21 +170,20 @@ void WordMarketEditor::setBank(const QStringList &words)
     showBankCount();
 }
 
-QStringList WordMarketEditor::recordLines() const
+bool WordMarketEditor::settleUnwrittenEdits()
 {
-    return word_market_layout::write(exercise());
+    return sentences_->settleUnwrittenRow();
 }
 
-void WordMarketEditor::loadRecord(const QStringList &lines)
+void WordMarketEditor::focusFirstPlace()
 {
-    const WordMarketExercise read = word_market_layout::read(lines);
-    sentences_->loadRows(rowsOf(read));
-    setBank(read.bank);
+    sentences_->focusFirstRow();
 }
 
-PageText WordMarketEditor::buildPage() const
+void WordMarketEditor::loadExercise(const WordMarketExercise &exercise)
 {
-    return word_market_page::build(exercise());
+    sentences_->loadRows(rowsOf(exercise));
+    setBank(exercise.bank);
 }
 
 void WordMarketEditor::addWord()

@@ -2,9 +2,6 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/word_path/WordPathLayout.h"
-#include "core/exercises/word_path/WordPathKind.h"
-#include "core/exercises/word_path/WordPathPage.h"
 #include "core/text/Cp1252.h"
 
 #include <QGridLayout>
@@ -57,7 +54,7 @@ QPlainTextEdit *clueBox(const QString &name, const QString &spoken)
     auto *box = new QPlainTextEdit;
     box->setObjectName(name);
     box->setAccessibleName(spoken);
-    box->setTabChangesFocus(true);
+    text_boxes::tabLeaves(box);
     text_boxes::keepToCp1252(box, text_boxes::LineBreaks::Keep);
     return box;
 }
@@ -75,8 +72,7 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
 } // namespace
 
 WordPathEditor::WordPathEditor()
-    : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
-                   wordPathKind(), menuNames())
+    : KindEditor(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"), menuNames())
 {
     QWidget *central = makeCentralWidget();
     resize(760, 440);
@@ -100,6 +96,8 @@ WordPathEditor::WordPathEditor()
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    // The grid, the clues, then the buttons, as the window reads.
+    setTabOrderOf(QList<QWidget *>{squares_.back(), horizontal_, vertical_});
 }
 
 QWidget *WordPathEditor::gridOfSquares()
@@ -124,6 +122,9 @@ QWidget *WordPathEditor::gridOfSquares()
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);
         text_boxes::keepToCp1252(square);
+        // One square at a time is in the tab order, the one last visited:
+        // Tab leaves the grid, and coming back finds that square again.
+        square->setFocusPolicy(k == 0 ? Qt::StrongFocus : Qt::ClickFocus);
         square->installEventFilter(this);
         connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
             // A refused character is about to be taken out again: stay.
@@ -139,6 +140,8 @@ QWidget *WordPathEditor::gridOfSquares()
 bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
 {
     auto *square = qobject_cast<QLineEdit *>(watched);
+    if (square && event->type() == QEvent::FocusIn)
+        becomeTabStop(square);
     if (!square || event->type() != QEvent::KeyPress)
         return EditorWindow::eventFilter(watched, event);
     const int k = square->property("index").toInt();
@@ -162,6 +165,20 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
         return false;
     moveTo(target);
     return true;
+}
+
+void WordPathEditor::becomeTabStop(QLineEdit *square)
+{
+    for (QLineEdit *other : squares_) {
+        if (other != square && other->focusPolicy() != Qt::ClickFocus)
+            other->setFocusPolicy(Qt::ClickFocus);
+    }
+    square->setFocusPolicy(Qt::StrongFocus);
+}
+
+void WordPathEditor::focusFirstPlace()
+{
+    moveTo(0);
 }
 
 void WordPathEditor::moveTo(int k)
@@ -189,17 +206,7 @@ void WordPathEditor::setExercise(const WordPathExercise &exercise)
     text_boxes::setTextWithCrLf(vertical_, exercise.verticalClues());
 }
 
-QStringList WordPathEditor::recordLines() const
+void WordPathEditor::loadExercise(const WordPathExercise &exercise)
 {
-    return word_path_layout::write(exercise());
-}
-
-void WordPathEditor::loadRecord(const QStringList &lines)
-{
-    setExercise(word_path_layout::read(lines));
-}
-
-PageText WordPathEditor::buildPage() const
-{
-    return word_path_page::build(exercise());
+    setExercise(exercise);
 }
