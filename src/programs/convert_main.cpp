@@ -4,6 +4,7 @@
 #include "programs/convert/Batch.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
+#include "programs/convert/PdfModuleLoader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,11 @@ const char kHelp[] =
     "                     la page, et la note de l'élève transmise à la\n"
     "                     plate-forme ; refus, messages et code de retour\n"
     "                     sont ceux d'une page\n"
+    "      --pdf          écrit, au lieu de la page, la fiche d'exercice à\n"
+    "                     imprimer (NOM.pdf, format A4), suivie de son\n"
+    "                     corrigé sur une nouvelle page ; refus, messages et\n"
+    "                     code de retour sont ceux d'une page\n"
+    "      --no-key       avec --pdf, la fiche sans son corrigé\n"
     "  -h, --help         affiche cette aide\n"
     "      --version      affiche la version\n"
     "\n"
@@ -206,7 +213,17 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
 int main(int argc, char *argv[])
 {
     prepareForInterruption();
-    QCoreApplication app(argc, argv);
+    const PdfModule *pdfModule = nullptr;
+    if (pdf_module::asked(argc, argv)) {
+        QString failure;
+        pdfModule = pdf_module::load(failure);
+        if (!pdfModule) {
+            console::printError(failure);
+            return 1;
+        }
+    }
+    const std::unique_ptr<QCoreApplication> app(pdfModule ? pdfModule->makeApplication(argc, argv)
+                                                          : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tavrona-lexima-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
 
@@ -218,7 +235,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption scorm(QStringLiteral("scorm"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {});
+    const QCommandLineOption noKey(QStringLiteral("no-key"), {});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, pdf, noKey});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -251,6 +270,12 @@ int main(int argc, char *argv[])
     BatchOptions options;
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
+    options.pdf = pdfModule;
+    options.withKey = !parser.isSet(noKey);
+    if (parser.isSet(noKey) && !pdfModule)
+        return usageError(QStringLiteral("L'option --no-key ne s'emploie qu'avec --pdf."));
+    if (pdfModule && options.scormPackage)
+        return usageError(QStringLiteral("Les options --pdf et --scorm ne s'emploient pas ensemble."));
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;
@@ -260,7 +285,9 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(jobs)));
     }
 
-    const QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
+    const QString suffix = options.scormPackage ? QStringLiteral(".zip")
+                           : pdfModule          ? QStringLiteral(".pdf")
+                                                : QStringLiteral(".HTML");
     const QList<Conversion> conversions =
         conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
     return convertAll(conversions, options) ? 0 : 1;

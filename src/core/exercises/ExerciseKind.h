@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page/PageText.h"
+#include "core/worksheet/Worksheet.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,8 @@ struct ExerciseKind
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
+    // The worksheet on paper and its key, from the same lines.
+    Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
 };
 
 const QList<ExerciseKind> &exerciseKinds();

@@ -55,6 +55,26 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
+Outcome written(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
+                const std::function<bool(QIODevice &)> &produce)
+{
+    FileResult<PendingFile> pending = PendingFile::write(
+        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
+    if (!pending.ok())
+        return {pending.error(), {}};
+    return {{}, std::move(pending).value()};
+}
+
+Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
+{
+    const FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
+    if (!sheet.ok())
+        return {sheet.error(), {}};
+    return written(conversion, options, sync, [&](QIODevice &device) {
+        return options.pdf->writePdf(sheet.value(), options.withKey, device);
+    });
+}
+
 Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
@@ -62,6 +82,8 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     const QString refusal = pageRefusal(conversion, options.force);
     if (!refusal.isEmpty())
         return {refusal, {}};
+    if (options.pdf)
+        return convertToPdf(conversion, options, sync);
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
     if (!page.ok())
         return {page.error(), {}};
@@ -76,11 +98,7 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    FileResult<PendingFile> written = PendingFile::write(
-        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
-    if (!written.ok())
-        return {written.error(), {}};
-    return {{}, std::move(written).value()};
+    return written(conversion, options, sync, produce);
 }
 
 // Runs convert over the list, jobs at a time, with a progress line once

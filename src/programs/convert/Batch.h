@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/PdfModule.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,8 @@ struct BatchOptions
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
+    const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
+    bool withKey = true; // the PDF document ends with the answer key
 };
 
 // Converts every file, jobs at a time, and reports the failures on

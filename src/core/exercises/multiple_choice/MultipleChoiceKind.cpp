@@ -1,7 +1,8 @@
 #include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 
-#include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/MultipleChoiceWorksheet.h"
 
 ExerciseKind multipleChoiceKind()
 {
@@ -12,5 +13,7 @@ ExerciseKind multipleChoiceKind()
         multiple_choice_layout::kLineCount,
         [](QStringList lines) { return multiple_choice_page::build(multiple_choice_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
+        0,
+        [](QStringList lines) { return multiple_choice_worksheet::build(multiple_choice_layout::read(std::move(lines))); },
     };
 }
