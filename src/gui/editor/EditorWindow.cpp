@@ -49,7 +49,8 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind)
+    : pageWriter_(this), packageWriter_(this, kind), worksheetPrinter_(this),
+      worksheetFromLines_(kind.worksheetFromLines)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -68,6 +69,9 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
+    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
     file->addSeparator()->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
@@ -96,6 +100,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
     connect(preview, &QAction::triggered, this, [this] { previewPage(this, buildPage()); });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
+    connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+    connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -137,6 +143,17 @@ void EditorWindow::convertToPage()
 void EditorWindow::exportPackage()
 {
     packageWriter_.write(buildPage(), document_->path());
+}
+
+// From the lines a save would write, as the converter reads a file.
+void EditorWindow::printWorksheet()
+{
+    worksheetPrinter_.print(worksheetFromLines_(recordLines()));
+}
+
+void EditorWindow::exportWorksheetPdf()
+{
+    worksheetPrinter_.exportPdf(worksheetFromLines_(recordLines()), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/HtmlPageWriter.h"
 #include "gui/editor/ScormPackageWriter.h"
+#include "gui/editor/WorksheetPrinter.h"
 
 #include <QMainWindow>
 
@@ -44,6 +45,9 @@ public:
     void convertToPage();
     // The same page, packaged for a learning platform.
     void exportPackage();
+    // The exercise as a worksheet on paper, with its answer key.
+    void printWorksheet();
+    void exportWorksheetPdf();
 
     // Shows the window centred where the other one stands, inside the
     // screen, so the teacher's eyes need not look for it.
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
     ScormPackageWriter packageWriter_;
+    WorksheetPrinter worksheetPrinter_;
+    Worksheet (*worksheetFromLines_)(QStringList lines);
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };

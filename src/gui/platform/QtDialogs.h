@@ -9,6 +9,10 @@ public:
                                         const QString &initialName) override;
     std::optional<QString> openFileName(QWidget *parent, const QString &filter,
                                         const QString &initialName) override;
+    std::optional<QString> saveFileNameWithOption(QWidget *parent, const QString &filter,
+                                                  const QString &initialName, const QString &optionCaption,
+                                                  bool &option) override;
+    bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     void inform(QWidget *parent, const QString &message) override;
     void warn(QWidget *parent, const QString &message) override;
