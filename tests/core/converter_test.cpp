@@ -3,6 +3,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/PdfReader.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
@@ -210,7 +211,8 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm"})
+                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm",
+                                 "--pdf", "--no-key", "corrigé"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -231,6 +233,9 @@ private slots:
         QTest::newRow("-o with two inputs") << QStringList{u"-o"_s, u"x.HTML"_s, u"a.TLB"_s, u"b.TLB"_s} << u"un seul fichier"_s;
         QTest::newRow("-j 0") << QStringList{u"-j"_s, u"0"_s, u"a.TLB"_s} << u"L'option -j attend"_s;
         QTest::newRow("no input") << QStringList{} << u"Usage :"_s;
+        QTest::newRow("--no-key without --pdf") << QStringList{u"--no-key"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
+        QTest::newRow("--pdf and --scorm") << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s}
+                                           << u"ne s'emploient pas ensemble"_s;
     }
     void commandLineErrors()
     {
@@ -271,12 +276,66 @@ private slots:
         QCOMPARE(pageInPackage(at(u"corbeau.zip"_s)), expectedPage(kKindFixtures[3]));
     }
 
+    void writesTheWorksheetBesideEachExercise_data()
+    {
+        QTest::addColumn<bool>("withKey");
+        QTest::newRow("with its key") << true;
+        QTest::newRow("--no-key") << false;
+    }
+    void writesTheWorksheetBesideEachExercise()
+    {
+        QFETCH(bool, withKey);
+        QStringList names;
+        for (const QString &fixture : kKindFixtures) {
+            names += QFileInfo(fixture).fileName();
+            QVERIFY(QFile::copy(fixture, at(names.last())));
+        }
+        QStringList arguments = {u"--pdf"_s, u"-j"_s, u"2"_s, dir};
+        if (!withKey)
+            arguments.prepend(u"--no-key"_s);
+        const Run run = convert(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QStringList expected = names;
+        for (const QString &name : names)
+            expected += QFileInfo(name).completeBaseName() + u".pdf"_s;
+        expected.sort();
+        QCOMPARE(everythingIn(dir), expected);
+        for (const QString &name : names) {
+            const QString pdf = at(QFileInfo(name).completeBaseName() + u".pdf"_s);
+            QVERIFY(pdf_reader::allPagesA4(pdf));
+            const QString text = pdf_reader::text(pdf);
+            QVERIFY2(text.contains(u"Nom :"_s), qPrintable(name));
+            QCOMPARE(text.contains(u"Corrigé"_s), withKey);
+        }
+    }
+
+#ifdef Q_OS_LINUX // the dynamic loader's own report
+    void onlyThePdfLoadsQtGui()
+    {
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        const auto librariesLoaded = [this](const QStringList &options) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LD_DEBUG"_s, u"libs"_s);
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(LEXIMA_CONVERTER), options + QStringList{u"-f"_s, at(u"a.TLB"_s)});
+            process.waitForFinished(60000);
+            return QString::fromLocal8Bit(process.readAllStandardError());
+        };
+        QVERIFY(!librariesLoaded({}).contains(u"libQt6Gui"_s));
+        QVERIFY(librariesLoaded({u"--pdf"_s}).contains(u"libQt6Gui"_s));
+        QVERIFY(QFile::exists(at(u"a.pdf"_s)));
+    }
+#endif
+
     void keepsAnExistingPageUnlessForced_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("name");
         QTest::newRow("page") << QStringList{} << u"page.HTML"_s;
         QTest::newRow("package") << QStringList{u"--scorm"_s} << u"paquet.zip"_s;
+        QTest::newRow("worksheet") << QStringList{u"--pdf"_s} << u"fiche.pdf"_s;
     }
     void keepsAnExistingPageUnlessForced()
     {
@@ -291,7 +350,10 @@ private slots:
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
 
         QCOMPARE(convert(options + QStringList{u"-f"_s, u"-o"_s, page, kFixture}).exitCode, 0);
-        QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
+        if (options.contains(u"--pdf"_s))
+            QVERIFY(pdf_reader::text(page).contains(u"Choix multiple"_s));
+        else
+            QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
     }
 
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
