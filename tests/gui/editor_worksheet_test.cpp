@@ -38,6 +38,7 @@ private slots:
     void printsTheConvertersSheetThroughThePreview_data() { addFixtureOfEachKind(); }
     void printsTheConvertersSheetThroughThePreview()
     {
+        SKIP_WITHOUT_POPPLER();
         QFETCH(QString, fixtureName);
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
@@ -67,6 +68,7 @@ private slots:
 
     void exportsThePdfWithTheKeyUnlessUnticked()
     {
+        SKIP_WITHOUT_POPPLER();
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(u"puzzle/corbeau.TLD"_s, teacherDir.path());
         QVERIFY(editor);
         const QString pdf = teacherDir.filePath(u"corbeau.pdf"_s);

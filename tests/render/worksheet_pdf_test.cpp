@@ -78,6 +78,7 @@ private slots:
     }
     void eachItemPrintsAndTheKeyOnlyWhereAsked()
     {
+        SKIP_WITHOUT_POPPLER();
         QFETCH(QString, fixture);
         QFETCH(QStringList, sheetTexts);
         QFETCH(QStringList, keyTexts);
@@ -108,6 +109,7 @@ private slots:
 
     void aLongExerciseKeepsEachItemOnOnePage()
     {
+        SKIP_WITHOUT_POPPLER();
         MultipleChoiceExercise exercise;
         const QString words = u"des mots encore et encore "_s.repeated(40);
         for (int n = 0; n < MultipleChoiceExercise::kQuestionCount; ++n) {
@@ -131,6 +133,7 @@ private slots:
 
     void aTextLongerThanAPageGoesOnOverThePages()
     {
+        SKIP_WITHOUT_POPPLER();
         PuzzleExercise exercise;
         QStringList lines;
         for (int n = 1; n <= 200; ++n)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "tests/support/SkipOnWindows.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-// A PDF document read back as a reader sees it, through poppler's tools.
+// A PDF document read back as a reader sees it, through poppler's tools,
+// which are Linux programs: a test that reads one starts with this.
+#define SKIP_WITHOUT_POPPLER() SKIP_ON_WINDOWS("pdftotext et pdfinfo sont des programmes Linux")
+
 namespace pdf_reader {
 
 inline QString run(const QString &program, const QStringList &arguments)
