@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(sheet.items.size(), 2);
         QVERIFY(sheet.items[0].contains(u"Maître Corbeau,<br>sur un arbre perché</td>"_s));
         QVERIFY(sheet.items[1].contains(u"<b>1.</b>&nbsp;Où est-il ?"_s));
-        QVERIFY(sheet.items[1].contains(worksheet::blank(40)));
+        QVERIFY(sheet.items[1].endsWith(worksheet::writingLine()));
         QVERIFY(sheet.keyItems[0].contains(u"Réponse : <b>sur un <b>arbre</b></b>"_s));
     }
 };

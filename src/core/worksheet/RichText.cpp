@@ -156,6 +156,13 @@ QString blank(int width)
     return QString(width, QLatin1Char('_'));
 }
 
+QString writingLine()
+{
+    return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                          "style=\"border-collapse: collapse; margin-left: 28px; margin-top: 10px;\"><tr>"
+                          "<td style=\"border-bottom: 1px solid #000000; font-size: 16pt;\">&nbsp;</td></tr></table>");
+}
+
 QString numbered(int number, const QString &html)
 {
     return QStringLiteral("<p><b>%1.</b>&nbsp;%2</p>").arg(number).arg(html);

@@ -24,6 +24,9 @@ QString fromTeacherHtml(const QString &text, LineBreaks breaks = LineBreaks::AsS
 // A line of the given number of characters' width, to write on.
 QString blank(int width);
 
+// A line across the page under an item, to write the answer on.
+QString writingLine();
+
 // An item's paragraph, its number in bold before it: "3. ...".
 QString numbered(int number, const QString &html);
 

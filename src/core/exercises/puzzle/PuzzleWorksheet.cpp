@@ -23,8 +23,7 @@ Worksheet build(const PuzzleExercise &exercise)
         if (item == PuzzleItem())
             continue;
         const QString phrase = worksheet::numbered(++number, worksheet::fromTeacherHtml(item.phrase));
-        sheet.items += phrase + QStringLiteral("<p style=\"margin-left: 28px; margin-top: 14px;\">%1</p>")
-                                    .arg(worksheet::blank(80));
+        sheet.items += phrase + worksheet::writingLine();
         sheet.keyItems += phrase + QStringLiteral("<p style=\"margin-left: 28px;\">Réponse : <b>%1</b></p>")
                                        .arg(worksheet::fromTeacherHtml(item.answer));
     }

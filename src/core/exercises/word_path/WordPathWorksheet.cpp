@@ -10,7 +10,7 @@ enum class Squares { Empty, Filled };
 QString grid(const WordPathExercise &exercise, Squares squares)
 {
     constexpr int kSide = WordPathExercise::kSide;
-    const QString heading = QStringLiteral("<td width=\"34\" align=\"center\"><b>%1</b></td>");
+    const QString heading = QStringLiteral("<td width=\"34\" align=\"center\" valign=\"middle\"><b>%1</b></td>");
     QString rows = QStringLiteral("<tr><td width=\"34\"></td>");
     for (int c = 0; c < kSide; ++c)
         rows += heading.arg(c + 1);
@@ -21,8 +21,9 @@ QString grid(const WordPathExercise &exercise, Squares squares)
             const QString letter = exercise.cell(kSide * r + c);
             const bool shaded = squares == Squares::Filled && letter.trimmed().isEmpty();
             const QString shown = squares == Squares::Filled && !shaded ? worksheet::plain(letter) : QStringLiteral("&nbsp;");
-            rows += QStringLiteral("<td width=\"34\" height=\"34\" align=\"center\" valign=\"middle\" "
-                                   "style=\"border: 1px solid #000000; font-size: 15pt;%1\">%2</td>")
+            // A letter's height of large type makes the square.
+            rows += QStringLiteral("<td width=\"34\" align=\"center\" valign=\"middle\" "
+                                   "style=\"border: 1px solid #000000;%1\"><span style=\"font-size: 19pt;\">%2</span></td>")
                         .arg(shaded ? QStringLiteral(" background-color: #c8c8c8;") : QString(), shown);
         }
         rows += QStringLiteral("</tr>");
