@@ -19,8 +19,9 @@ cache="${TAVRONA_LEXIMA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrona-lexima}"
 patches=()
 case "$package" in
 qt6-base)
-  # Only what the program needs: Core, Gui, Widgets, PrintSupport, Test, the windows and
-  # offscreen platform plugins; shared, release, no OpenGL.
+  # Only what the program needs: Core, Gui, Widgets, Print Support (the
+  # worksheets), Test, the windows and offscreen platform plugins; shared,
+  # release, no OpenGL.
   name=qt host_dev=qt6-base-dev
   options=(
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
