@@ -32,7 +32,8 @@ QFont sheetFont()
 
 QPaintDevice &layoutDevice()
 {
-    static QImage device = [] {
+    // One for each thread of the converter's -j.
+    thread_local QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         const int dotsPerMetre = qRound(kLayoutDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);

@@ -42,11 +42,12 @@ private slots:
         QCOMPARE(worksheet::fromTeacherHtml(typed), rich);
     }
 
-    void keptLineBreaksAreLines()
+    void linesOfALongTextAreParagraphs()
     {
-        QCOMPARE(worksheet::fromTeacherHtml(u"A1 : On y <i>habite</i>.\r\nE1 : L'été\r\n"_s,
-                                            worksheet::LineBreaks::Kept),
-                 u"A1 : On y <i>habite</i>.<br>E1 : L'été"_s);
+        const QString paragraph = u"<p style=\"margin-top: 0; margin-bottom: 0;\">%1</p>"_s;
+        QCOMPARE(worksheet::paragraphsOf(u"A1 : On y <i>habite.\r\n\r\nE1</i> : L'été\nfin\r\n\r\n"_s),
+                 paragraph.arg(u"A1 : On y <i>habite.</i>"_s) + paragraph.arg(u"&nbsp;"_s)
+                     + paragraph.arg(u"E1 : L'été"_s) + paragraph.arg(u"fin"_s));
     }
 
     void plainTextIsNeverMarkup()
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(!sheet.items[0].contains(u">M<"_s));
         QVERIFY(sheet.keyItems[0].contains(u">M<"_s));
         QVERIFY(sheet.keyItems[0].contains(u">Z<"_s));
-        QVERIFY(sheet.items[1].contains(u"A1 : On y habite.<br>J10 : <i>fin</i>"_s));
-        QVERIFY(sheet.items[1].contains(u"1 : Mer."_s));
+        QVERIFY(sheet.items[1].contains(worksheet::paragraphsOf(exercise.horizontalClues())));
+        QVERIFY(sheet.items[1].contains(worksheet::paragraphsOf(exercise.verticalClues())));
     }
 
     void puzzlePrintsTheTextThenEachPhraseWithALine()
@@ -141,7 +142,7 @@ private slots:
         exercise.items[3] = {u"Où est-il ?"_s, u"sur un <b>arbre</b>"_s};
         const Worksheet sheet = puzzle_worksheet::build(exercise);
         QCOMPARE(sheet.items.size(), 2);
-        QVERIFY(sheet.items[0].contains(u"Maître Corbeau,<br>sur un arbre perché</td>"_s));
+        QVERIFY(sheet.items[0].contains(worksheet::paragraphsOf(exercise.sourceText)));
         QVERIFY(sheet.items[1].contains(u"<b>1.</b>&nbsp;Où est-il ?"_s));
         QVERIFY(sheet.items[1].endsWith(worksheet::writingLine()));
         QVERIFY(sheet.keyItems[0].contains(u"Réponse : <b>sur un <b>arbre</b></b>"_s));

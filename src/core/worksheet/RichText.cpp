@@ -67,7 +67,7 @@ QString plain(const QString &text)
     return out;
 }
 
-QString fromTeacherHtml(const QString &text, LineBreaks breaks)
+QString fromTeacherHtml(const QString &text)
 {
     static const QRegularExpression tag(QStringLiteral("\\G<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
     static const QRegularExpression comment(QStringLiteral("\\G<!--.*?(-->|$)"),
@@ -131,23 +131,30 @@ QString fromTeacherHtml(const QString &text, LineBreaks breaks)
             at = plainFrom = m.capturedEnd();
             continue;
         }
-        if (c == u'\n' && breaks == LineBreaks::Kept) {
-            flushPlain(at);
-            if (hiddenUntil.isEmpty())
-                out += QLatin1String("<br>");
-            at = plainFrom = at + 1;
-            continue;
-        }
         ++at;
     }
     flushPlain(at);
-    // The file's last line end is no line of the text.
-    while (out.endsWith(QLatin1String("<br>")))
-        out.chop(4);
     while (!open.isEmpty())
         out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
-    if (breaks == LineBreaks::Kept)
-        out.remove(QLatin1Char('\r'));
+    return out;
+}
+
+QString paragraphsOf(const QString &text)
+{
+    // A lone LF breaks a line too, as the editors show it.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    QString out;
+    for (const QString &line : lines) {
+        const QString rich = fromTeacherHtml(line);
+        out += QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0;\">%1</p>")
+                   .arg(rich.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : rich);
+    }
     return out;
 }
 

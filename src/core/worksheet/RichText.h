@@ -10,16 +10,19 @@ namespace worksheet {
 // its characters, never markup.
 QString plain(const QString &text);
 
-enum class LineBreaks { AsSpaces, Kept };
-
 // A teacher's text that the page hands to the browser as HTML: its bold,
 // italic, underlined, raised and lowered parts and its line breaks stay,
 // every other tag goes (its text stays), entities are decoded where they
 // are drawn, and a "<" or "&" that starts no tag or entity is a character.
 // Tags left open are closed at the end, so nothing runs into the next
-// text. With Kept, the text's own line breaks are lines too, as the word
-// path's page makes them.
-QString fromTeacherHtml(const QString &text, LineBreaks breaks = LineBreaks::AsSpaces);
+// text. Its own line breaks are blanks, as in a page.
+QString fromTeacherHtml(const QString &text);
+
+// A text of many lines, each a paragraph of its own, tags closed at the end
+// of each: the clues and the puzzle's text, whose lines the teacher sees
+// as lines (one paragraph of a thousand lines would take the drawing
+// minutes to lay out). The empty lines at its end are dropped.
+QString paragraphsOf(const QString &text);
 
 // A line of the given number of characters' width, to write on.
 QString blank(int width);

@@ -11,7 +11,7 @@ Worksheet build(const PuzzleExercise &exercise)
                                    "répond."),
                     {},
                     {}};
-    const QString source = worksheet::fromTeacherHtml(exercise.sourceText, worksheet::LineBreaks::Kept);
+    const QString source = worksheet::paragraphsOf(exercise.sourceText);
     if (!source.isEmpty()) {
         sheet.items += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"10\" "
                                       "style=\"border-color: #777777; border-style: solid;\"><tr><td>%1</td></tr>"

@@ -35,12 +35,12 @@ QString grid(const WordPathExercise &exercise, Squares squares)
 
 QString clues(const WordPathExercise &exercise)
 {
-    const QString column = QStringLiteral("<td width=\"50%\" valign=\"top\"><p><b><u>%1</u></b></p><p>%2</p></td>");
+    const QString column = QStringLiteral("<td width=\"50%\" valign=\"top\"><p><b><u>%1</u></b></p>%2</td>");
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"6\"><tr>%1%2</tr></table>")
         .arg(column.arg(QStringLiteral("Horizontalement"),
-                        worksheet::fromTeacherHtml(exercise.horizontalClues(), worksheet::LineBreaks::Kept)),
+                        worksheet::paragraphsOf(exercise.horizontalClues())),
              column.arg(QStringLiteral("Verticalement"),
-                        worksheet::fromTeacherHtml(exercise.verticalClues(), worksheet::LineBreaks::Kept)));
+                        worksheet::paragraphsOf(exercise.verticalClues())));
 }
 
 } // namespace
