@@ -44,6 +44,14 @@ const char kHelp[] =
     "                     la page, et la note de l'élève transmise à la\n"
     "                     plate-forme ; refus, messages et code de retour\n"
     "                     sont ceux d'une page\n"
+    "      --gift         écrit, au lieu de la page, les questions de\n"
+    "                     l'exercice pour la banque de questions d'une\n"
+    "                     plate-forme d'apprentissage, au format GIFT\n"
+    "                     (NOM.gift.txt) ; refus, messages et code de retour\n"
+    "                     sont ceux d'une page\n"
+    "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml) ;\n"
+    "                     un exercice Mots sur sentier, dont les plates-formes\n"
+    "                     n'ont pas le type de question, n'est pas exporté\n"
     "      --pdf          écrit, au lieu de la page, la fiche d'exercice à\n"
     "                     imprimer (NOM.pdf, format A4), suivie de son\n"
     "                     corrigé sur une nouvelle page ; refus, messages et\n"
@@ -192,6 +200,16 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
     return conversions;
 }
 
+// Known from the name alone: refused before anything is read or replaced.
+void refuseKindsWithoutQuestionBank(QList<Conversion> &conversions)
+{
+    for (Conversion &conversion : conversions) {
+        const ExerciseKind *kind = exerciseKindForPath(conversion.input);
+        if (conversion.refusal.isEmpty() && kind)
+            conversion.refusal = question_bank::notExportableMessage(*kind, conversion.input);
+    }
+}
+
 // QCommandLineParser's own error texts are English.
 QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
 {
@@ -235,9 +253,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption scorm(QStringLiteral("scorm"), {});
+    const QCommandLineOption gift(QStringLiteral("gift"), {});
+    const QCommandLineOption moodleXml(QStringLiteral("moodle-xml"), {});
     const QCommandLineOption pdf(QStringLiteral("pdf"), {});
     const QCommandLineOption noKey(QStringLiteral("no-key"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, pdf, noKey});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, gift, moodleXml, pdf, noKey});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -270,12 +290,15 @@ int main(int argc, char *argv[])
     BatchOptions options;
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
+    if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) + int(pdfModule != nullptr) > 1)
+        return usageError(QStringLiteral("Les options --scorm, --gift, --moodle-xml et --pdf ne se combinent pas : "
+                                         "choisissez-en une."));
+    if (parser.isSet(gift) || parser.isSet(moodleXml))
+        options.questionBank = parser.isSet(gift) ? question_bank::Format::Gift : question_bank::Format::MoodleXml;
     options.pdf = pdfModule;
     options.withKey = !parser.isSet(noKey);
     if (parser.isSet(noKey) && !pdfModule)
         return usageError(QStringLiteral("L'option --no-key ne s'emploie qu'avec --pdf."));
-    if (pdfModule && options.scormPackage)
-        return usageError(QStringLiteral("Les options --pdf et --scorm ne s'emploient pas ensemble."));
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;
@@ -285,10 +308,13 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(jobs)));
     }
 
-    const QString suffix = options.scormPackage ? QStringLiteral(".zip")
-                           : pdfModule          ? QStringLiteral(".pdf")
-                                                : QStringLiteral(".HTML");
-    const QList<Conversion> conversions =
-        conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
+    QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
+    if (options.questionBank)
+        suffix = question_bank::fileSuffix(*options.questionBank);
+    if (pdfModule)
+        suffix = QStringLiteral(".pdf");
+    QList<Conversion> conversions = conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
+    if (options.questionBank)
+        refuseKindsWithoutQuestionBank(conversions);
     return convertAll(conversions, options) ? 0 : 1;
 }

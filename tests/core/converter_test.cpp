@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("no input") << QStringList{} << u"Usage :"_s;
         QTest::newRow("--no-key without --pdf") << QStringList{u"--no-key"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
         QTest::newRow("--pdf and --scorm") << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s}
-                                           << u"ne s'emploient pas ensemble"_s;
+                                           << u"ne se combinent pas"_s;
     }
     void commandLineErrors()
     {

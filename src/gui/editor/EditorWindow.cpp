@@ -49,14 +49,15 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind), worksheetPrinter_(this),
+    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind), worksheetPrinter_(this),
       worksheetFromLines_(kind.worksheetFromLines)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
     QAction *open = addItem(file, names.openCaption, names.openName);
     open->setShortcut(QKeySequence::Open);
@@ -69,10 +70,15 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
+    if (kind.questionBank) {
+        connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
+                &QAction::triggered, this, &EditorWindow::exportQuestionBank);
+    }
     QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
     print->setShortcut(QKeySequence::Print);
     QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
-    file->addSeparator()->setObjectName(names.lowerSeparatorName);
+    lowerSeparator_ = file->addSeparator();
+    lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
@@ -104,6 +110,14 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+}
+
+QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
+{
+    auto *action = new QAction(caption, fileMenu_);
+    action->setObjectName(name);
+    fileMenu_->insertAction(lowerSeparator_, action);
+    return action;
 }
 
 QWidget *EditorWindow::makeCentralWidget()
@@ -143,6 +157,11 @@ void EditorWindow::convertToPage()
 void EditorWindow::exportPackage()
 {
     packageWriter_.write(buildPage(), document_->path());
+}
+
+void EditorWindow::exportQuestionBank()
+{
+    bankWriter_.write(recordLines(), document_->path());
 }
 
 // From the lines a save would write, as the converter reads a file.

@@ -4,6 +4,7 @@
 #include "core/page/PageText.h"
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/HtmlPageWriter.h"
+#include "gui/editor/QuestionBankWriter.h"
 #include "gui/editor/ScormPackageWriter.h"
 #include "gui/editor/WorksheetPrinter.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 // Captions and object names of an editor's "&Fichier" menu; the four kinds
@@ -45,6 +47,8 @@ public:
     void convertToPage();
     // The same page, packaged for a learning platform.
     void exportPackage();
+    // Its questions, for a learning platform's question bank.
+    void exportQuestionBank();
     // The exercise as a worksheet on paper, with its answer key.
     void printWorksheet();
     void exportWorksheetPdf();
@@ -66,6 +70,9 @@ protected:
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
 
+    // An item of the editor's own in the file menu, above "Fermer".
+    QAction *addFileMenuItem(const QString &caption, const QString &name);
+
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
 
@@ -82,6 +89,9 @@ private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
     ScormPackageWriter packageWriter_;
+    QuestionBankWriter bankWriter_;
+    QMenu *fileMenu_;
+    QAction *lowerSeparator_;
     WorksheetPrinter worksheetPrinter_;
     Worksheet (*worksheetFromLines_)(QStringList lines);
     QPushButton *saveButton_;

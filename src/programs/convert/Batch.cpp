@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -55,14 +56,14 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
-Outcome written(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
-                const std::function<bool(QIODevice &)> &produce)
+Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
+                    const std::function<bool(QIODevice &)> &produce)
 {
-    FileResult<PendingFile> pending = PendingFile::write(
+    FileResult<PendingFile> written = PendingFile::write(
         conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
-    if (!pending.ok())
-        return {pending.error(), {}};
-    return {{}, std::move(pending).value()};
+    if (!written.ok())
+        return {written.error(), {}};
+    return {{}, std::move(written).value()};
 }
 
 Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
@@ -70,7 +71,7 @@ Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, 
     const FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
     if (!sheet.ok())
         return {sheet.error(), {}};
-    return written(conversion, options, sync, [&](QIODevice &device) {
+    return pendingWrite(conversion, options, sync, [&](QIODevice &device) {
         return options.pdf->writePdf(sheet.value(), options.withKey, device);
     });
 }
@@ -82,6 +83,13 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     const QString refusal = pageRefusal(conversion, options.force);
     if (!refusal.isEmpty())
         return {refusal, {}};
+    if (options.questionBank) {
+        const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
+        if (!bank.ok())
+            return {bank.error(), {}};
+        return pendingWrite(conversion, options, sync,
+                       [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
+    }
     if (options.pdf)
         return convertToPdf(conversion, options, sync);
     const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
@@ -98,7 +106,7 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    return written(conversion, options, sync, produce);
+    return pendingWrite(conversion, options, sync, produce);
 }
 
 // Runs convert over the list, jobs at a time, with a progress line once

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/question_bank/BankFile.h"
 #include "render/PdfModule.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One exercise file of the command line (or of a folder) and its page.
 struct Conversion
@@ -18,6 +21,7 @@ struct BatchOptions
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
+    std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
     const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
     bool withKey = true; // the PDF document ends with the answer key
 };

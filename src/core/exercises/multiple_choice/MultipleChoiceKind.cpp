@@ -2,6 +2,7 @@
 
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/MultipleChoiceQuestionBank.h"
 #include "core/exercises/multiple_choice/MultipleChoiceWorksheet.h"
 
 ExerciseKind multipleChoiceKind()
@@ -14,6 +15,9 @@ ExerciseKind multipleChoiceKind()
         [](QStringList lines) { return multiple_choice_page::build(multiple_choice_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
         0,
+        [](QStringList lines, const QString &name) {
+            return multipleChoiceBank(multiple_choice_layout::read(lines), name);
+        },
         [](QStringList lines) { return multiple_choice_worksheet::build(multiple_choice_layout::read(std::move(lines))); },
     };
 }

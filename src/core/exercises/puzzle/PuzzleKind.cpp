@@ -1,8 +1,9 @@
 #include "core/exercises/puzzle/PuzzleKind.h"
 
-#include "core/exercises/puzzle/PuzzlePage.h"
-#include "core/exercises/puzzle/PuzzleWorksheet.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
+#include "core/exercises/puzzle/PuzzleQuestionBank.h"
+#include "core/exercises/puzzle/PuzzleWorksheet.h"
 
 ExerciseKind puzzleKind()
 {
@@ -14,6 +15,7 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
+        [](QStringList lines, const QString &name) { return puzzleBank(puzzle_layout::read(std::move(lines)), name); },
         [](QStringList lines) { return puzzle_worksheet::build(puzzle_layout::read(std::move(lines))); },
     };
 }

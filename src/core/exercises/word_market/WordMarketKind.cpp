@@ -2,6 +2,7 @@
 
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
+#include "core/exercises/word_market/WordMarketQuestionBank.h"
 #include "core/exercises/word_market/WordMarketWorksheet.h"
 
 ExerciseKind wordMarketKind()
@@ -14,6 +15,7 @@ ExerciseKind wordMarketKind()
         [](QStringList lines) { return word_market_page::build(word_market_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_market_layout::write(word_market_layout::read(lines)); },
         0,
+        [](QStringList lines, const QString &name) { return wordMarketBank(word_market_layout::read(lines), name); },
         [](QStringList lines) { return word_market_worksheet::build(word_market_layout::read(std::move(lines))); },
     };
 }

@@ -14,6 +14,7 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
+        nullptr, // the platforms have no question type for it
         [](QStringList lines) { return word_path_worksheet::build(word_path_layout::read(std::move(lines))); },
     };
 }
