@@ -68,15 +68,15 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
     if (kind.questionBank) {
         connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
                 &QAction::triggered, this, &EditorWindow::exportQuestionBank);
     }
-    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
-    print->setShortcut(QKeySequence::Print);
-    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
