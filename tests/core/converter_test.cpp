@@ -327,6 +327,21 @@ private slots:
         QVERIFY(librariesLoaded({u"--pdf"_s}).contains(u"libQt6Gui"_s));
         QVERIFY(QFile::exists(at(u"a.pdf"_s)));
     }
+
+    void pdfWithoutItsModuleSaysSo()
+    {
+        const QString alone = at(u"convertisseur"_s);
+        QVERIFY(QFile::copy(QStringLiteral(LEXIMA_CONVERTER), alone));
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QProcess process;
+        process.start(alone, {u"--pdf"_s, at(u"a.TLB"_s)});
+        process.waitForFinished(60000);
+        QCOMPARE(process.exitCode(), 1);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(errors.contains(u"Les documents PDF ne peuvent pas être écrits"_s), qPrintable(errors));
+        QVERIFY(errors.contains(u"Réinstallez le programme."_s));
+        QVERIFY(!QFile::exists(at(u"a.pdf"_s)));
+    }
 #endif
 
     void keepsAnExistingPageUnlessForced_data()
