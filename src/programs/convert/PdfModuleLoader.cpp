@@ -1,5 +1,6 @@
 #include "programs/convert/PdfModuleLoader.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -41,12 +42,13 @@ const PdfModule *load(QString &failure)
 {
     // Left loaded to the end: the application it makes lives in it.
     static QLibrary library;
-    library.setFileName(programFolder() + QLatin1Char('/') + QStringLiteral(LEXIMA_PDF_MODULE));
+    library.setFileName(QDir::cleanPath(programFolder() + QLatin1Char('/') + QStringLiteral(LEXIMA_PDF_MODULE)));
     const auto entry = reinterpret_cast<PdfModuleEntry>(library.resolve(kPdfModuleEntry));
     if (!entry) {
+        // Qt's own words last, for whoever helps the teacher.
         failure = QStringLiteral("Les documents PDF ne peuvent pas être écrits : le module %1 manque ou ne se "
-                                 "charge pas (%2). Réinstallez le programme.")
-                      .arg(library.fileName(), library.errorString());
+                                 "charge pas. Réinstallez le programme. (%2)")
+                      .arg(QDir::toNativeSeparators(library.fileName()), library.errorString());
         return nullptr;
     }
     return entry();
