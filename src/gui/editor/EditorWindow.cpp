@@ -49,8 +49,7 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind), worksheetPrinter_(this),
-      worksheetFromLines_(kind.worksheetFromLines)
+    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -94,7 +93,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     // window is complete, never from here.
     document_ = std::make_unique<ExerciseDocument>(
         this,
-        ExerciseRecord{kind.fileFilter, [this] { return recordLines(); },
+        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
                        [this](const QStringList &lines) { loadRecord(lines); }, kind.lineLimit},
         save);
 
@@ -164,15 +163,14 @@ void EditorWindow::exportQuestionBank()
     bankWriter_.write(recordLines(), document_->path());
 }
 
-// From the lines a save would write, as the converter reads a file.
 void EditorWindow::printWorksheet()
 {
-    worksheetPrinter_.print(worksheetFromLines_(recordLines()));
+    worksheetPrinter_.print(buildWorksheet());
 }
 
 void EditorWindow::exportWorksheetPdf()
 {
-    worksheetPrinter_.exportPdf(worksheetFromLines_(recordLines()), document_->path());
+    worksheetPrinter_.exportPdf(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -65,10 +65,12 @@ protected:
     EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                  const FileMenuNames &names);
 
-    // The editor's record layout, its reading of a file, and its page.
+    // The editor's record layout, its reading of a file, its page and its
+    // worksheet.
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
+    virtual Worksheet buildWorksheet() const = 0;
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
@@ -93,7 +95,6 @@ private:
     QMenu *fileMenu_;
     QAction *lowerSeparator_;
     WorksheetPrinter worksheetPrinter_;
-    Worksheet (*worksheetFromLines_)(QStringList lines);
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };
