@@ -1,11 +1,29 @@
-// Any bytes, read as an exercise file of one kind, give a whole page. They
-// are read as the converter reads a file: in pieces (here of a size the
-// bytes choose), up to the kind's line limit, its long text joined.
+// Any bytes, read as an exercise file of one kind, give a whole page, and a
+// worksheet where each item closes every formatting tag it opens and holds
+// no markup of the teacher's beyond them. They are read as the converter
+// reads a file: in pieces (here of a size the bytes choose), up to the
+// kind's line limit, its long text joined; the converter's own road, from
+// the file's bytes never decoded, gives the same page.
 #include "core/document/ExerciseFileReader.h"
 #include "core/page/PageText.h"
 #include "fuzz/FuzzedKind.h"
 
 #include <cstdint>
+
+namespace {
+
+bool printable(const QString &item)
+{
+    for (const char *tag : {"b", "i", "u", "sup", "sub"}) {
+        const QString name = QString::fromLatin1(tag);
+        if (item.count(QLatin1Char('<') + name + QLatin1Char('>')) != item.count(QLatin1String("</") + name + QLatin1Char('>')))
+            return false;
+    }
+    return !item.contains(QLatin1String("<script"), Qt::CaseInsensitive)
+           && !item.contains(QLatin1String("<a "), Qt::CaseInsensitive);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -16,12 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray page = page::toBytes(kind.pageFromLines(lines));
     if (!page.endsWith("\r\n") || !page.contains("</html>"))
         std::abort();
-    // The converter's road, the long text kept as the file's bytes, gives
-    // the same page.
     if (kind.pageFromCp1252Lines) {
         const QByteArrayList bytes = ExerciseFileReader::cp1252LinesOf(
             QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), kind.lineLimit, kind.textFrom, piece);
         if (page::toBytes(kind.pageFromCp1252Lines(bytes)) != page)
+            std::abort();
+    }
+    const Worksheet sheet = kind.worksheetFromLines(lines);
+    for (const QString &item : sheet.items + sheet.keyItems) {
+        if (!printable(item))
             std::abort();
     }
     return 0;

@@ -23,21 +23,38 @@ QString outputPathFor(const QString &exercisePath, const QString &suffix)
     return info.dir().filePath(info.completeBaseName() + suffix);
 }
 
-Result pageForExerciseFile(const QString &path)
+namespace {
+
+// What the kind of the file makes of its lines.
+template <typename Made>
+FileResult<Made> fromExerciseFile(const QString &path, Made (*ExerciseKind::*make)(QStringList))
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
-        return Result::failure(FileError::Other, unknownKindMessage(path));
-    if (kind->pageFromCp1252Lines) {
+        return FileResult<Made>::failure(FileError::Other, unknownKindMessage(path));
+    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
+    if (!lines.ok())
+        return FileResult<Made>::failure(lines);
+    return (kind->*make)(std::move(lines).value());
+}
+
+} // namespace
+
+Result pageForExerciseFile(const QString &path)
+{
+    const ExerciseKind *kind = exerciseKindForPath(path);
+    if (kind && kind->pageFromCp1252Lines) {
         FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->textFrom);
         if (!lines.ok())
             return Result::failure(lines);
         return kind->pageFromCp1252Lines(std::move(lines).value());
     }
-    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
-    if (!lines.ok())
-        return Result::failure(lines);
-    return kind->pageFromLines(std::move(lines).value());
+    return fromExerciseFile(path, &ExerciseKind::pageFromLines);
+}
+
+FileResult<Worksheet> worksheetForExerciseFile(const QString &path)
+{
+    return fromExerciseFile(path, &ExerciseKind::worksheetFromLines);
 }
 
 } // namespace conversion

@@ -2,6 +2,7 @@
 
 #include "core/fileio/FileResult.h"
 #include "core/page/PageText.h"
+#include "core/worksheet/Worksheet.h"
 
 #include <QString>
 
@@ -19,5 +20,8 @@ QString outputPathFor(const QString &exercisePath, const QString &suffix);
 
 // Reads the exercise file, recognising its kind from the extension.
 Result pageForExerciseFile(const QString &path);
+
+// The same file's worksheet and key, with the same refusals.
+FileResult<Worksheet> worksheetForExerciseFile(const QString &path);
 
 } // namespace conversion

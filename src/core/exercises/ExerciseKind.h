@@ -2,6 +2,7 @@
 
 #include "core/page/PageText.h"
 #include "core/question_bank/QuestionBank.h"
+#include "core/worksheet/Worksheet.h"
 
 #include <QByteArrayList>
 #include <QList>
@@ -38,6 +39,8 @@ struct ExerciseKind
 
     // The file dialogs' filter: description and pattern joined by "|".
     QString fileFilter() const;
+    // The worksheet on paper and its key, from the same lines.
+    Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
 };
 
 // What a kind's own folder gives, as static functions of one struct:
@@ -47,6 +50,7 @@ struct ExerciseKind
 //   PageText page(const Exercise &);           its student page
 //   question_bank::Bank questionBank(const Exercise &, const QString &name);
 //                                              if the platforms can take it
+//   Worksheet worksheet(const Exercise &);     its worksheet on paper, and key
 //   PageText pageFromCp1252Lines(QByteArrayList lines);
 //                                              if it has long texts
 namespace exercise_kind {
@@ -69,15 +73,22 @@ question_bank::Bank questionBank(QStringList lines, const QString &name)
     return Kind::questionBank(Kind::read(std::move(lines)), name);
 }
 
+template <typename Kind>
+Worksheet worksheetFromLines(QStringList lines)
+{
+    return Kind::worksheet(Kind::read(std::move(lines)));
+}
+
 } // namespace exercise_kind
 
 // The entry of the list for a kind: what is said of it, and its road from
-// lines to page, layout and questions.
+// lines to page, layout, questions and worksheet.
 template <typename Kind>
 ExerciseKind describedKind(ExerciseKind described)
 {
     described.pageFromLines = exercise_kind::pageFromLines<Kind>;
     described.layoutRoundTrip = exercise_kind::layoutRoundTrip<Kind>;
+    described.worksheetFromLines = exercise_kind::worksheetFromLines<Kind>;
     if constexpr (requires { &Kind::questionBank; })
         described.questionBank = exercise_kind::questionBank<Kind>;
     if constexpr (requires { &Kind::pageFromCp1252Lines; })

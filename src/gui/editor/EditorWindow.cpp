@@ -52,7 +52,7 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind)
+    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -70,6 +70,9 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
     if (kind.questionBank) {
@@ -112,6 +115,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
             previewPage(this, buildPage());
     });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
+    connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+    connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -184,6 +189,18 @@ void EditorWindow::exportQuestionBank()
 {
     if (settleUnwrittenEdits())
         bankWriter_.write(recordLines(), document_->path());
+}
+
+void EditorWindow::printWorksheet()
+{
+    if (settleUnwrittenEdits())
+        worksheetPrinter_.print(buildWorksheet());
+}
+
+void EditorWindow::exportWorksheetPdf()
+{
+    if (settleUnwrittenEdits())
+        worksheetPrinter_.exportPdf(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

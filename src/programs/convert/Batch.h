@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/question_bank/BankFile.h"
+#include "render/PdfModule.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,8 @@ struct BatchOptions
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
     std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
+    const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
+    bool withKey = true; // the PDF document ends with the answer key
 };
 
 // Converts every file, jobs at a time (as many as the machine allows),

@@ -1,12 +1,11 @@
 #include "core/exercises/word_market/WordMarketPage.h"
 
+#include "core/exercises/word_market/MarketWords.h"
 #include "core/exercises/word_market/WordMarketTemplates.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/SingleLine.h"
-
-#include <algorithm>
 
 namespace word_market_page {
 namespace {
@@ -37,39 +36,11 @@ private:
     int count_ = 0;
 };
 
-// The market's words: the bank and every exact answer that is not empty,
-// in word order, equal words kept apart. The bank is in word order
-// already (the model keeps it so): each of the few answers, sorted, goes
-// after the bank words up to and including its equals, as in one stable
-// sort of both, found by halving with the answer's key worked out once.
-void writeMarket(page::PageSink &sink, const WordMarketExercise &exercise)
-{
-    QStringList answers;
-    for (const WordMarketSentence &s : exercise.sentences) {
-        if (!s.exactAnswer.isEmpty())
-            answers += s.exactAnswer;
-    }
-    answers = word_order::sorted(answers);
-    MarketButtons buttons(sink);
-    const QStringList &bank = exercise.bank;
-    auto next = bank.cbegin();
-    for (const QString &answer : answers) {
-        const std::u16string key = word_order::sortKey(answer);
-        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const QString &word) {
-            return k < word_order::sortKey(word);
-        });
-        for (; next != after; ++next)
-            buttons.add(*next);
-        buttons.add(answer);
-    }
-    for (; next != bank.cend(); ++next)
-        buttons.add(*next);
-}
-
 void writeHead(page::PageSink &sink, const WordMarketExercise &exercise)
 {
     sink << word_market_templates::tt01();
-    writeMarket(sink, exercise);
+    MarketButtons buttons(sink);
+    word_market::forEachMarketWord(exercise, [&buttons](const QString &word) { buttons.add(word); });
     sink << "</tr></TABLE></form>" << page::chronometerForm() << page::formStart("FORM", "voca")
          << QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
@@ -138,7 +109,11 @@ PageText build(WordMarketExercise exercise)
         for (QString *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
             makeSingleLine(*field);
     }
+    const QStringList bank = exercise.bank;
     makeSingleLine(exercise.bank);
+    // A word whose line break became a space may now stand elsewhere.
+    if (!exercise.bank.isSharedWith(bank))
+        exercise.bank = word_order::sorted(std::move(exercise.bank));
     return PageText::of(std::move(exercise), write);
 }
 

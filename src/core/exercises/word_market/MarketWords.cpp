@@ -1,0 +1,46 @@
+#include "core/exercises/word_market/MarketWords.h"
+
+#include "core/exercises/word_market/WordOrder.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace word_market {
+
+// The bank is in word order already: each of the few answers, sorted, goes
+// after the bank words up to and including its equals, as in one stable
+// sort of both, found by halving with the answer's key worked out once.
+void forEachMarketWord(const WordMarketExercise &exercise, const std::function<void(const QString &word)> &take)
+{
+    QStringList answers;
+    for (const WordMarketSentence &s : exercise.sentences) {
+        if (!s.exactAnswer.isEmpty())
+            answers += s.exactAnswer;
+    }
+    answers = word_order::sorted(answers);
+    const QStringList &bank = exercise.bank;
+    auto next = bank.cbegin();
+    for (const QString &answer : answers) {
+        const std::u16string key = word_order::sortKey(answer);
+        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const QString &word) {
+            return k < word_order::sortKey(word);
+        });
+        for (; next != after; ++next)
+            take(*next);
+        take(answer);
+    }
+    for (; next != bank.cend(); ++next)
+        take(*next);
+}
+
+QStringList marketWords(const WordMarketExercise &exercise)
+{
+    WordMarketExercise inOrder = exercise;
+    inOrder.bank = word_order::sorted(exercise.bank);
+    QStringList words;
+    words.reserve(inOrder.bank.size() + WordMarketExercise::kSentenceCount);
+    forEachMarketWord(inOrder, [&words](const QString &word) { words.append(word); });
+    return words;
+}
+
+} // namespace word_market
