@@ -1,5 +1,7 @@
 #include "core/exercises/word_path/WordPathPage.h"
 
+#include "core/exercises/word_path/WordPathClues.h"
+
 #include "core/page/PageFrame.h"
 #include "core/page/Escapes.h"
 
@@ -78,16 +80,6 @@ QString grid()
     return rows;
 }
 
-// "<br>" before every line feed, everything else as typed, markup
-// included; the text goes to the page run by run, never copied whole.
-void writeClues(page::PageSink &sink, QStringView clues)
-{
-    qsizetype from = 0;
-    for (qsizetype at; (at = clues.indexOf(u'\n', from)) >= 0; from = at + 1)
-        sink << clues.sliced(from, at - from) << "<br>\n";
-    sink << clues.sliced(from);
-}
-
 void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
 {
     sink << kCrLf << page::formStart("form", "place")
@@ -96,9 +88,9 @@ void writeBody(page::PageSink &sink, const WordPathExercise &exercise)
          << kCrLf << page::formStart("form", "mcroise") << "<table><tr><td>" << grid()
          << "\r\n</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
          << "\r\n<u><font color=blue>Horizontalement</font></u><br>";
-    writeClues(sink, exercise.horizontalClues());
+    word_path_clues::write(sink, exercise.horizontalClues());
     sink << "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement</font></u><br>";
-    writeClues(sink, exercise.verticalClues());
+    word_path_clues::write(sink, exercise.verticalClues());
     sink << "\r\n<br></td></tr></table></form>"
          << kCrLf << page::formStart("form", "resultat")
          << "\r\n<p><table>"
