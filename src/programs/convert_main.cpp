@@ -42,6 +42,11 @@ const char kHelp[] =
     "                     la page, et la note de l'élève transmise à la\n"
     "                     plate-forme ; refus, messages et code de retour\n"
     "                     sont ceux d'une page\n"
+    "      --adaptive     écrit la page pour tous les écrans au lieu de la\n"
+    "                     page classique : pour les téléphones, les tablettes,\n"
+    "                     le clavier seul et les lecteurs d'écran, mêmes\n"
+    "                     exercices et mêmes notes ; avec --scorm, le paquet\n"
+    "                     contient cette page\n"
     "  -h, --help         affiche cette aide\n"
     "      --version      affiche la version\n"
     "\n"
@@ -218,7 +223,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption scorm(QStringLiteral("scorm"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm});
+    const QCommandLineOption adaptive(QStringLiteral("adaptive"), {});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, adaptive});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -251,6 +257,7 @@ int main(int argc, char *argv[])
     BatchOptions options;
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
+    options.adaptivePage = parser.isSet(adaptive);
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;

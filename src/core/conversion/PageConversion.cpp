@@ -17,15 +17,21 @@ QString unknownKindMessage(const QString &path)
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), known.join(QStringLiteral(", ")));
 }
 
-Result pageForExerciseFile(const QString &path)
+Result pageForExerciseFile(const QString &path, Page page)
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
         return Result::failure(unknownKindMessage(path));
+    const auto build = page == Page::Adaptive ? kind->adaptivePageFromLines : kind->pageFromLines;
+    if (!build) {
+        return Result::failure(QStringLiteral("Le fichier %1 ne peut pas encore devenir une page pour tous les "
+                                              "écrans : ce type d'exercice n'en a pas.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    }
     FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
     if (!lines.ok())
         return Result::failure(lines);
-    return kind->pageFromLines(std::move(lines).value());
+    return build(std::move(lines).value());
 }
 
 } // namespace conversion

@@ -13,7 +13,10 @@ using Result = FileResult<PageText>;
 // The French sentence for a file whose extension names no kind.
 QString unknownKindMessage(const QString &path);
 
+// Which of its two pages an exercise becomes.
+enum class Page { Classic, Adaptive };
+
 // Reads the exercise file, recognising its kind from the extension.
-Result pageForExerciseFile(const QString &path);
+Result pageForExerciseFile(const QString &path, Page page = Page::Classic);
 
 } // namespace conversion

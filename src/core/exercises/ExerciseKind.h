@@ -24,6 +24,9 @@ struct ExerciseKind
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
+    // The adaptive page (phones, touch, keyboard, screen readers) of the
+    // same model, from the same lines as pageFromLines.
+    PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;
 };
 
 const QList<ExerciseKind> &exerciseKinds();

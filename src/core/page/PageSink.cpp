@@ -14,8 +14,8 @@ constexpr qsizetype kPartSize = 256 * 1024;
 
 } // namespace
 
-PageSink::PageSink(Output output)
-    : output_(std::move(output)), buffer_(kPartSize, Qt::Uninitialized)
+PageSink::PageSink(Output output, Encoding encoding)
+    : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized)
 {
 }
 
@@ -38,12 +38,31 @@ char *PageSink::room(qsizetype size)
 
 PageSink &PageSink::operator<<(QStringView text)
 {
+    if (encoding_ == Encoding::Utf8) {
+        encodeUtf8(text);
+        return *this;
+    }
     while (!text.isEmpty()) {
         const qsizetype size = std::min(text.size(), kPartSize);
         cp1252::encodeInto(text.first(size), room(size));
         text = text.sliced(size);
     }
     return *this;
+}
+
+// A UTF-16 unit takes at most three bytes; a piece never ends between the
+// two halves of a surrogate pair, which encode together.
+void PageSink::encodeUtf8(QStringView text)
+{
+    constexpr qsizetype kUnitsPerPiece = kPartSize / 3;
+    while (!text.isEmpty()) {
+        qsizetype size = std::min(text.size(), kUnitsPerPiece);
+        if (size < text.size() && text[size - 1].isHighSurrogate())
+            --size;
+        const QByteArray bytes = text.first(size).toUtf8();
+        std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+        text = text.sliced(size);
+    }
 }
 
 PageSink &PageSink::operator<<(QLatin1StringView text)

@@ -49,7 +49,8 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind)
+    : pageWriter_(this), adaptivePageWriter_(this), packageWriter_(this, kind),
+      adaptivePageFromLines_(kind.adaptivePageFromLines)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -65,7 +66,13 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
+    QAction *convertAdaptive = addItem(file, QStringLiteral("Conversion HTML pour tous les écrans..."),
+                                       QStringLiteral("mnuConversionAdaptee"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *previewAdaptive = addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"),
+                                       QStringLiteral("mnuApercuAdaptee"));
+    for (QAction *adaptive : {convertAdaptive, previewAdaptive})
+        adaptive->setEnabled(adaptivePageFromLines_ != nullptr);
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
     file->addSeparator()->setObjectName(names.lowerSeparatorName);
@@ -94,7 +101,9 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
     connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
+    connect(convertAdaptive, &QAction::triggered, this, &EditorWindow::convertToAdaptivePage);
     connect(preview, &QAction::triggered, this, [this] { previewPage(this, buildPage()); });
+    connect(previewAdaptive, &QAction::triggered, this, [this] { previewPage(this, buildAdaptivePage()); });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
@@ -132,6 +141,11 @@ void EditorWindow::showCentredOn(const QWidget *other)
 void EditorWindow::convertToPage()
 {
     pageWriter_.write(buildPage());
+}
+
+void EditorWindow::convertToAdaptivePage()
+{
+    adaptivePageWriter_.write(buildAdaptivePage());
 }
 
 void EditorWindow::exportPackage()

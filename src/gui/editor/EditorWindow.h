@@ -39,9 +39,12 @@ class EditorWindow : public QMainWindow
 public:
     ExerciseDocument &document() { return *document_; }
     const HtmlPageWriter &pageWriter() const { return pageWriter_; }
+    const HtmlPageWriter &adaptivePageWriter() const { return adaptivePageWriter_; }
 
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
+    // The same for the page for every screen, under a name of its own.
+    void convertToAdaptivePage();
     // The same page, packaged for a learning platform.
     void exportPackage();
 
@@ -61,6 +64,9 @@ protected:
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
+    // From the lines the exercise would be saved as, the converter's road
+    // from its file.
+    PageText buildAdaptivePage() const { return adaptivePageFromLines_(recordLines()); }
 
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
@@ -77,7 +83,9 @@ protected:
 private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
+    HtmlPageWriter adaptivePageWriter_;
     ScormPackageWriter packageWriter_;
+    PageText (*adaptivePageFromLines_)(QStringList lines);
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };

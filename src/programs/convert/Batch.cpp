@@ -62,7 +62,8 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     const QString refusal = pageRefusal(conversion, options.force);
     if (!refusal.isEmpty())
         return {refusal, {}};
-    const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
+    const conversion::Result page = conversion::pageForExerciseFile(
+        conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
     if (!page.ok())
         return {page.error(), {}};
     FileResult<QByteArray> package;

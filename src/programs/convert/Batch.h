@@ -16,6 +16,7 @@ struct BatchOptions
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
+    bool adaptivePage = false; // the page for every screen in place of the classic one
 };
 
 // Converts every file, jobs at a time, and reports the failures on

@@ -1,11 +1,12 @@
 #include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 
+#include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 
 ExerciseKind multipleChoiceKind()
 {
-    return {
+    ExerciseKind kind{
         QStringLiteral("TLB"),
         QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
         QStringLiteral("Choix multiple"),
@@ -13,4 +14,8 @@ ExerciseKind multipleChoiceKind()
         [](QStringList lines) { return multiple_choice_page::build(multiple_choice_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
     };
+    kind.adaptivePageFromLines = [](QStringList lines) {
+        return multiple_choice_adaptive_page::build(tlb::read(std::move(lines)));
+    };
+    return kind;
 }
