@@ -15,7 +15,7 @@ ExerciseKind multipleChoiceKind()
         [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
     };
     kind.adaptivePageFromLines = [](QStringList lines) {
-        return multiple_choice_adaptive_page::build(tlb::read(std::move(lines)));
+        return multiple_choice_adaptive_page::build(multiple_choice_layout::read(std::move(lines)));
     };
     return kind;
 }
