@@ -1,5 +1,6 @@
 #include "core/exercises/puzzle/PuzzleKind.h"
 
+#include "core/exercises/puzzle/PuzzleAdaptivePage.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 
@@ -13,5 +14,6 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
+        [](QStringList lines) { return puzzle_adaptive_page::build(puzzle_layout::read(std::move(lines))); },
     };
 }

@@ -1,5 +1,6 @@
 #include "core/exercises/word_path/WordPathKind.h"
 
+#include "core/exercises/word_path/WordPathAdaptivePage.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
 
@@ -13,5 +14,6 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
+        [](QStringList lines) { return word_path_adaptive_page::build(word_path_layout::read(std::move(lines))); },
     };
 }

@@ -1,0 +1,200 @@
+#include "core/exercises/puzzle/PuzzleAdaptivePage.h"
+
+#include "core/page/AdaptiveFrame.h"
+#include "core/page/Escapes.h"
+
+#include <QStringList>
+
+namespace puzzle_adaptive_page {
+namespace {
+
+// The text stays in view above the items while the student scrolls to
+// them, in a pane of its own below half the window; an item reached by
+// Tab scrolls clear of it and of the live region.
+const QString kStyle = QStringLiteral(R"css(
+.texte{position:sticky;top:0;z-index:1;max-height:min(45vh,22rem);overflow-y:auto;margin:0 0 1rem;padding:.25rem .75rem .5rem;background:#FFFDEB;border:2px solid #b8b27a;border-radius:.5rem}
+.puzzle h2{font-size:1.125rem;margin:.25rem 0}
+.mots button{min-width:44px;padding:.25rem .4rem;margin:.125rem 0;vertical-align:middle}
+.element{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0;scroll-margin:calc(min(45vh,22rem) + 1rem) 0 6rem}
+.element legend{font-weight:bold;padding:0 .25rem}
+.element.choisi{border-color:#0b47a8;box-shadow:0 0 0 2px #0b47a8}
+.phrase{margin:0 0 .5rem}
+.saisie{display:flex;gap:.5rem;align-items:center}
+.saisie input[type=text]{flex:1;min-width:0}
+.element input[data-verdict=juste]{border:3px solid #0a5c1b}
+.element input[data-verdict=faux]{border:3px dashed #9b0000}
+.verdict{margin:.5rem 0 0}
+.verdict:empty{display:none}
+)css");
+
+// Words are taken from the text as the browser shows it, the teacher's
+// markup rendered: a word with its inner apostrophes and hyphens, or a run
+// of punctuation. A tapped word follows the field's text after a space,
+// unless the text holds it glued to what comes before (the comma of
+// "perché,"), so that what a student taps reads as the text does.
+// "Correction" is the classic page's: the first compares every field with
+// its answer, exactly, and shows the models; a later one changes nothing.
+const QString kScript = QStringLiteral(R"js(
+(function () {
+  var text = document.getElementById('mots');
+  var fields = Array.prototype.slice.call(document.querySelectorAll('.element input'));
+  var groups = fields.map(function (field) { return field.closest('.element'); });
+  var board = lexima.scoreBoard(fields.length);
+  var chosen = null;
+  var rightCount = null;
+
+  function makeWordButtons() {
+    var token = /[\p{L}\p{M}\p{N}]+(?:['\u2019-][\p{L}\p{M}\p{N}]+)*|[^\s\p{L}\p{M}\p{N}]+|\s+/gu;
+    var walker = document.createTreeWalker(text, NodeFilter.SHOW_TEXT);
+    var nodes = [];
+    while (walker.nextNode()) {
+      if (!walker.currentNode.parentNode.closest('script,style')) nodes.push(walker.currentNode);
+    }
+    var afterBlank = true;
+    nodes.forEach(function (node) {
+      var pieces = document.createDocumentFragment();
+      (node.data.match(token) || []).forEach(function (piece) {
+        if (/^\s/.test(piece)) {
+          pieces.append(piece);
+          afterBlank = true;
+          return;
+        }
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.tabIndex = -1;
+        button.textContent = piece;
+        if (!afterBlank) button.dataset.colle = '1';
+        pieces.append(button);
+        afterBlank = false;
+      });
+      node.replaceWith(pieces);
+    });
+    var first = text.querySelector('button');
+    if (first) first.tabIndex = 0;
+  }
+
+  function choose(i) {
+    if (chosen !== null) groups[chosen].classList.remove('choisi');
+    chosen = i;
+    groups[i].classList.add('choisi');
+  }
+
+  function addWord(button) {
+    if (chosen === null) {
+      lexima.announce('Choisissez d\'abord une réponse, puis les mots du texte.');
+      return;
+    }
+    var field = fields[chosen];
+    var glued = field.value === '' || /\s$/.test(field.value) || button.dataset.colle;
+    field.value += (glued ? '' : ' ') + button.textContent;
+    lexima.announce('Réponse ' + (chosen + 1) + ' : ' + field.value);
+  }
+
+  function summary() {
+    return 'Correction : ' + rightCount + ' réponse(s) juste(s) sur ' + fields.length + '.';
+  }
+
+  function correct() {
+    if (rightCount !== null) {
+      lexima.announce(summary());
+      return;
+    }
+    rightCount = 0;
+    fields.forEach(function (field, i) {
+      var right = field.value === modelAnswers[i];
+      var verdict = document.getElementById('verdict' + (i + 1));
+      var word = document.createElement('span');
+      word.className = right ? 'juste' : 'faux';
+      word.textContent = right ? 'juste' : 'faux';
+      var model = document.createElement('i');
+      model.textContent = 'modèle';
+      verdict.append(word, document.createElement('br'), 'Réponse exacte - Traduction ', model, ' : ',
+        modelAnswers[i]);
+      field.dataset.verdict = word.textContent;
+      if (right) rightCount++;
+      board.earn(i, right ? 1 : 0);
+    });
+    lexima.announce(summary());
+  }
+
+  // One Tab stop for the whole text: the arrow keys go from word to word.
+  function moveInText(event) {
+    var words = Array.prototype.slice.call(text.querySelectorAll('button'));
+    var at = words.indexOf(event.target);
+    if (at < 0) return;
+    var to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0,
+      End: words.length - 1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    to = Math.max(0, Math.min(words.length - 1, to));
+    words[at].tabIndex = -1;
+    words[to].tabIndex = 0;
+    words[to].focus();
+  }
+
+  makeWordButtons();
+  text.addEventListener('keydown', moveInText);
+  text.addEventListener('click', function (event) {
+    var button = event.target.closest('button');
+    if (!button) return;
+    text.querySelectorAll('button[tabindex="0"]').forEach(function (b) { b.tabIndex = -1; });
+    button.tabIndex = 0;
+    addWord(button);
+  });
+  fields.forEach(function (field, i) {
+    field.addEventListener('focus', function () { choose(i); });
+  });
+  document.querySelectorAll('.effacer').forEach(function (button, i) {
+    button.addEventListener('click', function () {
+      fields[i].value = '';
+      choose(i);
+      lexima.announce('Réponse ' + (i + 1) + ' effacée.');
+    });
+  });
+  document.getElementById('correction').addEventListener('click', correct);
+})();
+)js");
+
+QString modelAnswersScript(const PuzzleExercise &exercise)
+{
+    QStringList answers;
+    for (const PuzzleItem &item : exercise.items)
+        answers += QLatin1Char('\'') + page::escapeForScript(item.answer) + QLatin1Char('\'');
+    return QStringLiteral("\nvar modelAnswers = [") + answers.join(u',') + QStringLiteral("];\n");
+}
+
+// The phrase is the teacher's markup, as on the classic page; the field
+// hears it as its description, and the verdict once there is one.
+void writeItem(page::PageSink &sink, const PuzzleItem &item, int n)
+{
+    sink << QStringLiteral("<fieldset class=\"element\"><legend>Élément ") << n << "</legend>\n"
+         << "<div class=\"phrase\" id=\"phrase" << n << "\">" << item.phrase << "</div>\n"
+         << "<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
+         << "<div class=\"saisie\"><input type=\"text\" id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
+         << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
+         << "<button type=\"button\" class=\"effacer\">Effacer</button></div>\n"
+         << "<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
+}
+
+// The source text, possibly megabytes long, goes to the page as it is,
+// never copied.
+void write(page::PageSink &sink, const PuzzleExercise &exercise)
+{
+    adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
+    sink << "<div class=\"puzzle\">\n<section class=\"texte\" aria-labelledby=\"titre-texte\">"
+         << "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\">" << exercise.sourceText
+         << "</div></section>\n<h2>Les (segments de) phrases</h2>\n";
+    for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
+        writeItem(sink, exercise.items[n - 1], n);
+    sink << "<button type=\"button\" id=\"correction\">Correction</button>\n</div>\n";
+    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"), QString(modelAnswersScript(exercise) + kScript));
+}
+
+} // namespace
+
+PageText build(const PuzzleExercise &exercise)
+{
+    return adaptive_frame::pageOf(exercise, write);
+}
+
+} // namespace puzzle_adaptive_page
