@@ -94,15 +94,18 @@ export async function assertNoSidewaysScroll(page) {
 }
 
 // Every control the student can use is at least 44 x 44 CSS px (its label
-// counting for a radio button, as a tap on it chooses it).
-export async function assertTargetsLargeEnough(page) {
-  const small = await page.evaluate(() => {
+// counting for a radio button, as a tap on it chooses it), but those that
+// `smaller` names by a selector, which want at least the size it gives.
+export async function assertTargetsLargeEnough(page, smaller = {}) {
+  const small = await page.evaluate((smaller) => {
     const targets = [...document.querySelectorAll('button, input, a, select, textarea')];
     return targets.flatMap((target) => {
       const box = (target.closest('label') ?? target).getBoundingClientRect();
-      return box.width >= 44 && box.height >= 44 ? [] : [`${target.outerHTML.slice(0, 80)}: ${box.width}x${box.height}`];
+      const exception = Object.keys(smaller).find((selector) => target.matches(selector));
+      const least = exception ? smaller[exception] : 44;
+      return box.width >= least && box.height >= least ? [] : [`${target.outerHTML.slice(0, 80)}: ${box.width}x${box.height}`];
     });
-  });
+  }, smaller);
   assert.deepEqual(small, []);
 }
 
