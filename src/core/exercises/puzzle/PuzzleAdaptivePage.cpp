@@ -141,8 +141,23 @@ const QString kScript = QStringLiteral(R"js(
     button.tabIndex = 0;
     addWord(button);
   });
+  // Tab on its way to a field passes others, each chosen in turn: Enter
+  // leads from the field to the words, Escape back.
+  function wordInView() {
+    return text.querySelector('button[tabindex="0"]');
+  }
   fields.forEach(function (field, i) {
     field.addEventListener('focus', function () { choose(i); });
+    field.addEventListener('keydown', function (event) {
+      if (event.key !== 'Enter' || !wordInView()) return;
+      event.preventDefault();
+      wordInView().focus();
+    });
+  });
+  text.addEventListener('keydown', function (event) {
+    if (event.key !== 'Escape' || chosen === null) return;
+    event.preventDefault();
+    fields[chosen].focus();
   });
   document.querySelectorAll('.effacer').forEach(function (button, i) {
     button.addEventListener('click', function () {
@@ -181,7 +196,9 @@ void writeItem(page::PageSink &sink, const PuzzleItem &item, int n)
 void write(page::PageSink &sink, const PuzzleExercise &exercise)
 {
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
-    sink << "<div class=\"puzzle\">\n<section class=\"texte\" aria-labelledby=\"titre-texte\">"
+    sink << QStringLiteral("<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
+                           "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
+         << "<section class=\"texte\" aria-labelledby=\"titre-texte\">"
          << "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\">" << exercise.sourceText
          << "</div></section>\n<h2>Les (segments de) phrases</h2>\n";
     for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
