@@ -9,7 +9,7 @@ namespace {
 
 const QString kStyle = QStringLiteral(R"css(
 .consigne{margin:0 0 .75rem}
-.marche{position:sticky;top:0;z-index:1;max-height:40vh;overflow-y:auto;background:#F3F0B9;border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
+.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
 h2{font-size:1.125rem;margin:.25rem 0 .5rem}
 .mots{display:flex;flex-wrap:wrap;gap:.5rem}
 .mot{padding:.5rem .75rem}
