@@ -4,13 +4,13 @@
 // words added to a list in one batch, the same text set into a plain text
 // box. At full size and at a tenth. `make bench` runs it with the others.
 #include "core/document/ExerciseFileReader.h"
-#include "core/document/FileIo.h"
-#include "gui/document/TextBoxes.h"
+#include "core/fileio/FileIo.h"
+#include "gui/editor/TextBoxes.h"
 #include "gui/exercises/puzzle/PuzzleEditor.h"
-#include "core/exercises/puzzle/TldFormat.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "gui/exercises/word_market/WordMarketEditor.h"
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 #include "gui/exercises/word_path/WordPathEditor.h"
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
@@ -100,7 +100,7 @@ void plainTexts(benchmark::State &state, const QStringList &texts)
 QString withLineFeeds(const QString &text)
 {
     QPlainTextEdit box;
-    textboxes::setTextWithCrLf(&box, text);
+    text_boxes::setTextWithCrLf(&box, text);
     return box.toPlainText();
 }
 
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         const Lazy<QString> path([=, &dir] {
             return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(QLatin1StringView(size))), count);
         });
-        const Lazy<QStringList> words([=] { return tla::read(linesOf(path())).bank; });
+        const Lazy<QStringList> words([=] { return word_market_layout::read(linesOf(path())).bank; });
         registerPair(
             "word_market", size, std::string("word market, ") + what + " bank words",
             [=](benchmark::State &state) {
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
             return large::writePuzzle(dir.filePath(QStringLiteral("puzzle_%1.TLD").arg(QLatin1StringView(size))),
                                       qsizetype(large::kSourceTextBytes * scale));
         });
-        const Lazy<QString> text([=] { return tld::read(linesOf(path())).sourceText; });
+        const Lazy<QString> text([=] { return puzzle_layout::read(linesOf(path())).sourceText; });
         registerPair(
             "puzzle", size, std::string("puzzle, ") + what + " source text",
             [=](benchmark::State &state) {
@@ -178,7 +178,7 @@ int main(int argc, char **argv)
             return large::writeWordPath(dir.filePath(QStringLiteral("sentier_%1.TLC").arg(QLatin1StringView(size))),
                                         int(large::kClueLines * scale));
         });
-        const Lazy<WordPathExercise> exercise([=] { return tlc::read(linesOf(path())); });
+        const Lazy<WordPathExercise> exercise([=] { return word_path_layout::read(linesOf(path())); });
         registerPair(
             "word_path", size, std::string("word path, ") + what + " clue lines",
             [=](benchmark::State &state) {

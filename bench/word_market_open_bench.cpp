@@ -5,8 +5,8 @@
 //   build-bench/bin/word_market_open_bench
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/fileio/FileIo.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "gui/exercises/word_market/WordMarketEditor.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -52,7 +52,7 @@ class WordMarketOpenBench : public QObject
 private slots:
     void initTestCase()
     {
-        const QStringList grid(tla::kGridLineCount, QStringLiteral("phrase"));
+        const QStringList grid(word_market_layout::kGridLineCount, QStringLiteral("phrase"));
         const QStringList bank = words();
         sortedFile = dir.filePath(QStringLiteral("trie.TLA"));
         shuffledFile = dir.filePath(QStringLiteral("melange.TLA"));
@@ -68,7 +68,7 @@ private slots:
         const QString path = fileFor(order);
         QBENCHMARK {
             const FileResult<QByteArray> read = fileio::readWholeFile(path);
-            QCOMPARE(ExerciseFileReader::linesOf(read.value()).size(), tla::kGridLineCount + kWordCount);
+            QCOMPARE(ExerciseFileReader::linesOf(read.value()).size(), word_market_layout::kGridLineCount + kWordCount);
         }
     }
 

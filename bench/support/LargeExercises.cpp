@@ -1,11 +1,11 @@
 #include "bench/support/LargeExercises.h"
 
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
-#include "core/exercises/puzzle/TldFormat.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/fileio/FileIo.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordOrder.h"
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 
 #include <QRandomGenerator>
 
@@ -58,7 +58,7 @@ QString writeWordMarket(const QString &path, int bankWords)
     for (int n = 0; n < bankWords; ++n)
         exercise.bank += word(random);
     exercise.bank = word_order::sorted(exercise.bank);
-    return writeLines(path, tla::write(exercise));
+    return writeLines(path, word_market_layout::write(exercise));
 }
 
 QString writePuzzle(const QString &path, qsizetype sourceTextBytes)
@@ -73,7 +73,7 @@ QString writePuzzle(const QString &path, qsizetype sourceTextBytes)
         size += lines.last().size() + 2;
     }
     exercise.sourceText = lines.join(QStringLiteral("\r\n"));
-    return writeLines(path, tld::write(exercise));
+    return writeLines(path, puzzle_layout::write(exercise));
 }
 
 QString writeWordPath(const QString &path, int clueLines)
@@ -89,7 +89,7 @@ QString writeWordPath(const QString &path, int clueLines)
     }
     exercise.setHorizontalClues(horizontal.join(QStringLiteral("\r\n")));
     exercise.setVerticalClues(vertical.join(QStringLiteral("\r\n")));
-    return writeLines(path, tlc::write(exercise));
+    return writeLines(path, word_path_layout::write(exercise));
 }
 
 } // namespace large

@@ -3,6 +3,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
@@ -24,8 +25,8 @@
 
 using namespace Qt::StringLiterals;
 
-using testfiles::fileBytes;
-using testfiles::writeBytes;
+using test_files::fileBytes;
+using test_files::writeBytes;
 
 namespace {
 
@@ -80,7 +81,7 @@ QByteArray expectedPage(const QString &exercise)
 // The student page inside a platform package, empty if there is none.
 QByteArray pageInPackage(const QString &zip)
 {
-    for (const zipentries::Entry &entry : zipentries::read(zip)) {
+    for (const zip_entries::Entry &entry : zip_entries::read(zip)) {
         if (entry.first == QLatin1String("exercice.html"))
             return entry.second;
     }
@@ -119,9 +120,7 @@ bool makeSparseFile(const QString &path, const QByteArray &start, qint64 size)
 
 const QString kFixtures = QStringLiteral(LEXIMA_FIXTURES);
 const QString kFixture = kFixtures + QStringLiteral("/multiple_choice/capitales.TLB");
-const QStringList kKindFixtures = {kFixture, kFixtures + QStringLiteral("/word_market/espanol.TLA"),
-                                   kFixtures + QStringLiteral("/word_path/maison.TLC"),
-                                   kFixtures + QStringLiteral("/puzzle/corbeau.TLD")};
+const QStringList kKindFixtures = kind_table::fixtures();
 
 } // namespace
 
@@ -198,7 +197,7 @@ private slots:
     void init()
     {
         tmp = std::make_unique<QTemporaryDir>();
-        dir = failingdisk::openFolder(tmp->path(), QStringLiteral("classe"));
+        dir = failing_disk::openFolder(tmp->path(), QStringLiteral("classe"));
     }
     void cleanup() { tmp.reset(); }
 
@@ -283,7 +282,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, name);
         const QString page = at(name);
-        QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
+        QVERIFY(failing_disk::writeOldFile(page, "ancienne page"));
         const Run refused = convert(options + QStringList{u"-o"_s, page, kFixture});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.errors.contains(QDir::toNativeSeparators(page)));
@@ -334,7 +333,7 @@ private slots:
         // A package is refused wherever its page would be, in the same words.
         for (const bool package : {false, true}) {
             if (package) {
-                dir = failingdisk::openFolder(tmp->path(), QStringLiteral("paquets"));
+                dir = failing_disk::openFolder(tmp->path(), QStringLiteral("paquets"));
                 scene.replace(u".HTML"_s, u".zip"_s);
                 arguments.replaceInStrings(u".HTML"_s, u".zip"_s);
                 arguments.prepend(u"--scorm"_s);
@@ -419,11 +418,11 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, reason);
         const QString page = at(u"page.HTML"_s);
-        QVERIFY(failingdisk::writeOldFile(page, "ancienne page"));
+        QVERIFY(failing_disk::writeOldFile(page, "ancienne page"));
         if (how == u"read-only"_s)
-            failingdisk::makeReadOnly(dir);
+            failing_disk::makeReadOnly(dir);
         const Run run = convert({u"-f"_s, u"-o"_s, page, kFixture}, how == u"limit"_s ? 4 : 0);
-        failingdisk::openFolder(tmp->path(), u"classe"_s);
+        failing_disk::openFolder(tmp->path(), u"classe"_s);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(page) && run.errors.contains(reason), qPrintable(run.errors));
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
@@ -474,7 +473,7 @@ private slots:
         QFETCH(int, signal);
         // A batch keeps every page beside its name until its one sync: a
         // temporary file is there to see for most of its time.
-        const QString folder = failingdisk::openFolder(dir, u"lot"_s);
+        const QString folder = failing_disk::openFolder(dir, u"lot"_s);
         for (int n = 0; n < 3000; ++n)
             QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
         const QStringList exercises = everythingIn(folder);
@@ -510,8 +509,8 @@ private slots:
     {
         QFETCH(QStringList, options);
         QFETCH(QStringList, pages);
-        const QString folder = failingdisk::openFolder(dir, u"cours"_s);
-        failingdisk::openFolder(folder, u"sous"_s);
+        const QString folder = failing_disk::openFolder(dir, u"cours"_s);
+        failing_disk::openFolder(folder, u"sous"_s);
         QVERIFY(QFile::copy(kKindFixtures[0], at(u"cours/a.TLB"_s)));
         QVERIFY(QFile::copy(kKindFixtures[1], at(u"cours/b.tla"_s)));
         QVERIFY(QFile::copy(kKindFixtures[2], at(u"cours/sous/c.TLC"_s)));
@@ -533,11 +532,11 @@ private slots:
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv
     void folderWithFailingFilesConvertsTheOthers()
     {
-        const QString folder = failingdisk::openFolder(dir, u"cours"_s);
+        const QString folder = failing_disk::openFolder(dir, u"cours"_s);
         QVERIFY(QFile::copy(kKindFixtures[0], at(u"cours/a.TLB"_s)));
         QVERIFY(mkfifo(QFile::encodeName(at(u"cours/b.TLB"_s)), 0666) == 0);
         QVERIFY(QFile::copy(kKindFixtures[1], at(u"cours/c.TLA"_s)));
-        QVERIFY(failingdisk::writeOldFile(at(u"cours/c.HTML"_s), "ancienne page"));
+        QVERIFY(failing_disk::writeOldFile(at(u"cours/c.HTML"_s), "ancienne page"));
         QVERIFY(QFile::copy(kKindFixtures[3], at(u"cours/d.TLD"_s)));
         const Run run = convert({u"-j"_s, u"4"_s, folder});
         QCOMPARE(run.exitCode, 1);
@@ -559,8 +558,8 @@ private slots:
 
     void parallelConversionGivesThePagesOfOneAtATime()
     {
-        const QString one = failingdisk::openFolder(dir, u"un"_s);
-        const QString many = failingdisk::openFolder(dir, u"plusieurs"_s);
+        const QString one = failing_disk::openFolder(dir, u"un"_s);
+        const QString many = failing_disk::openFolder(dir, u"plusieurs"_s);
         for (int n = 0; n < 40; ++n) {
             const QString &fixture = kKindFixtures[n % 4];
             const QString name = QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix();

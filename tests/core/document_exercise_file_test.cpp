@@ -1,6 +1,6 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "tests/support/FailingDisk.h"
 #include "tests/support/TestFiles.h"
 
@@ -78,7 +78,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"exercice.TLB"_s);
-        QVERIFY(testfiles::writeBytes(path, "ancien"));
+        QVERIFY(test_files::writeBytes(path, "ancien"));
 
         // Given up half way: the old file stays, nothing else is left.
         const FileResult<> abandoned = fileio::writeFileAtomically(path, [&](QIODevice &file) {
@@ -87,19 +87,19 @@ private slots:
         });
         QVERIFY(!abandoned.ok());
         QVERIFY2(abandoned.error().contains(u"interrompue"_qs), qPrintable(abandoned.error()));
-        QCOMPARE(testfiles::fileBytes(path), QByteArray("ancien"));
+        QCOMPARE(test_files::fileBytes(path), QByteArray("ancien"));
         QCOMPARE(everythingIn(dir.path()), QStringList{u"exercice.TLB"_s});
 
         // Under way, the name still holds the old file whole.
         QByteArray seenMeanwhile;
         const FileResult<> written = fileio::writeFileAtomically(path, [&](QIODevice &file) {
             file.write(QByteArray(300000, 'n'));
-            seenMeanwhile = testfiles::fileBytes(path);
+            seenMeanwhile = test_files::fileBytes(path);
             return file.write("euf") == 3;
         });
         QVERIFY2(written.ok(), qPrintable(written.error()));
         QCOMPARE(seenMeanwhile, QByteArray("ancien"));
-        QCOMPARE(testfiles::fileBytes(path), QByteArray(300000, 'n') + "euf");
+        QCOMPARE(test_files::fileBytes(path), QByteArray(300000, 'n') + "euf");
         QCOMPARE(everythingIn(dir.path()), QStringList{u"exercice.TLB"_s});
     }
 
@@ -134,7 +134,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"page.HTML"_s);
         if (existing == u"file"_s)
-            QVERIFY(testfiles::writeBytes(path, "ancien"));
+            QVERIFY(test_files::writeBytes(path, "ancien"));
         else
             QVERIFY(QFile::link(dir.filePath(u"nulle-part"_s), path));
         const FileResult<> kept = fileio::writeFileAtomically(path, "neuf", fileio::Existing::Keep);
@@ -156,10 +156,10 @@ private slots:
 
         // A link to a regular file has that file replaced, the link stays.
         const QString target = dir.filePath(u"vrai.HTML"_s);
-        QVERIFY(testfiles::writeBytes(target, "ancien"));
+        QVERIFY(test_files::writeBytes(target, "ancien"));
         QVERIFY(QFile::link(target, dir.filePath(u"lien.HTML"_s)));
         QVERIFY(fileio::writeFileAtomically(dir.filePath(u"lien.HTML"_s), "neuf").ok());
-        QCOMPARE(testfiles::fileBytes(target), QByteArray("neuf"));
+        QCOMPARE(test_files::fileBytes(target), QByteArray("neuf"));
         QVERIFY(QFileInfo(dir.filePath(u"lien.HTML"_s)).isSymLink());
     }
 
@@ -169,23 +169,23 @@ private slots:
     void fullDiskIsReportedForAFileThatFitsInOneBuffer()
     {
         QTemporaryDir dir;
-        const QString small = failingdisk::openFolder(dir.path(), u"petit"_s);
-        failingdisk::TinyDisk disk(small, 64);
-        std::unique_ptr<failingdisk::FileSizeLimit> limit;
+        const QString small = failing_disk::openFolder(dir.path(), u"petit"_s);
+        failing_disk::TinyDisk disk(small, 64);
+        std::unique_ptr<failing_disk::FileSizeLimit> limit;
         if (!disk.mounted())
-            limit = std::make_unique<failingdisk::FileSizeLimit>(65536);
+            limit = std::make_unique<failing_disk::FileSizeLimit>(65536);
         const QString reason = disk.mounted() ? u"le disque est plein"_qs : u"dépasse la taille permise"_qs;
         const QString path = QDir(small).filePath(u"exercice.TLB"_s);
-        QVERIFY(testfiles::writeBytes(path, "ancien"));
+        QVERIFY(test_files::writeBytes(path, "ancien"));
 
         const FileResult<> tooBig = fileio::writeFileAtomically(path, QByteArray(100000, 'x'));
         QVERIFY(!tooBig.ok());
         QVERIFY2(tooBig.error().contains(reason), qPrintable(tooBig.error()));
-        QCOMPARE(testfiles::fileBytes(path), QByteArray("ancien"));
+        QCOMPARE(test_files::fileBytes(path), QByteArray("ancien"));
 
         const QByteArray fits(20000, 'y');
         QVERIFY(fileio::writeFileAtomically(path, fits).ok());
-        QCOMPARE(testfiles::fileBytes(path), fits);
+        QCOMPARE(test_files::fileBytes(path), fits);
         QCOMPARE(everythingIn(small), QStringList{u"exercice.TLB"_s});
     }
 
@@ -269,7 +269,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"e.TLA"_s);
-        QVERIFY(testfiles::writeBytes(path, bytes));
+        QVERIFY(test_files::writeBytes(path, bytes));
         QCOMPARE(ExerciseFileReader::read(path).value(), ExerciseFileReader::linesOf(bytes));
         QCOMPARE(ExerciseFileReader::read(path, 3).value(), ExerciseFileReader::linesOf(bytes, 3));
         for (qsizetype textFrom : {1, 2})

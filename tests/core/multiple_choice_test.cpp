@@ -1,8 +1,8 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
-#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/page/PageText.h"
 #include "core/text/Cp1252.h"
 
@@ -41,7 +41,7 @@ class MultipleChoiceTest : public QObject
 private slots:
     void emptyExerciseIsFiftyEmptyLines()
     {
-        const QByteArray bytes = ExerciseFileWriter::toBytes(tlb::write({}));
+        const QByteArray bytes = ExerciseFileWriter::toBytes(multiple_choice_layout::write({}));
         QCOMPARE(bytes.size(), 100);
         QCOMPARE(bytes, QByteArray("\r\n").repeated(50));
     }
@@ -49,25 +49,25 @@ private slots:
     void layoutRoundTrips()
     {
         const MultipleChoiceExercise e = sample();
-        const QStringList lines = tlb::write(e);
+        const QStringList lines = multiple_choice_layout::write(e);
         QCOMPARE(lines.size(), 50);
         QCOMPARE(lines.mid(0, 5), (QStringList{u"Capitale de la France ?"_qs, u"Paris"_s, u"Rome"_s, u"Paris"_s, u"Berne"_s}));
         QCOMPARE(lines[45], u"Dix"_s);
-        QCOMPARE(tlb::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(lines))), e);
+        QCOMPARE(multiple_choice_layout::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(lines))), e);
     }
 
     void linesArePlacedByPosition()
     {
-        const MultipleChoiceExercise shortFile = tlb::read(numberedLines(3));
+        const MultipleChoiceExercise shortFile = multiple_choice_layout::read(numberedLines(3));
         QCOMPARE(shortFile.questions[0].question, u"1"_s);
         QCOMPARE(shortFile.questions[0].exactAnswer, u"2"_s);
         QCOMPARE(shortFile.questions[0].choices[0], u"3"_s);
         QCOMPARE(shortFile.questions[0].choices[1], QString());
         QCOMPARE(shortFile.questions[1], MultipleChoiceQuestion{});
 
-        const MultipleChoiceExercise longFile = tlb::read(numberedLines(60));
+        const MultipleChoiceExercise longFile = multiple_choice_layout::read(numberedLines(60));
         QCOMPARE(longFile.questions[9].choices[2], u"50"_s);
-        QCOMPARE(tlb::read({}), MultipleChoiceExercise{});
+        QCOMPARE(multiple_choice_layout::read({}), MultipleChoiceExercise{});
     }
 
     void embeddedCrLfShiftsLaterFields()
@@ -76,7 +76,7 @@ private slots:
         e.questions[0].question = u"a\r\nb"_s;
         e.questions[0].exactAnswer = u"r"_s;
         const MultipleChoiceExercise back =
-            tlb::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(tlb::write(e))));
+            multiple_choice_layout::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(multiple_choice_layout::write(e))));
         QCOMPARE(back.questions[0].question, u"a"_s);
         QCOMPARE(back.questions[0].exactAnswer, u"b"_s);
         QCOMPARE(back.questions[0].choices[0], u"r"_s);
@@ -88,7 +88,7 @@ private slots:
         const FileResult<QByteArray> exercise = fileio::readWholeFile(fixture + u".TLB"_s);
         const FileResult<QByteArray> expected = fileio::readWholeFile(fixture + u".HTML"_s);
         QVERIFY(exercise.ok() && expected.ok());
-        const PageText page = multiple_choice_page::build(tlb::read(ExerciseFileReader::linesOf(exercise.value())));
+        const PageText page = multiple_choice_page::build(multiple_choice_layout::read(ExerciseFileReader::linesOf(exercise.value())));
         QCOMPARE(page::toBytes(page), expected.value());
     }
 

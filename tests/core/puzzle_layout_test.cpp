@@ -1,7 +1,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/fileio/FileIo.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 
 #include <QTest>
 
@@ -11,12 +11,12 @@ namespace {
 
 QByteArray save(const PuzzleExercise &e)
 {
-    return ExerciseFileWriter::toBytes(tld::write(e));
+    return ExerciseFileWriter::toBytes(puzzle_layout::write(e));
 }
 
 PuzzleExercise open(const QByteArray &bytes)
 {
-    return tld::read(ExerciseFileReader::linesOf(bytes));
+    return puzzle_layout::read(ExerciseFileReader::linesOf(bytes));
 }
 
 QStringList numberedLines(int count)
@@ -51,7 +51,7 @@ private slots:
         e.items[0] = {u"Où est-il ?"_s, u"sur un arbre"_s};
         e.items[9] = {u"Dix"_s, u"l'eau"_s};
         e.sourceText = u"Maître Corbeau,\r\nsur un arbre perché"_s;
-        const QStringList lines = tld::write(e);
+        const QStringList lines = puzzle_layout::write(e);
         QCOMPARE(lines.size(), 21);
         QCOMPARE(lines.mid(0, 3), (QStringList{u"Où est-il ?"_qs, u"sur un arbre"_s, u""_s}));
         QCOMPARE(lines.mid(18), (QStringList{u"Dix"_s, u"l'eau"_s, u"Maître Corbeau,\r\nsur un arbre perché"_qs}));
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, phrase2);
         QFETCH(QString, answer10);
         QFETCH(QString, text);
-        const PuzzleExercise e = tld::read(numberedLines(lineCount));
+        const PuzzleExercise e = puzzle_layout::read(numberedLines(lineCount));
         QCOMPARE(e.items[1].phrase, phrase2);
         QCOMPARE(e.items[9].answer, answer10);
         QCOMPARE(e.sourceText, text);
@@ -108,7 +108,7 @@ private slots:
     void lineBreakInsideAnItemShiftsTheLaterFields()
     {
         // A file from elsewhere: a CR LF in phrase 1 and a lone LF in phrase 2.
-        QStringList values = tld::write({});
+        QStringList values = puzzle_layout::write({});
         values[0] = u"Première\r\nmoitié"_s;
         values[1] = u"r1"_s;
         values[2] = u"deux\nlignes"_s;

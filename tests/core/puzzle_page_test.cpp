@@ -1,9 +1,9 @@
 #include "core/document/ExerciseFileReader.h"
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "core/conversion/PageConversion.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleTemplates.h"
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/Cp1252.h"
@@ -18,7 +18,7 @@ const QString kFixture = QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD");
 
 PuzzleExercise fixture()
 {
-    return tld::read(ExerciseFileReader::read(kFixture).value());
+    return puzzle_layout::read(ExerciseFileReader::read(kFixture).value());
 }
 
 // The template's lines; every line, the last one included, ends with CR LF.

@@ -13,23 +13,23 @@
 
 using namespace Qt::StringLiterals;
 
-using testfiles::fileBytes;
+using test_files::fileBytes;
 
 namespace {
 
-QByteArray entry(const QList<zipentries::Entry> &entries, const QString &name)
+QByteArray entry(const QList<zip_entries::Entry> &entries, const QString &name)
 {
-    for (const zipentries::Entry &e : entries) {
+    for (const zip_entries::Entry &e : entries) {
         if (e.first == name)
             return e.second;
     }
     return {};
 }
 
-QStringList namesOf(const QList<zipentries::Entry> &entries)
+QStringList namesOf(const QList<zip_entries::Entry> &entries)
 {
     QStringList names;
-    for (const zipentries::Entry &e : entries)
+    for (const zip_entries::Entry &e : entries)
         names += e.first;
     return names;
 }
@@ -66,7 +66,7 @@ QByteArray converted(const QString &exercise, const QStringList &options, const 
 }
 
 // The package of an exercise copied under the given name.
-QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixture, const QString &name)
+QList<zip_entries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixture, const QString &name)
 {
     const QString exercise = dir.filePath(name);
     QFile::remove(exercise);
@@ -74,7 +74,7 @@ QList<zipentries::Entry> packageOf(const QTemporaryDir &dir, const QString &fixt
         return {};
     const QString zip = dir.filePath(QStringLiteral("paquet.zip"));
     converted(exercise, {u"--scorm"_s}, zip);
-    return zipentries::read(zip);
+    return zip_entries::read(zip);
 }
 
 const char *const kFixtures[][2] = {
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, manifest);
         QTemporaryDir dir;
         const QString name = fixture.section(u'/', 1);
-        const QList<zipentries::Entry> entries = packageOf(dir, fixture, name);
+        const QList<zip_entries::Entry> entries = packageOf(dir, fixture, name);
 
         QCOMPARE(namesOf(entries), (QStringList{u"imsmanifest.xml"_s, u"index.html"_s, u"exercice.html"_s}));
         QCOMPARE(entry(entries, u"imsmanifest.xml"_s), fileBytes(manifest));
@@ -119,7 +119,7 @@ private slots:
     void manifestListsThePackage()
     {
         QTemporaryDir dir;
-        const QList<zipentries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
+        const QList<zip_entries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
         QXmlStreamReader xml(entry(entries, u"imsmanifest.xml"_s));
         QStringList listed;
         QString launched;
@@ -144,7 +144,7 @@ private slots:
         SKIP_ON_WINDOWS("ses noms de fichiers refusent < > et \"");
         QTemporaryDir dir;
         const QString name = u"Leçon 3 & <révision> \"A\".TLD"_qs;
-        const QList<zipentries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[3][1]), name);
+        const QList<zip_entries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[3][1]), name);
         const QByteArray manifest = entry(entries, u"imsmanifest.xml"_s);
         QCOMPARE(xmllintComplaints(manifest), QString());
 

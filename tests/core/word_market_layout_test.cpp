@@ -1,7 +1,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/fileio/FileIo.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordOrder.h"
 
 #include <QTest>
@@ -22,7 +22,7 @@ QStringList numberedLines(int count)
 
 WordMarketExercise readBytes(const QByteArray &bytes)
 {
-    return tla::read(ExerciseFileReader::linesOf(bytes));
+    return word_market_layout::read(ExerciseFileReader::linesOf(bytes));
 }
 
 } // namespace
@@ -33,7 +33,7 @@ class WordMarketLayoutTest : public QObject
 private slots:
     void emptyExerciseIsFortyEmptyLines()
     {
-        QCOMPARE(ExerciseFileWriter::toBytes(tla::write({})), QByteArray("\r\n").repeated(40));
+        QCOMPARE(ExerciseFileWriter::toBytes(word_market_layout::write({})), QByteArray("\r\n").repeated(40));
     }
 
     void fixtureReadsAndWritesBackByteForByte()
@@ -46,12 +46,12 @@ private slots:
         QCOMPARE(e.sentences[9], (WordMarketSentence{u"Tengo"_s, u"faim"_s, u", ¿comemos ya?"_qs, u"hambre"_s}));
         QCOMPARE(e.bank.size(), 13);
         QCOMPARE(e.bank.mid(0, 6), (QStringList{u"agua"_s, u"Ávila"_qs, u"casa"_s, u"coche"_s, u"el"_s, u"él"_qs}));
-        QCOMPARE(ExerciseFileWriter::toBytes(tla::write(e)), file.value());
+        QCOMPARE(ExerciseFileWriter::toBytes(word_market_layout::write(e)), file.value());
     }
 
     void gridLinesByPositionBankAfterThem()
     {
-        const WordMarketExercise shortFile = tla::read(numberedLines(38));
+        const WordMarketExercise shortFile = word_market_layout::read(numberedLines(38));
         QCOMPARE(shortFile.sentences[8], (WordMarketSentence{u"33"_s, u"34"_s, u"35"_s, u"36"_s}));
         QCOMPARE(shortFile.sentences[9], (WordMarketSentence{u"37"_s, u"38"_s, u""_s, u""_s}));
         QVERIFY(shortFile.bank.isEmpty());
@@ -62,11 +62,11 @@ private slots:
         for (int n = 0; n < 36; ++n)
             lines += QStringLiteral("mot%1").arg(n, 2, 10, QLatin1Char('0'));
         lines += {u""_s, u"mot00"_s};
-        const WordMarketExercise longFile = tla::read(lines);
+        const WordMarketExercise longFile = word_market_layout::read(lines);
         QCOMPARE(longFile.sentences[9].exactAnswer, u"40"_s);
         QCOMPARE(longFile.bank.size(), 38);
         QCOMPARE(longFile.bank.mid(0, 4), (QStringList{u""_s, u"mot00"_s, u"mot00"_s, u"mot01"_s}));
-        QCOMPARE(tla::write(longFile).size(), 78);
+        QCOMPARE(word_market_layout::write(longFile).size(), 78);
     }
 
     void lineBreakInACellOfAForeignFileShiftsTheRest()
@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(QStringList, fileOrder);
         QFETCH(QStringList, wordOrder);
-        QCOMPARE(tla::read(QStringList(40, QString()) + fileOrder).bank, wordOrder);
+        QCOMPARE(word_market_layout::read(QStringList(40, QString()) + fileOrder).bank, wordOrder);
         QCOMPARE(word_order::sorted(wordOrder), wordOrder);
     }
 

@@ -1,7 +1,7 @@
 #include "core/document/ExerciseFileReader.h"
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordMarketTemplates.h"
 #include "core/page/PageFrame.h"
@@ -48,7 +48,7 @@ private slots:
         const FileResult<QByteArray> expected = fileio::readWholeFile(kFixture + u"_head_body.html"_s);
         QVERIFY(exercise.ok() && expected.ok());
         const QByteArray bytes =
-            page::toBytes(word_market_page::build(tla::read(ExerciseFileReader::linesOf(exercise.value()))));
+            page::toBytes(word_market_page::build(word_market_layout::read(ExerciseFileReader::linesOf(exercise.value()))));
         QCOMPARE(bytes.left(expected.value().size()), expected.value());
         QCOMPARE(cp1252::decode(bytes.sliced(expected.value().size())), word_market_templates::tt02() + kCrLf);
     }
@@ -191,7 +191,7 @@ private slots:
         WordMarketExercise e;
         e.sentences[0] = {u"Bebemos"_s, u"lait"_s, u"."_s, u"leche"_s};
         e.bank = {u"agua"_s};
-        QCOMPARE(page::toBytes(kind->pageFromLines(tla::write(e))), page::toBytes(word_market_page::build(e)));
+        QCOMPARE(page::toBytes(kind->pageFromLines(word_market_layout::write(e))), page::toBytes(word_market_page::build(e)));
     }
 };
 

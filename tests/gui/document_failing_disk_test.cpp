@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 using namespace harness;
-using namespace failingdisk;
+using namespace failing_disk;
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/document/ExerciseFileWriter.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "core/exercises/ExerciseKind.h"
-#include "core/exercises/multiple_choice/TlbFormat.h"
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_path/WordPathExercise.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -40,7 +40,7 @@ qsizetype firstTextBoxValue(const ExerciseKind &kind)
     if (kind.extension == u"TLC"_qs)
         return WordPathExercise::kCellCount;
     if (kind.extension == u"TLD"_qs)
-        return tld::kItemLineCount;
+        return puzzle_layout::kItemLineCount;
     return -1;
 }
 
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(mc->exercise().questions[9].choices[2], QString(lineSize - 2, QLatin1Char('a' + 49 % 26)));
         QFile original(path);
         QVERIFY(original.open(QIODevice::ReadOnly));
-        QCOMPARE(savedBytes(editor.get(), u"questions.TLB"_s), original.read(tlb::kLineCount * lineSize));
+        QCOMPARE(savedBytes(editor.get(), u"questions.TLB"_s), original.read(multiple_choice_layout::kLineCount * lineSize));
     }
 };
 

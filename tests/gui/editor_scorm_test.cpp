@@ -47,9 +47,9 @@ private slots:
         const QString fromConverter = teacherDir.filePath(u"convertisseur.zip"_s);
         QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"--scorm"_s, u"-f"_s, u"-o"_s, fromConverter, exercise}),
                  0);
-        const QList<zipentries::Entry> entries = zipentries::read(fromEditor);
+        const QList<zip_entries::Entry> entries = zip_entries::read(fromEditor);
         QCOMPARE(entries.size(), 3);
-        QCOMPARE(entries, zipentries::read(fromConverter));
+        QCOMPARE(entries, zip_entries::read(fromConverter));
     }
 
     void remembersTheNameAndAsksBeforeReplacing()
@@ -62,7 +62,7 @@ private slots:
         action(editor.get(), "mnuScorm")->trigger();
         QCOMPARE(dialogs->shown().at(0).initialName, QString());
         // Without an exercise file the package's name titles it.
-        QVERIFY(zipentries::read(package).at(0).second.contains("<title>Choix multiple : sans nom</title>"));
+        QVERIFY(zip_entries::read(package).at(0).second.contains("<title>Choix multiple : sans nom</title>"));
         const QByteArray written = fileBytes(package);
 
         dialogs->clear();

@@ -1,4 +1,4 @@
-#include "gui/document/TextBoxes.h"
+#include "gui/editor/TextBoxes.h"
 #include "gui/exercises/puzzle/PuzzleEditor.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/page/PageText.h"
@@ -112,7 +112,7 @@ private slots:
         clickCell(editor, 4, 2);
         QVERIFY(panelVisible());
         QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"4"_s);
-        QCOMPARE(textboxes::textWithCrLf(phrase()), u"Phrase 4"_s);
+        QCOMPARE(text_boxes::textWithCrLf(phrase()), u"Phrase 4"_s);
         QCOMPARE(answer()->text(), u"réponse 4"_qs);
 
         phrase()->setPlainText(QString());

@@ -82,8 +82,8 @@ inline void clickCell(QWidget *window, int row, int column)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
 }
 
-using testfiles::fileBytes;
-using testfiles::writeBytes;
+using test_files::fileBytes;
+using test_files::writeBytes;
 
 // The top-level windows of that name that are still alive.
 inline QList<QWidget *> windowsNamed(const QString &name)

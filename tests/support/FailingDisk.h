@@ -23,7 +23,7 @@
 // there a test that needs them is skipped, saying why.
 using namespace Qt::StringLiterals;
 
-namespace failingdisk {
+namespace failing_disk {
 
 class AsOrdinaryUser
 {
@@ -63,7 +63,7 @@ inline QString openFolder(const QString &parent, const QString &name)
 // An earlier file that an ordinary user may replace.
 inline bool writeOldFile(const QString &path, const QByteArray &bytes)
 {
-    return testfiles::writeBytes(path, bytes) && QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
+    return test_files::writeBytes(path, bytes) && QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
 }
 
 inline void makeReadOnly(const QString &path)
@@ -126,4 +126,4 @@ private:
 };
 #endif
 
-} // namespace failingdisk
+} // namespace failing_disk

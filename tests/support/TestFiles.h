@@ -5,7 +5,7 @@
 #include <QString>
 
 // Reading and writing the files a test looks at, outside the code tested.
-namespace testfiles {
+namespace test_files {
 
 inline QByteArray fileBytes(const QString &path)
 {
@@ -21,4 +21,4 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-} // namespace testfiles
+} // namespace test_files

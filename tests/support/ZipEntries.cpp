@@ -4,7 +4,7 @@
 
 #include <zip.h>
 
-namespace zipentries {
+namespace zip_entries {
 
 QList<Entry> read(const QString &path)
 {
@@ -35,4 +35,4 @@ QList<Entry> read(const QString &path)
     return entries;
 }
 
-} // namespace zipentries
+} // namespace zip_entries

@@ -1,7 +1,7 @@
 #include "core/document/ExerciseFileReader.h"
 
-#include "core/document/FileIo.h"
-#include "core/document/SystemFile.h"
+#include "core/fileio/FileIo.h"
+#include "core/fileio/SystemFile.h"
 #include "core/text/Cp1252.h"
 
 #include <cstring>

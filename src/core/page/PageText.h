@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/document/FileIo.h"
-#include "core/document/FileResult.h"
+#include "core/fileio/FileIo.h"
+#include "core/fileio/FileResult.h"
 #include "core/page/PageSink.h"
 
 #include <QByteArray>

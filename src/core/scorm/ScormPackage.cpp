@@ -1,6 +1,6 @@
 #include "core/scorm/ScormPackage.h"
 
-#include "core/document/FileErrors.h"
+#include "core/fileio/FileErrors.h"
 #include "core/scorm/ScormManifest.h"
 
 #include <QFile>

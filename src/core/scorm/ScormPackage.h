@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/scorm/ZipArchive.h"
 

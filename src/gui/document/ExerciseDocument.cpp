@@ -3,7 +3,7 @@
 #include "gui/platform/BusyPointer.h"
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace editpanel {
+namespace edit_panel {
 
 void styleFrameCaption(QGroupBox *frame)
 {
@@ -36,4 +36,4 @@ QLineEdit *rowNumberBox()
     return box;
 }
 
-} // namespace editpanel
+} // namespace edit_panel

@@ -1,7 +1,7 @@
 #include "gui/editor/GridEditor.h"
 
-#include "gui/document/ItemGrid.h"
-#include "gui/document/TextBoxes.h"
+#include "gui/editor/ItemGrid.h"
+#include "gui/editor/TextBoxes.h"
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/platform/Dialogs.h"
 
@@ -22,7 +22,7 @@ namespace {
 QWidget *fieldBox(const GridField &field)
 {
     if (field.box == GridField::Box::Line)
-        return textboxes::lineBox(field.boxName);
+        return text_boxes::lineBox(field.boxName);
     auto *box = new QPlainTextEdit;
     box->setObjectName(field.boxName);
     box->setTabChangesFocus(true);
@@ -30,7 +30,7 @@ QWidget *fieldBox(const GridField &field)
                         + int(2 * box->document()->documentMargin()));
     // Every field is one line of the file: a line break typed or pasted
     // becomes a space, so no later field can shift.
-    textboxes::keepToCp1252(box, textboxes::LineBreaks::ToSpace);
+    text_boxes::keepToCp1252(box, text_boxes::LineBreaks::ToSpace);
     return box;
 }
 
@@ -40,7 +40,7 @@ QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    return textboxes::textWithCrLf(static_cast<const QPlainTextEdit *>(box));
+    return text_boxes::textWithCrLf(static_cast<const QPlainTextEdit *>(box));
 }
 
 void setBoxText(QWidget *box, const QString &text)
@@ -50,7 +50,7 @@ void setBoxText(QWidget *box, const QString &text)
         return;
     }
     auto *wide = static_cast<QPlainTextEdit *>(box);
-    textboxes::setTextWithCrLf(wide, text);
+    text_boxes::setTextWithCrLf(wide, text);
     wide->moveCursor(QTextCursor::End);
 }
 
@@ -60,7 +60,7 @@ GridEditor::GridEditor(GridSetup setup, QWidget *parent)
     : QGroupBox(QStringLiteral("Questions - réponses"), parent), setup_(std::move(setup))
 {
     setObjectName(QStringLiteral("Frame1"));
-    editpanel::styleFrameCaption(this);
+    edit_panel::styleFrameCaption(this);
 
     grid_ = new ItemGrid(int(setup_.fields.size()) + 1);
     grid_->setAccessibleName(title());
@@ -96,7 +96,7 @@ GridEditor::GridEditor(GridSetup setup, QWidget *parent)
             closePanel();
     });
 
-    initgrille();
+    setUpGrid();
 }
 
 QFrame *GridEditor::buildPanel()
@@ -107,7 +107,7 @@ QFrame *GridEditor::buildPanel()
     policy.setRetainSizeWhenHidden(true);
     panel->setSizePolicy(policy);
 
-    rowNumber_ = editpanel::rowNumberBox();
+    rowNumber_ = edit_panel::rowNumberBox();
     rowNumber_->setAccessibleName(QStringLiteral("Numéro"));
     writeBack_ = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack_->setObjectName(QStringLiteral("Command3"));
@@ -119,7 +119,7 @@ QFrame *GridEditor::buildPanel()
     QList<int> rowsUsed;
     for (const GridField &field : setup_.fields) {
         QWidget *box = fieldBox(field);
-        QLabel *label = editpanel::fieldLabel(field.label, setup_.labelBackground);
+        QLabel *label = edit_panel::fieldLabel(field.label, setup_.labelBackground);
         if (!field.labelName.isEmpty())
             label->setObjectName(field.labelName);
         // The label names its box for a screen reader too.
@@ -143,7 +143,7 @@ QFrame *GridEditor::buildPanel()
     return panel;
 }
 
-void GridEditor::initgrille()
+void GridEditor::setUpGrid()
 {
     grid_->setColumnWidthTwips(0, 700);
     for (int row = ItemGrid::kRowCount - 1; row >= 1; --row)
@@ -181,7 +181,7 @@ void GridEditor::setRows(const QList<QStringList> &rows)
 void GridEditor::loadRows(const QList<QStringList> &rows)
 {
     grid_->clearCells();
-    initgrille();
+    setUpGrid();
     setRows(rows);
     firstColumnCurrent();
 }

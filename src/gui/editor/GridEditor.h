@@ -63,7 +63,7 @@ public:
     void loadRows(const QList<QStringList> &rows);
 
     // Captions, numbers and widths; the item cells keep their texts.
-    void initgrille();
+    void setUpGrid();
 
     // For the editors that place more beside the grid (the puzzle's
     // toolbar buttons stand at the frame's right edge).

@@ -1,9 +1,9 @@
 #include "programs/convert/Batch.h"
 
 #include "core/conversion/PageConversion.h"
-#include "core/document/FileErrors.h"
-#include "core/document/PendingFile.h"
-#include "core/document/SystemFile.h"
+#include "core/fileio/FileErrors.h"
+#include "core/fileio/PendingFile.h"
+#include "core/fileio/SystemFile.h"
 #include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
 

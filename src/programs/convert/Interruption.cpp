@@ -1,6 +1,6 @@
 #include "programs/convert/Interruption.h"
 
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

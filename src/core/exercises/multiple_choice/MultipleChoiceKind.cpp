@@ -2,7 +2,7 @@
 
 #include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
-#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 
 ExerciseKind multipleChoiceKind()
 {
@@ -10,12 +10,12 @@ ExerciseKind multipleChoiceKind()
         QStringLiteral("TLB"),
         QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
         QStringLiteral("Choix multiple"),
-        tlb::kLineCount,
-        [](QStringList lines) { return multiple_choice_page::build(tlb::read(std::move(lines))); },
-        [](const QStringList &lines) { return tlb::write(tlb::read(lines)); },
+        multiple_choice_layout::kLineCount,
+        [](QStringList lines) { return multiple_choice_page::build(multiple_choice_layout::read(std::move(lines))); },
+        [](const QStringList &lines) { return multiple_choice_layout::write(multiple_choice_layout::read(lines)); },
     };
     kind.adaptivePageFromLines = [](QStringList lines) {
-        return multiple_choice_adaptive_page::build(tlb::read(std::move(lines)));
+        return multiple_choice_adaptive_page::build(multiple_choice_layout::read(std::move(lines)));
     };
     return kind;
 }

@@ -1,7 +1,7 @@
 #include "core/exercises/puzzle/PuzzleKind.h"
 
 #include "core/exercises/puzzle/PuzzlePage.h"
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 
 ExerciseKind puzzleKind()
 {
@@ -10,8 +10,8 @@ ExerciseKind puzzleKind()
         QStringLiteral("Fichiers exercices (*.TLD)|*.TLD"),
         QStringLiteral("Le Puzzle"),
         0,
-        [](QStringList lines) { return puzzle_page::build(tld::read(std::move(lines))); },
-        [](const QStringList &lines) { return tld::write(tld::read(lines)); },
-        tld::kItemLineCount,
+        [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
+        [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
+        puzzle_layout::kItemLineCount,
     };
 }

@@ -1,7 +1,7 @@
 #include "core/exercises/word_market/WordMarketKind.h"
 
-#include "core/exercises/word_market/TlaFormat.h"
 #include "core/exercises/word_market/WordMarketAdaptivePage.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 
 ExerciseKind wordMarketKind()
@@ -11,11 +11,11 @@ ExerciseKind wordMarketKind()
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
         0,
-        [](QStringList lines) { return word_market_page::build(tla::read(std::move(lines))); },
-        [](const QStringList &lines) { return tla::write(tla::read(lines)); },
+        [](QStringList lines) { return word_market_page::build(word_market_layout::read(std::move(lines))); },
+        [](const QStringList &lines) { return word_market_layout::write(word_market_layout::read(lines)); },
     };
     kind.adaptivePageFromLines = [](QStringList lines) {
-        return word_market_adaptive_page::build(tla::read(std::move(lines)));
+        return word_market_adaptive_page::build(word_market_layout::read(std::move(lines)));
     };
     return kind;
 }

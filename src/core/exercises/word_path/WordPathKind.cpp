@@ -1,6 +1,6 @@
 #include "core/exercises/word_path/WordPathKind.h"
 
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
 
 ExerciseKind wordPathKind()
@@ -10,8 +10,8 @@ ExerciseKind wordPathKind()
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
         QStringLiteral("Mots sur sentier"),
         0,
-        [](QStringList lines) { return word_path_page::build(tlc::read(std::move(lines))); },
-        [](const QStringList &lines) { return tlc::write(tlc::read(lines)); },
+        [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
+        [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
     };
 }

@@ -3,7 +3,7 @@
 #include "gui/editor/GridEditor.h"
 #include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
-#include "core/exercises/multiple_choice/TlbFormat.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -91,12 +91,12 @@ void MultipleChoiceEditor::setExercise(const MultipleChoiceExercise &exercise)
 
 QStringList MultipleChoiceEditor::recordLines() const
 {
-    return tlb::write(exercise());
+    return multiple_choice_layout::write(exercise());
 }
 
 void MultipleChoiceEditor::loadRecord(const QStringList &lines)
 {
-    questions_->loadRows(rowsOf(tlb::read(lines)));
+    questions_->loadRows(rowsOf(multiple_choice_layout::read(lines)));
 }
 
 PageText MultipleChoiceEditor::buildPage() const

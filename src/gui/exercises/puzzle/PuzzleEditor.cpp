@@ -2,10 +2,10 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
-#include "gui/document/TextBoxes.h"
+#include "gui/editor/TextBoxes.h"
 #include "core/exercises/puzzle/PuzzleKind.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
-#include "core/exercises/puzzle/TldFormat.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -46,11 +46,11 @@ PuzzleEditor::PuzzleEditor()
 
     auto *textFrame = new QGroupBox(QStringLiteral("Texte :"));
     textFrame->setObjectName(QStringLiteral("Liste01"));
-    editpanel::styleFrameCaption(textFrame);
+    edit_panel::styleFrameCaption(textFrame);
     sourceText_ = new QPlainTextEdit;
     sourceText_->setObjectName(QStringLiteral("txtFichier"));
     sourceText_->setAccessibleName(QStringLiteral("Texte"));
-    textboxes::keepToCp1252(sourceText_, textboxes::LineBreaks::Keep);
+    text_boxes::keepToCp1252(sourceText_, text_boxes::LineBreaks::Keep);
     auto *textLayout = new QVBoxLayout(textFrame);
     textLayout->addWidget(sourceText_);
 
@@ -71,7 +71,7 @@ PuzzleExercise PuzzleEditor::exercise() const
     const QList<QStringList> rows = items_->rows();
     for (int n = 0; n < PuzzleExercise::kItemCount; ++n)
         exercise.items[n] = {rows[n][0], rows[n][1]};
-    exercise.sourceText = textboxes::textWithCrLf(sourceText_);
+    exercise.sourceText = text_boxes::textWithCrLf(sourceText_);
     return exercise;
 }
 
@@ -84,17 +84,17 @@ void PuzzleEditor::setExercise(const PuzzleExercise &exercise)
 void PuzzleEditor::setSourceText(const QString &text)
 {
     // In one piece: a long text opens at once, not line by line.
-    textboxes::setTextWithCrLf(sourceText_, text);
+    text_boxes::setTextWithCrLf(sourceText_, text);
 }
 
 QStringList PuzzleEditor::recordLines() const
 {
-    return tld::write(exercise());
+    return puzzle_layout::write(exercise());
 }
 
 void PuzzleEditor::loadRecord(const QStringList &lines)
 {
-    const PuzzleExercise read = tld::read(lines);
+    const PuzzleExercise read = puzzle_layout::read(lines);
     items_->loadRows(rowsOf(read));
     setSourceText(read.sourceText);
 }

@@ -2,9 +2,9 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
-#include "gui/document/ShortTextDelegate.h"
-#include "gui/document/TextBoxes.h"
-#include "core/exercises/word_market/TlaFormat.h"
+#include "gui/editor/ShortTextDelegate.h"
+#include "gui/editor/TextBoxes.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketKind.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordOrder.h"
@@ -88,9 +88,9 @@ QGroupBox *WordMarketEditor::buildBankFrame()
 {
     bankFrame_ = new QGroupBox;
     bankFrame_->setObjectName(QStringLiteral("Liste01"));
-    editpanel::styleFrameCaption(bankFrame_);
+    edit_panel::styleFrameCaption(bankFrame_);
 
-    wordBox_ = textboxes::lineBox(QStringLiteral("Text1"));
+    wordBox_ = text_boxes::lineBox(QStringLiteral("Text1"));
     wordBox_->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
     wordBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     wordBox_->setAccessibleName(QStringLiteral("Mot"));
@@ -160,12 +160,12 @@ void WordMarketEditor::setBank(const QStringList &words)
 
 QStringList WordMarketEditor::recordLines() const
 {
-    return tla::write(exercise());
+    return word_market_layout::write(exercise());
 }
 
 void WordMarketEditor::loadRecord(const QStringList &lines)
 {
-    const WordMarketExercise read = tla::read(lines);
+    const WordMarketExercise read = word_market_layout::read(lines);
     sentences_->loadRows(rowsOf(read));
     setBank(read.bank);
 }

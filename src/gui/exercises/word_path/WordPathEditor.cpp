@@ -1,8 +1,8 @@
 #include "gui/exercises/word_path/WordPathEditor.h"
 
 #include "gui/editor/EditPanelStyle.h"
-#include "gui/document/TextBoxes.h"
-#include "core/exercises/word_path/TlcFormat.h"
+#include "gui/editor/TextBoxes.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathKind.h"
 #include "core/exercises/word_path/WordPathPage.h"
 #include "core/text/Cp1252.h"
@@ -58,7 +58,7 @@ QPlainTextEdit *clueBox(const QString &name, const QString &spoken)
     box->setObjectName(name);
     box->setAccessibleName(spoken);
     box->setTabChangesFocus(true);
-    textboxes::keepToCp1252(box, textboxes::LineBreaks::Keep);
+    text_boxes::keepToCp1252(box, text_boxes::LineBreaks::Keep);
     return box;
 }
 
@@ -66,7 +66,7 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
 {
     auto *box = new QGroupBox(caption);
     box->setObjectName(name);
-    editpanel::styleFrameCaption(box);
+    edit_panel::styleFrameCaption(box);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(content);
     return box;
@@ -123,7 +123,7 @@ QWidget *WordPathEditor::gridOfSquares()
         square->setMaxLength(1);
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);
-        textboxes::keepToCp1252(square);
+        text_boxes::keepToCp1252(square);
         square->installEventFilter(this);
         connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
             // A refused character is about to be taken out again: stay.
@@ -176,8 +176,8 @@ WordPathExercise WordPathEditor::exercise() const
     WordPathExercise exercise;
     for (int k = 0; k < WordPathExercise::kCellCount; ++k)
         exercise.setCell(k, squares_[k]->text());
-    exercise.setHorizontalClues(textboxes::textWithCrLf(horizontal_));
-    exercise.setVerticalClues(textboxes::textWithCrLf(vertical_));
+    exercise.setHorizontalClues(text_boxes::textWithCrLf(horizontal_));
+    exercise.setVerticalClues(text_boxes::textWithCrLf(vertical_));
     return exercise;
 }
 
@@ -185,18 +185,18 @@ void WordPathEditor::setExercise(const WordPathExercise &exercise)
 {
     for (int k = 0; k < WordPathExercise::kCellCount; ++k)
         squares_[k]->setText(exercise.cell(k));
-    textboxes::setTextWithCrLf(horizontal_, exercise.horizontalClues());
-    textboxes::setTextWithCrLf(vertical_, exercise.verticalClues());
+    text_boxes::setTextWithCrLf(horizontal_, exercise.horizontalClues());
+    text_boxes::setTextWithCrLf(vertical_, exercise.verticalClues());
 }
 
 QStringList WordPathEditor::recordLines() const
 {
-    return tlc::write(exercise());
+    return word_path_layout::write(exercise());
 }
 
 void WordPathEditor::loadRecord(const QStringList &lines)
 {
-    setExercise(tlc::read(lines));
+    setExercise(word_path_layout::read(lines));
 }
 
 PageText WordPathEditor::buildPage() const

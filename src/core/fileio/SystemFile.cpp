@@ -1,4 +1,4 @@
-#include "core/document/SystemFile.h"
+#include "core/fileio/SystemFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_WIN
-#include "core/document/FileErrors.h"
+#include "core/fileio/FileErrors.h"
 
 #include <fcntl.h>
 #include <io.h>

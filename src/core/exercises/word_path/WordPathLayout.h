@@ -7,7 +7,7 @@
 // The .TLC layout: the 100 cells one a line in index order, the horizontal
 // clue text over as many lines as it has, the separator line, then the
 // vertical clue text. An empty clue text still takes one empty line.
-namespace tlc {
+namespace word_path_layout {
 
 inline const QString kSeparator = QStringLiteral("azertyuiopqsdfghjklmverticalwxcvbn");
 
@@ -20,4 +20,4 @@ QStringList write(const WordPathExercise &exercise);
 // Each clue line is let go once it is in its text, as for the puzzle.
 WordPathExercise read(QStringList lines);
 
-} // namespace tlc
+} // namespace word_path_layout

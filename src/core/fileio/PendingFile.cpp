@@ -1,8 +1,8 @@
-#include "core/document/FileErrors.h"
-#include "core/document/FileIo.h"
-#include "core/document/FileSink.h"
-#include "core/document/PendingFile.h"
-#include "core/document/SystemFile.h"
+#include "core/fileio/FileErrors.h"
+#include "core/fileio/FileIo.h"
+#include "core/fileio/FileSink.h"
+#include "core/fileio/PendingFile.h"
+#include "core/fileio/SystemFile.h"
 
 #include <QDir>
 #include <QFileInfo>

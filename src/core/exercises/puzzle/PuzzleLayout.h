@@ -8,7 +8,7 @@
 // the source text as it stands, which takes as many lines as it has.
 // Lines are placed by their position alone: the first 20 are always the
 // items, whatever they hold, and every later line belongs to the text.
-namespace tld {
+namespace puzzle_layout {
 
 inline constexpr int kItemLineCount = 20;
 
@@ -20,4 +20,4 @@ QStringList write(const PuzzleExercise &exercise);
 // long text is never held twice.
 PuzzleExercise read(QStringList lines);
 
-} // namespace tld
+} // namespace puzzle_layout

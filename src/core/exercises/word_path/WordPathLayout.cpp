@@ -1,10 +1,10 @@
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 
 #include "core/text/JoinedLines.h"
 
 #include <algorithm>
 
-namespace tlc {
+namespace word_path_layout {
 namespace {
 
 // Where the first line equal to the separator starts in the clue text, or
@@ -52,4 +52,4 @@ WordPathExercise read(QStringList lines)
     return exercise;
 }
 
-} // namespace tlc
+} // namespace word_path_layout

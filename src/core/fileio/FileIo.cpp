@@ -1,7 +1,7 @@
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 
-#include "core/document/FileErrors.h"
-#include "core/document/SystemFile.h"
+#include "core/fileio/FileErrors.h"
+#include "core/fileio/SystemFile.h"
 
 #include <cerrno>
 

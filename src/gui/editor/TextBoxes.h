@@ -8,7 +8,7 @@ class QPlainTextEdit;
 // Exercise texts are Windows-1252: a character the code page cannot hold
 // is refused where it is typed or pasted, with a short notice beside the
 // box, so a save never loses a character.
-namespace textboxes {
+namespace text_boxes {
 
 enum class LineBreaks { Keep, ToSpace };
 
@@ -25,4 +25,4 @@ void setTextWithCrLf(QPlainTextEdit *box, const QString &text);
 // What the notice says for a refused character.
 QString refusalNotice(QChar refused);
 
-} // namespace textboxes
+} // namespace text_boxes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/SystemFile.h"
+#include "core/fileio/SystemFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/exercises/word_path/TlcFormat.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 
 #include <QTest>
 
@@ -26,18 +26,18 @@ QString allCells(const WordPathExercise &e)
 
 WordPathExercise throughFile(const WordPathExercise &e)
 {
-    return tlc::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(tlc::write(e))));
+    return word_path_layout::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(word_path_layout::write(e))));
 }
 
 } // namespace
 
-class WordPathFormatTest : public QObject
+class WordPathLayoutTest : public QObject
 {
     Q_OBJECT
 private slots:
     void emptyExerciseIs103Lines()
     {
-        const QByteArray bytes = ExerciseFileWriter::toBytes(tlc::write({}));
+        const QByteArray bytes = ExerciseFileWriter::toBytes(word_path_layout::write({}));
         QCOMPARE(bytes, QByteArray("\r\n").repeated(101) + "azertyuiopqsdfghjklmverticalwxcvbn\r\n\r\n");
         QCOMPARE(ExerciseFileReader::linesOf(bytes).size(), 103);
         QCOMPARE(throughFile({}), WordPathExercise{});
@@ -68,7 +68,7 @@ private slots:
         e.setCell(99, u"\\"_s);
         e.setHorizontalClues(horizontal);
         e.setVerticalClues(vertical);
-        const QByteArray bytes = ExerciseFileWriter::toBytes(tlc::write(e));
+        const QByteArray bytes = ExerciseFileWriter::toBytes(word_path_layout::write(e));
         QCOMPARE(ExerciseFileReader::linesOf(bytes).size(), lineCount);
         QVERIFY(bytes.startsWith("M\r\n\r\n"));
         QCOMPARE(throughFile(e), e);
@@ -76,7 +76,7 @@ private slots:
 
     void linesArePlaced_data()
     {
-        const QString sep = tlc::kSeparator;
+        const QString sep = word_path_layout::kSeparator;
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QString>("horizontal");
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, cells);
         QFETCH(QString, horizontal);
         QFETCH(QString, vertical);
-        const WordPathExercise e = tlc::read(lines);
+        const WordPathExercise e = word_path_layout::read(lines);
         QCOMPARE(allCells(e), cells);
         QCOMPARE(e.horizontalClues(), horizontal);
         QCOMPARE(e.verticalClues(), vertical);
@@ -115,21 +115,21 @@ private slots:
         if (lines.size() > WordPathExercise::kCellCount) {
             QStringList joined = lines.first(WordPathExercise::kCellCount);
             joined << lines.sliced(WordPathExercise::kCellCount).join(u"\r\n"_s);
-            QCOMPARE(tlc::read(joined), e);
+            QCOMPARE(word_path_layout::read(joined), e);
         }
     }
 
     void cellsKeepTheirPlaces()
     {
-        const WordPathExercise e = tlc::read(cellLines({u"M"_s, u"A"_s}) + QStringList{u""_s, tlc::kSeparator, u""_s});
+        const WordPathExercise e = word_path_layout::read(cellLines({u"M"_s, u"A"_s}) + QStringList{u""_s, word_path_layout::kSeparator, u""_s});
         QCOMPARE(e.cell(0), u"M"_s);
         QCOMPARE(e.cell(1), u"A"_s);
         QCOMPARE(e.cell(2), QString());
         QStringList lines = cellLines({});
         lines[99] = u"Z"_s;
-        QCOMPARE(tlc::read(lines).cell(99), u"Z"_s);
+        QCOMPARE(word_path_layout::read(lines).cell(99), u"Z"_s);
     }
 };
 
-QTEST_APPLESS_MAIN(WordPathFormatTest)
-#include "word_path_format_test.moc"
+QTEST_APPLESS_MAIN(WordPathLayoutTest)
+#include "word_path_layout_test.moc"

@@ -1,4 +1,4 @@
-#include "core/document/FileErrors.h"
+#include "core/fileio/FileErrors.h"
 
 #include <QDir>
 #include <QFileInfo>

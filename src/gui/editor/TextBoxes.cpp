@@ -1,4 +1,4 @@
-#include "gui/document/TextBoxes.h"
+#include "gui/editor/TextBoxes.h"
 
 #include "core/text/Cp1252.h"
 #include "core/text/SingleLine.h"
@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-namespace textboxes {
+namespace text_boxes {
 namespace {
 
 // The text without the characters the code page cannot hold; refused
@@ -165,4 +165,4 @@ void setTextWithCrLf(QPlainTextEdit *box, const QString &text)
     box->setPlainText(plain);
 }
 
-} // namespace textboxes
+} // namespace text_boxes

@@ -9,7 +9,7 @@
 // there are. Lines are placed by their position alone: a short file leaves
 // the rest empty, every line after the 40th is a bank word, an empty line
 // an empty word.
-namespace tla {
+namespace word_market_layout {
 
 inline constexpr int kGridLineCount = 40;
 
@@ -17,4 +17,4 @@ QStringList write(const WordMarketExercise &exercise);
 // The bank comes back in word order, whatever the order of the file.
 WordMarketExercise read(const QStringList &lines);
 
-} // namespace tla
+} // namespace word_market_layout

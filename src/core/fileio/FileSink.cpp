@@ -1,6 +1,6 @@
-#include "core/document/FileSink.h"
+#include "core/fileio/FileSink.h"
 
-#include "core/document/SystemFile.h"
+#include "core/fileio/SystemFile.h"
 
 #include <cerrno>
 

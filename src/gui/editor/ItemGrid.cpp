@@ -1,6 +1,6 @@
-#include "gui/document/ItemGrid.h"
+#include "gui/editor/ItemGrid.h"
 
-#include "gui/document/ShortTextDelegate.h"
+#include "gui/editor/ShortTextDelegate.h"
 
 #include <algorithm>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/FileResult.h"
+#include "core/fileio/FileResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

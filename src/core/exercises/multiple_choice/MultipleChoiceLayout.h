@@ -8,11 +8,11 @@
 // question, exact answer and the three choices. Lines are placed by their
 // position alone; a short file leaves the rest empty, extra lines are
 // dropped.
-namespace tlb {
+namespace multiple_choice_layout {
 
 inline constexpr int kLineCount = 50;
 
 QStringList write(const MultipleChoiceExercise &exercise);
 MultipleChoiceExercise read(const QStringList &lines);
 
-} // namespace tlb
+} // namespace multiple_choice_layout

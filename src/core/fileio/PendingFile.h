@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/FileIo.h"
+#include "core/fileio/FileIo.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "gui/document/ShortTextDelegate.h"
+#include "gui/editor/ShortTextDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
