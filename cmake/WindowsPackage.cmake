@@ -111,6 +111,7 @@ add_custom_target(windows-package
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
     -DVERSION=${PROJECT_VERSION} -DVERSION_QUAD=${lexima_version_quad}
     -DSTAGE=${stage} -DFILES=${windows_dir}/files.nsh -DREMOVALS=${windows_dir}/removals.nsh
+    -DASSOCIATIONS=${LEXIMA_KINDS_DIR}/associations.nsh -DDISSOCIATIONS=${LEXIMA_KINDS_DIR}/dissociations.nsh
     -DICON=${lexima_windows_icon} -DOUTFILE=${installer}
     ${PROJECT_SOURCE_DIR}/resources/windows/installer.nsi
   COMMAND ${CMAKE_COMMAND} -E rm -f ${portable_zip}

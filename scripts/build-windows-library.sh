@@ -19,15 +19,16 @@ cache="${TAVRONA_LEXIMA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrona-lexima}"
 patches=()
 case "$package" in
 qt6-base)
-  # Only what the program needs: Core, Gui, Widgets, Test, the windows and
-  # offscreen platform plugins; shared, release, no OpenGL.
+  # Only what the program needs: Core, Gui, Widgets, Print Support (the
+  # worksheets), Test, the windows and offscreen platform plugins; shared,
+  # release, no OpenGL.
   name=qt host_dev=qt6-base-dev
   options=(
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=ON
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF
     # Debian's source lacks the bundled tablet headers.
     -DFEATURE_tabletevent=OFF

@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 windows_build="$(realpath "${1:-build-windows}")"
 linux_build="$(realpath "${2:-build}")"
 fixtures="$PWD/tests/fixtures"
+# The extensions of the table of kinds (cmake/Kinds.cmake), as the build wrote them.
+mapfile -t extensions < <(cut -f1 "$windows_build/kinds/kinds.tsv")
+[ ${#extensions[@]} -gt 0 ] || { echo "ÉCHEC : aucun type d'exercice dans $windows_build/kinds/kinds.tsv" >&2; exit 1; }
+exercise_patterns=()
+for extension in "${extensions[@]}"; do exercise_patterns+=(-o -iname "*.$extension"); done
 
 export WINEPREFIX="$windows_build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and Wine would offer to fetch them.
@@ -56,7 +61,7 @@ while IFS= read -r -d '' exercise; do
     -o "$(windows_path "$pages/windows/$name")" "$(windows_path "$exercise")"
   cmp "$pages/linux/$name" "$pages/windows/$name" || fail "$name diffère entre Linux et Windows"
   count=$((count + 1))
-done < <(find "$fixtures" -type f \( -iname '*.TLA' -o -iname '*.TLB' -o -iname '*.TLC' -o -iname '*.TLD' \) -print0)
+done < <(find "$fixtures" -type f \( -false "${exercise_patterns[@]}" \) -print0)
 [ "$count" -gt 0 ] || fail "aucun exercice dans $fixtures"
 echo "$count pages identiques"
 
@@ -93,7 +98,7 @@ wineserver -w
 [ -f "$menu_dir/Tavrona Lexima.lnk" ] || fail "pas d'entrée dans le menu Démarrer"
 
 registry_value() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'; }
-for extension in TLB TLA TLC TLD; do
+for extension in "${extensions[@]}"; do
   [ "$(registry_value "HKCR\\.$extension")" = "TavronaLexima.$extension" ] \
     || fail ".$extension n'est pas associé au programme"
   command="$(registry_value "HKCR\\TavronaLexima.$extension\\shell\\open\\command")"
@@ -112,8 +117,9 @@ wine "C:\\Program Files\\Tavrona Lexima\\desinstaller.exe" /S
 wineserver -w
 [ ! -e "$install_dir" ] || fail "reste après désinstallation : $(find "$install_dir" | head -n5)"
 [ ! -e "$menu_dir" ] || fail "l'entrée du menu Démarrer reste"
-for key in 'HKCR\.TLB' 'HKCR\.TLA' 'HKCR\.TLC' 'HKCR\.TLD' 'HKCR\TavronaLexima.TLB' \
-           'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavronaLexima'; do
+keys=('HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavronaLexima')
+for extension in "${extensions[@]}"; do keys+=("HKCR\\.$extension" "HKCR\\TavronaLexima.$extension"); done
+for key in "${keys[@]}"; do
   if wine reg query "$key" >/dev/null 2>&1; then fail "la clé $key reste"; fi
 done
 wineserver -k 2>/dev/null || true

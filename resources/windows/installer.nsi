@@ -70,10 +70,7 @@ Section "${PRODUCT}"
   CreateShortcut "${MENU_FOLDER}\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
   CreateShortcut "${MENU_FOLDER}\Désinstaller ${PRODUCT}.lnk" "$INSTDIR\${UNINSTALLER}"
 
-  !insertmacro Associate TLB "Exercice ${PRODUCT} : choix multiple"
-  !insertmacro Associate TLA "Exercice ${PRODUCT} : Mercavia, le marché des mots"
-  !insertmacro Associate TLC "Exercice ${PRODUCT} : mots sur sentier"
-  !insertmacro Associate TLD "Exercice ${PRODUCT} : le puzzle"
+  !include "${ASSOCIATIONS}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -88,10 +85,7 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext all
-  !insertmacro Dissociate TLB
-  !insertmacro Dissociate TLA
-  !insertmacro Dissociate TLC
-  !insertmacro Dissociate TLD
+  !include "${DISSOCIATIONS}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
   Delete "${MENU_FOLDER}\${PRODUCT}.lnk"

@@ -3,6 +3,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
@@ -119,9 +120,7 @@ bool makeSparseFile(const QString &path, const QByteArray &start, qint64 size)
 
 const QString kFixtures = QStringLiteral(LEXIMA_FIXTURES);
 const QString kFixture = kFixtures + QStringLiteral("/multiple_choice/capitales.TLB");
-const QStringList kKindFixtures = {kFixture, kFixtures + QStringLiteral("/word_market/espanol.TLA"),
-                                   kFixtures + QStringLiteral("/word_path/maison.TLC"),
-                                   kFixtures + QStringLiteral("/puzzle/corbeau.TLD")};
+const QStringList kKindFixtures = kind_table::fixtures();
 
 } // namespace
 

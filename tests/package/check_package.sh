@@ -48,20 +48,16 @@ unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION
 export XDG_DATA_DIRS=$share XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config XDG_CONFIG_DIRS=$scratch/etc
 update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
-declare -A types=(
-  [multiple_choice/capitales.TLB]=application/x-tavrona-lexima-multiple-choice
-  [word_market/espanol.TLA]=application/x-tavrona-lexima-word-market
-  [word_path/maison.TLC]=application/x-tavrona-lexima-word-path
-  [puzzle/corbeau.TLD]=application/x-tavrona-lexima-puzzle
-)
-for fixture in "${!types[@]}"; do
+# Each kind of the table of kinds: its file, in upper and in lower case,
+# is of its type, and its type opens the program.
+while IFS=$'\t' read -r extension type fixture; do
   name=$(basename "$fixture")
-  for copy in "$name" "${name%.*}.$(echo "${name##*.}" | tr A-Z a-z)"; do
+  for copy in "${name%.*}.$extension" "${name%.*}.$(echo "$extension" | tr A-Z a-z)"; do
     cp "$fixtures/$fixture" "$scratch/$copy"
-    same "type of $copy" "$(xdg-mime query filetype "$scratch/$copy")" "${types[$fixture]}"
+    same "type of $copy" "$(xdg-mime query filetype "$scratch/$copy")" "$type"
   done
-  same "program for ${types[$fixture]}" "$(xdg-mime query default "${types[$fixture]}")" "$app_id.desktop"
-done
+  same "program for $type" "$(xdg-mime query default "$type")" "$app_id.desktop"
+done < "$build/kinds/kinds.tsv"
 
 # One version: the package's, and that of each program that tells its own.
 same "package version" "$(dpkg-deb -f "$deb" Version)" "$version"

@@ -24,8 +24,8 @@ main table{display:block;max-width:100%;overflow-x:auto}
 h1{color:#8f0000;font-size:1.25rem;margin:.5rem 0 0}
 button,input,select,textarea{font:inherit;color:inherit}
 button{min-height:44px;min-width:44px;padding:.5rem 1rem;border:2px solid #4a4512;border-radius:.5rem;background:#fff;color:#1b1b1b;cursor:pointer;touch-action:manipulation}
-button:hover{background:#F3F0B9}
-input[type=text]{min-height:44px;max-width:100%;padding:.4rem .6rem;border:2px solid #595959;border-radius:.4rem;background:#fff;color:#1b1b1b;touch-action:manipulation}
+@media (hover:hover){button:hover{background:#F3F0B9}}
+input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6rem;border:2px solid #595959;border-radius:.4rem;background:#fff;color:#1b1b1b;touch-action:manipulation}
 :focus-visible{outline:3px solid #0b47a8;outline-offset:2px}
 a{color:#0b3f8a}
 .juste{color:#0a5c1b;font-weight:bold}

@@ -80,7 +80,8 @@ export async function assertAccessible(page) {
   assert.deepEqual(violations, []);
 }
 
-// Nothing wider than the window at 360 and at 390 CSS px.
+// Laid out at the phone's width (not shrunk from a desktop's), and nothing
+// wider than the window, at 360 and at 390 CSS px.
 export async function assertNoSidewaysScroll(page) {
   const before = page.viewportSize();
   for (const width of [360, 390]) {
@@ -88,6 +89,7 @@ export async function assertNoSidewaysScroll(page) {
     const sizes = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth, inner: window.innerWidth,
     }));
+    assert.equal(sizes.inner, width);
     assert.ok(sizes.scroll <= sizes.inner, `${width} px: ${sizes.scroll} px wide for ${sizes.inner}`);
   }
   await page.setViewportSize(before);

@@ -13,7 +13,7 @@ const QString kStyle = QStringLiteral(R"css(
 .question legend{font-weight:bold;padding:0 .25rem}
 .enonce{color:#0b3f8a;margin:.25rem 0 .5rem}
 .choix{display:flex;align-items:center;gap:.75rem;min-height:44px;padding:.25rem .5rem;margin:.25rem 0;border-radius:.4rem;cursor:pointer}
-.choix:hover{background:#F3F0B9}
+@media (hover:hover){.choix:hover{background:#F3F0B9}}
 .choix input{width:1.5rem;height:1.5rem;margin:0;flex:none}
 .verdict{margin:.75rem 0 0}
 .verdict:empty{display:none}

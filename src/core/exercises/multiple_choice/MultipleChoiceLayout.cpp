@@ -1,20 +1,11 @@
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 
+#include "core/exercises/RecordGrid.h"
+
 namespace multiple_choice_layout {
 namespace {
 
-constexpr int kFieldsPerQuestion = 5;
-
-// Works on a const or a mutable question alike.
-template <typename Question>
-auto &field(Question &q, int index)
-{
-    switch (index) {
-    case 0: return q.question;
-    case 1: return q.exactAnswer;
-    default: return q.choices[index - 2];
-    }
-}
+const auto fieldsOf = [](auto &q) { return std::tie(q.question, q.exactAnswer, q.choices[0], q.choices[1], q.choices[2]); };
 
 } // namespace
 
@@ -22,19 +13,14 @@ QStringList write(const MultipleChoiceExercise &exercise)
 {
     QStringList lines;
     lines.reserve(kLineCount);
-    for (const MultipleChoiceQuestion &q : exercise.questions) {
-        for (int f = 0; f < kFieldsPerQuestion; ++f)
-            lines.append(field(q, f));
-    }
+    record_grid::write(exercise.questions, fieldsOf, lines);
     return lines;
 }
 
 MultipleChoiceExercise read(const QStringList &lines)
 {
     MultipleChoiceExercise exercise;
-    const int used = int(std::min<qsizetype>(lines.size(), kLineCount));
-    for (int n = 0; n < used; ++n)
-        field(exercise.questions[n / kFieldsPerQuestion], n % kFieldsPerQuestion) = lines[n];
+    record_grid::read(exercise.questions, fieldsOf, lines);
     return exercise;
 }
 

@@ -1,15 +1,20 @@
 #include "core/exercises/puzzle/PuzzleLayout.h"
 
+#include "core/exercises/RecordGrid.h"
 #include "core/text/JoinedLines.h"
 
 namespace puzzle_layout {
+namespace {
+
+const auto fieldsOf = [](auto &item) { return std::tie(item.phrase, item.answer); };
+
+} // namespace
 
 QStringList write(const PuzzleExercise &exercise)
 {
     QStringList lines;
     lines.reserve(kItemLineCount + 1);
-    for (const PuzzleItem &item : exercise.items)
-        lines << item.phrase << item.answer;
+    record_grid::write(exercise.items, fieldsOf, lines);
     lines.append(exercise.sourceText);
     return lines;
 }
@@ -17,11 +22,7 @@ QStringList write(const PuzzleExercise &exercise)
 PuzzleExercise read(QStringList lines)
 {
     PuzzleExercise exercise;
-    const int itemLines = int(std::min<qsizetype>(lines.size(), kItemLineCount));
-    for (int n = 0; n < itemLines; ++n) {
-        PuzzleItem &item = exercise.items[n / 2];
-        (n % 2 == 0 ? item.phrase : item.answer) = lines[n];
-    }
+    record_grid::read(exercise.items, fieldsOf, lines);
     exercise.sourceText = takeJoinedLines(lines, kItemLineCount);
     return exercise;
 }

@@ -1,11 +1,12 @@
 #include "core/exercises/word_market/WordMarketKind.h"
 
+#include "core/exercises/word_market/WordMarketAdaptivePage.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 
 ExerciseKind wordMarketKind()
 {
-    return {
+    ExerciseKind kind{
         QStringLiteral("TLA"),
         QStringLiteral("Fichiers exercices (*.TLA)|*.TLA"),
         QStringLiteral("Mercavia, le marché des mots"),
@@ -13,4 +14,8 @@ ExerciseKind wordMarketKind()
         [](QStringList lines) { return word_market_page::build(word_market_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_market_layout::write(word_market_layout::read(lines)); },
     };
+    kind.adaptivePageFromLines = [](QStringList lines) {
+        return word_market_adaptive_page::build(word_market_layout::read(std::move(lines)));
+    };
+    return kind;
 }

@@ -1,23 +1,12 @@
 #include "core/exercises/word_market/WordMarketLayout.h"
 
+#include "core/exercises/RecordGrid.h"
 #include "core/exercises/word_market/WordOrder.h"
 
 namespace word_market_layout {
 namespace {
 
-constexpr int kFieldsPerSentence = 4;
-
-// Works on a const or a mutable sentence alike.
-template <typename Sentence>
-auto &field(Sentence &s, int index)
-{
-    switch (index) {
-    case 0: return s.start;
-    case 1: return s.frenchTerm;
-    case 2: return s.end;
-    default: return s.exactAnswer;
-    }
-}
+const auto fieldsOf = [](auto &s) { return std::tie(s.start, s.frenchTerm, s.end, s.exactAnswer); };
 
 } // namespace
 
@@ -25,10 +14,7 @@ QStringList write(const WordMarketExercise &exercise)
 {
     QStringList lines;
     lines.reserve(kGridLineCount + exercise.bank.size());
-    for (const WordMarketSentence &s : exercise.sentences) {
-        for (int f = 0; f < kFieldsPerSentence; ++f)
-            lines.append(field(s, f));
-    }
+    record_grid::write(exercise.sentences, fieldsOf, lines);
     lines += exercise.bank;
     return lines;
 }
@@ -36,9 +22,7 @@ QStringList write(const WordMarketExercise &exercise)
 WordMarketExercise read(const QStringList &lines)
 {
     WordMarketExercise exercise;
-    const int gridLines = int(std::min<qsizetype>(lines.size(), kGridLineCount));
-    for (int n = 0; n < gridLines; ++n)
-        field(exercise.sentences[n / kFieldsPerSentence], n % kFieldsPerSentence) = lines[n];
+    const qsizetype gridLines = record_grid::read(exercise.sentences, fieldsOf, lines);
     exercise.bank = word_order::sorted(lines.mid(gridLines));
     return exercise;
 }

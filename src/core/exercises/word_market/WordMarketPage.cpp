@@ -15,27 +15,6 @@ constexpr int kButtonsPerRow = 5;
 // Each sentence has five elements in form voca, its answer field first.
 constexpr int kElementsPerSentence = 5;
 
-// The market's words: the bank and every exact answer that is not empty,
-// in word order, equal words kept apart. The few answers are merged into
-// the bank, which is in word order already, rather than the whole market
-// sorted again; a bank word comes before an equal answer, as in one stable
-// sort of both.
-QStringList wordList(const WordMarketExercise &exercise)
-{
-    QStringList answers;
-    for (const WordMarketSentence &s : exercise.sentences) {
-        if (!s.exactAnswer.isEmpty())
-            answers += s.exactAnswer;
-    }
-    const QStringList bank = word_order::sorted(exercise.bank);
-    answers = word_order::sorted(answers);
-    QStringList words;
-    words.reserve(bank.size() + answers.size());
-    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
-               word_order::before);
-    return words;
-}
-
 void writeHead(page::PageSink &sink, const QStringList &words)
 {
     sink << word_market_templates::tt01();
@@ -96,7 +75,7 @@ QStringList sentenceLines(const WordMarketSentence &s, int sentence)
 
 void write(page::PageSink &sink, const WordMarketExercise &exercise)
 {
-    writeHead(sink, wordList(exercise));
+    writeHead(sink, marketWords(exercise));
     sink.endPart();
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         for (const QString &line : sentenceLines(exercise.sentences[n - 1], n))
@@ -108,6 +87,26 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
 }
 
 } // namespace
+
+// Equal words are kept apart. The few answers are merged into the bank,
+// which is in word order already, rather than the whole market sorted
+// again; a bank word comes before an equal answer, as in one stable sort
+// of both.
+QStringList marketWords(const WordMarketExercise &exercise)
+{
+    QStringList answers;
+    for (const WordMarketSentence &s : exercise.sentences) {
+        if (!s.exactAnswer.isEmpty())
+            answers += s.exactAnswer;
+    }
+    const QStringList bank = word_order::sorted(exercise.bank);
+    answers = word_order::sorted(answers);
+    QStringList words;
+    words.reserve(bank.size() + answers.size());
+    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
+               word_order::before);
+    return words;
+}
 
 PageText build(const WordMarketExercise &exercise)
 {

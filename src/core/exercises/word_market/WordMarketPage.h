@@ -9,4 +9,8 @@ namespace word_market_page {
 
 PageText build(const WordMarketExercise &exercise);
 
+// The market's words, on both pages: the bank and every exact answer that
+// is not empty, in word order.
+QStringList marketWords(const WordMarketExercise &exercise);
+
 } // namespace word_market_page
