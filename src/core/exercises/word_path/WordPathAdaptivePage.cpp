@@ -27,9 +27,10 @@ const QString kStyle = QStringLiteral(R"css(
 .grille td[aria-selected=true] input[type=text]{outline:3px solid #0b47a8;outline-offset:-4px;background:#e3ecfb}
 .indices{display:grid;gap:0 1.5rem}
 .indices h2{color:#0b3f8a;font-size:1.125rem;text-decoration:underline;margin:.5rem 0 .25rem}
-.compteurs{display:flex;flex-wrap:wrap;align-items:center;gap:.5rem 1.5rem;margin:1rem 0}
-.compteurs p{margin:0}
-.compteurs b{display:inline-block;min-width:2ch}
+.compteurs{margin:1rem 0}
+.compteurs p{margin:0 0 .25rem}
+.compteurs button{margin-top:.5rem}
+.compteurs b{display:inline-block;min-width:3.5rem;padding:0 .4rem;border:1px solid #595959;background:#fff;text-align:center}
 @media (min-width:40rem){.indices{grid-template-columns:1fr 1fr}}
 )css");
 
