@@ -12,7 +12,8 @@ namespace {
 // Ten squares and the row letters fit a 360 px phone: a square takes a
 // tenth of the grid's width, at least 24 px and at most 44 px, so only the
 // squares fall below the 44 px of every other control. Browsers without
-// container units size them by the window instead.
+// container units size them by the window instead. The classic page's
+// alert, in the live region, keeps its lines.
 const QString kStyle = QStringLiteral(R"css(
 .lettres{display:flex;flex-wrap:wrap;justify-content:center;gap:.25rem;margin:0 0 1rem}
 .lettres button{padding:.25rem;font-weight:bold}
@@ -31,6 +32,7 @@ const QString kStyle = QStringLiteral(R"css(
 .compteurs p{margin:0 0 .25rem}
 .compteurs button{margin-top:.5rem}
 .compteurs b{display:inline-block;min-width:3.5rem;padding:0 .4rem;border:1px solid #595959;background:#fff;text-align:center}
+.annonce{white-space:pre-line}
 @media (min-width:40rem){.indices{grid-template-columns:1fr 1fr}}
 )css");
 
