@@ -110,6 +110,8 @@ test('by taps on a phone: the classic page\'s counters and solution, the launche
 
   await assertAccessible(s.page);
   await assertNoSidewaysScroll(s.page);
+  // Ten squares across a 360 px phone, each still 24 px at least.
+  await s.page.setViewportSize({ width: 360, height: 740 });
   await assertTargetsLargeEnough(s.page, { '[role="grid"] input': 24 });
   assert.deepEqual(s.requests, []);
   assert.deepEqual(s.dialogs, []);

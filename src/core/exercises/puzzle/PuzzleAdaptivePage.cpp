@@ -9,14 +9,16 @@ namespace puzzle_adaptive_page {
 namespace {
 
 // The text stays in view above the items while the student scrolls to
-// them, in a pane of its own below half the window; an item reached by
-// Tab scrolls clear of it and of the live region.
+// them, in a pane of its own below half the window; a control reached by
+// Tab scrolls clear of it, its phrase and label too, and of the live
+// region.
 const QString kStyle = QStringLiteral(R"css(
 .texte{position:sticky;top:0;z-index:1;max-height:min(45vh,22rem);overflow-y:auto;margin:0 0 1rem;padding:.25rem .75rem .5rem;background:#FFFDEB;border:2px solid #b8b27a;border-radius:.5rem}
 .puzzle h2{font-size:1.125rem;margin:.25rem 0}
 .mots button{min-width:44px;padding:.25rem .4rem;margin:.125rem 0;border-width:1px;border-radius:.3rem;vertical-align:middle}
 .consigne{margin:0 0 .75rem}
-.element{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0;scroll-margin:calc(min(45vh,22rem) + 1rem) 0 6rem}
+.element{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0}
+.element input,.element button,#correction{scroll-margin:calc(min(45vh,22rem) + 5rem) 0 6rem}
 .element legend{font-weight:bold;padding:0 .25rem}
 .element.choisi{border-color:#0b47a8;box-shadow:0 0 0 2px #0b47a8}
 .phrase{margin:0 0 .5rem}
