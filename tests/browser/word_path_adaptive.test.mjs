@@ -63,7 +63,7 @@ async function classicRun() {
 function adaptiveStudent(s) {
   const grid = s.page.getByRole('grid', { name: 'Grille' });
   const square = (k) => grid.getByRole('textbox', { name: name(k), exact: true });
-  const letter = (l) => s.page.getByRole('group', { name: 'Lettres' }).getByRole('button', { name: l, exact: true });
+  const letter = (l) => s.page.getByRole('toolbar', { name: 'Lettres' }).getByRole('button', { name: l, exact: true });
   const counters = async () => [await s.page.locator('#essais').textContent(),
     await s.page.locator('#erreurs').textContent()];
   const squares = () => grid.getByRole('textbox').evaluateAll((inputs) => inputs.map((input) => input.value));
@@ -128,14 +128,25 @@ async function arrowsTo(keyboard, from, k) {
   }
 }
 
-test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the letters, Enter', async () => {
+// The letter with the focus and letter l, as their places in the row.
+const lettersFromTo = (letters, l) =>
+  [letters.indexOf(document.activeElement), letters.findIndex((b) => b.textContent === l)];
+
+// Along a row of buttons by the arrow keys, from one place to another.
+async function arrowsAlong(keyboard, [from, to]) {
+  for (let n = from; n !== to; n += Math.sign(to - from)) await keyboard.press(to > from ? 'ArrowRight' : 'ArrowLeft');
+}
+
+test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the letters, the arrows, Enter', async () => {
   const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), desktop));
   let at = 0;
   await checkedRun(s, async (k, letter) => {
     await tabTo(s.page, s.square(at));
     await arrowsTo(s.page.keyboard, at, k);
     at = k;
-    await tabTo(s.page, s.letter(letter), { backwards: true });
+    // The letters are one Tab stop, the grid another.
+    await s.page.keyboard.press('Shift+Tab');
+    await arrowsAlong(s.page.keyboard, await s.page.locator('.lettres button').evaluateAll(lettersFromTo, letter));
     await s.page.keyboard.press('Enter');
   }, async () => {
     await tabTo(s.page, s.verify);
@@ -158,7 +169,7 @@ test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the let
 test('every character of the grid has its button, and every square can be filled by taps', async () => {
   const cells = { 0: 'É', 1: 'ç', 2: 'ß', 3: "'", 4: '7', 5: '<', 6: 'é', 7: ' ', 8: 'a', 9: '"' };
   const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('accents.TLC', tlc(cells)), phone));
-  const buttons = await s.page.getByRole('group', { name: 'Lettres' }).getByRole('button').allTextContents();
+  const buttons = await s.page.getByRole('toolbar', { name: 'Lettres' }).getByRole('button').allTextContents();
   const alphabet = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'];
   assert.deepEqual(buttons, [...alphabet, '"', "'", '7', '<', 'Ç', 'É', 'ß']);
   for (const [k, letter] of [[0, 'É'], [1, 'Ç'], [2, 'ß'], [3, "'"], [4, '7'], [5, '<'], [6, 'É'], [8, 'A'], [9, '"']]) {
@@ -189,19 +200,15 @@ test('an empty grid: every letter is wrong, the score is 0 once verified', async
 test('Firefox: the keyboard run', async () => {
   const s = await openAdaptiveInFirefox(adaptiveFromLines('sentier.TLC', maison));
   const { keyboard } = s.page;
-  const shiftTabTo = async (element) => {
-    for (let n = 0; n < 60 && !(await s.page.evaluate((e) => e === document.activeElement, element)); n++) {
-      await keyboard.down('Shift');
-      await keyboard.press('Tab');
-      await keyboard.up('Shift');
-    }
-  };
   let at = 0;
   for (const [k, letter] of [[0, 'M'], [1, 'B'], [1, 'A'], [13, 'Q']]) {
     await s.tabToElement(await s.byRole('textbox', name(at)));
     await arrowsTo(keyboard, at, k);
     at = k;
-    await shiftTabTo(await s.byRole('button', letter));
+    await keyboard.down('Shift');
+    await keyboard.press('Tab');
+    await keyboard.up('Shift');
+    await arrowsAlong(keyboard, await s.page.$$eval('.lettres button', lettersFromTo, letter));
     await keyboard.press('Enter');
   }
   assert.deepEqual(await s.page.$$eval('#essais, #erreurs', (shown) => shown.map((e) => e.textContent)), ['4', '2']);

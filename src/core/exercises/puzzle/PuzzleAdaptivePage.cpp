@@ -2,6 +2,7 @@
 
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/RovingFocus.h"
 
 #include <QStringList>
 
@@ -64,7 +65,6 @@ const QString kScript = QStringLiteral(R"js(
         }
         var button = document.createElement('button');
         button.type = 'button';
-        button.tabIndex = -1;
         button.textContent = piece;
         if (!afterBlank) button.dataset.colle = '1';
         pieces.append(button);
@@ -72,8 +72,6 @@ const QString kScript = QStringLiteral(R"js(
       });
       node.replaceWith(pieces);
     });
-    var first = text.querySelector('button');
-    if (first) first.tabIndex = 0;
   }
 
   function choose(i) {
@@ -120,29 +118,11 @@ const QString kScript = QStringLiteral(R"js(
     lexima.announce(summary());
   }
 
-  // One Tab stop for the whole text: the arrow keys go from word to word.
-  function moveInText(event) {
-    var words = Array.prototype.slice.call(text.querySelectorAll('button'));
-    var at = words.indexOf(event.target);
-    if (at < 0) return;
-    var to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0,
-      End: words.length - 1 }[event.key];
-    if (to === undefined) return;
-    event.preventDefault();
-    to = Math.max(0, Math.min(words.length - 1, to));
-    words[at].tabIndex = -1;
-    words[to].tabIndex = 0;
-    words[to].focus();
-  }
-
   makeWordButtons();
-  text.addEventListener('keydown', moveInText);
+  rovingFocus(text, 'button');
   text.addEventListener('click', function (event) {
     var button = event.target.closest('button');
-    if (!button) return;
-    text.querySelectorAll('button[tabindex="0"]').forEach(function (b) { b.tabIndex = -1; });
-    button.tabIndex = 0;
-    addWord(button);
+    if (button) addWord(button);
   });
   // Tab on its way to a field passes others, each chosen in turn: Enter
   // leads from the field to the words, Escape back.
@@ -207,7 +187,8 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise)
     for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
         writeItem(sink, exercise.items[n - 1], n);
     sink << "<button type=\"button\" id=\"correction\">Correction</button>\n</div>\n";
-    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"), QString(modelAnswersScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"),
+                             QString(adaptive_frame::kRovingFocusScript + modelAnswersScript(exercise) + kScript));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/exercises/word_path/WordPathClues.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/RovingFocus.h"
 
 #include <algorithm>
 
@@ -149,7 +150,9 @@ const QString kScript = QStringLiteral(R"js(
     // A letter typed in replaces the one there.
     event.target.select();
   });
-  document.querySelector('.lettres').addEventListener('click', function (event) {
+  var letterRow = document.querySelector('.lettres');
+  rovingFocus(letterRow, 'button');
+  letterRow.addEventListener('click', function (event) {
     var button = event.target.closest('button');
     if (button) press(button.textContent);
   });
@@ -168,7 +171,7 @@ QString expectedLettersScript(const WordPathExercise &exercise)
 
 void writeLetters(page::PageSink &sink, const WordPathExercise &exercise)
 {
-    sink << "<div class=\"lettres\" role=\"group\" aria-label=\"Lettres\">\n";
+    sink << "<div class=\"lettres\" role=\"toolbar\" aria-label=\"Lettres\">\n";
     for (const QString &letter : letterButtons(exercise))
         sink << "<button type=\"button\">" << letter.toHtmlEscaped() << "</button>";
     sink << "\n</div>\n";
@@ -221,7 +224,8 @@ void write(page::PageSink &sink, const WordPathExercise &exercise)
     writeGrid(sink);
     writeClues(sink, exercise);
     writeCounters(sink);
-    adaptive_frame::writeEnd(sink, QStringLiteral("29/05/2002"), QString(expectedLettersScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("29/05/2002"),
+                             QString(adaptive_frame::kRovingFocusScript + expectedLettersScript(exercise) + kScript));
 }
 
 } // namespace
