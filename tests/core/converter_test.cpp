@@ -78,6 +78,15 @@ QByteArray expectedPage(const QString &exercise)
     return kind ? page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise)))) : QByteArray();
 }
 
+// The page for every screen, empty for a kind without one.
+QByteArray expectedAdaptivePage(const QString &exercise)
+{
+    const ExerciseKind *kind = exerciseKindForPath(exercise);
+    return kind && kind->adaptivePageFromLines
+               ? page::toBytes(kind->adaptivePageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise))))
+               : QByteArray();
+}
+
 // The student page inside a platform package, empty if there is none.
 QByteArray pageInPackage(const QString &zip)
 {
@@ -209,7 +218,8 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm"})
+                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm", "--adaptive",
+                                 "tous les écrans"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -268,6 +278,40 @@ private slots:
         QCOMPARE(everythingIn(dir), (QStringList{u"capitales.TLB"_s, u"capitales.zip"_s, u"corbeau.tld"_s, u"corbeau.zip"_s}));
         QCOMPARE(pageInPackage(at(u"capitales.zip"_s)), expectedPage(kFixture));
         QCOMPARE(pageInPackage(at(u"corbeau.zip"_s)), expectedPage(kKindFixtures[3]));
+    }
+
+    // Every kind that has one: from a folder two at a time, by -o (kept
+    // unless forced), and in a package.
+    void writesTheAdaptivePages()
+    {
+        QStringList exercises;
+        for (const QString &fixture : kKindFixtures) {
+            if (expectedAdaptivePage(fixture).isEmpty())
+                continue;
+            exercises += at(QFileInfo(fixture).fileName());
+            QVERIFY(QFile::copy(fixture, exercises.last()));
+        }
+        QVERIFY(exercises.size() >= 2);
+        const Run run = convert({u"--adaptive"_s, u"-j"_s, u"2"_s, dir});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        for (const QString &exercise : exercises) {
+            const QByteArray page = fileBytes(at(QFileInfo(exercise).completeBaseName() + u".HTML"_s));
+            QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"fr\">"));
+            QCOMPARE(page, expectedAdaptivePage(exercise));
+        }
+
+        const QString page = at(u"autre.HTML"_s);
+        QVERIFY(failing_disk::writeOldFile(page, "ancienne page"));
+        const QStringList toPage = {u"--adaptive"_s, u"-o"_s, page, exercises.first()};
+        QCOMPARE(convert(toPage).exitCode, 1);
+        QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
+        QCOMPARE(convert(QStringList{u"-f"_s} + toPage).exitCode, 0);
+        QCOMPARE(fileBytes(page), expectedAdaptivePage(exercises.first()));
+
+        QCOMPARE(convert({u"--adaptive"_s, u"--scorm"_s, exercises.first()}).exitCode, 0);
+        const QString package = at(QFileInfo(exercises.first()).completeBaseName() + u".zip"_s);
+        QCOMPARE(pageInPackage(package), expectedAdaptivePage(exercises.first()));
     }
 
     void keepsAnExistingPageUnlessForced_data()

@@ -76,6 +76,22 @@ private slots:
         QCOMPARE(QDir(teacherDir.path()).entryList(QDir::Files), teacherFiles);
     }
 
+    // One road for every kind: the page the converter's --adaptive writes.
+    void opensThePageForEveryScreenToo()
+    {
+        const std::unique_ptr<EditorWindow> editor =
+            editorOnCopyOf(QStringLiteral("word_market/espanol.TLA"), teacherDir.path());
+        QVERIFY(editor);
+        action(editor.get(), "mnuApercuAdaptee")->trigger();
+        QTRY_VERIFY(QFile::exists(openedList()));
+        const QUrl url(QString::fromUtf8(fileBytes(openedList())).trimmed());
+        const conversion::Result converted =
+            conversion::pageForExerciseFile(editor->document().path(), conversion::Page::Adaptive);
+        QVERIFY(converted.ok());
+        QCOMPARE(fileBytes(url.toLocalFile()), page::toBytes(converted.value()));
+        QVERIFY(dialogs->shown().isEmpty());
+    }
+
     void saysSoWhenNoBrowserStarts()
     {
         const std::unique_ptr<EditorWindow> editor =

@@ -111,6 +111,22 @@ export async function assertTargetsLargeEnough(page, smaller = {}) {
   assert.deepEqual(small, []);
 }
 
+// Every text the student reads, and every field's, in 16 CSS px or more.
+export async function assertTextAtLeast16px(page) {
+  const small = await page.evaluate(() => {
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const holders = [...document.querySelectorAll('input, button')];
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.textContent.trim() && node.parentElement.tagName !== 'SCRIPT') holders.push(node.parentElement);
+    }
+    return holders.flatMap((element) => {
+      const size = parseFloat(getComputedStyle(element).fontSize);
+      return size >= 16 ? [] : [`${element.outerHTML.slice(0, 60)}: ${size}px`];
+    });
+  });
+  assert.deepEqual(small, []);
+}
+
 // Presses Tab (Shift+Tab when backwards) until the locator has the focus.
 export async function tabTo(page, locator, { backwards = false, limit = 400 } = {}) {
   for (let n = 0; n < limit; n++) {

@@ -135,6 +135,8 @@ const QString kScript = QStringLiteral(R"js(
     else board.tried(n);
   }
 
+  // Shown from the start: the field a word goes to before any is chosen.
+  if (chosen !== undefined) field(chosen).classList.add('choisie');
   var firstWord = document.querySelector('.mot');
   numbers.forEach(function (n) {
     field(n).addEventListener('click', function () { choose(n); });
