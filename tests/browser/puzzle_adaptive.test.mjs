@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
   adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
-  convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  assertTextAtLeast16px, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -103,6 +103,7 @@ test('by taps on a phone: the classic page\'s verdicts, the models, the launcher
 
   await assertAccessible(s.page);
   await assertNoSidewaysScroll(s.page);
+  await assertTextAtLeast16px(s.page);
   await assertTargetsLargeEnough(s.page);
   assert.deepEqual(s.requests, []);
   assert.deepEqual(s.dialogs, []);
