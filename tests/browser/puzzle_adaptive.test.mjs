@@ -178,6 +178,19 @@ test('the teacher\'s markup is shown as markup, answers are matched and shown as
   await s.close();
 });
 
+test('a word dragged onto a field with the mouse is added to it', async () => {
+  const s = student(await openAdaptive(convertAdaptive(fableCopy()), desktop));
+  // The text stays in sight above the items.
+  await s.field(2).scrollIntoViewIfNeeded();
+  await s.word('fromage').dragTo(s.field(2));
+  await s.word('sur').dragTo(s.field(1));
+  await s.word('un').dragTo(s.field(1));
+  assert.deepEqual((await s.values()).slice(0, 2), ['sur un', 'fromage']);
+  assert.equal(await announcement(s.page), 'Réponse 1 : sur un');
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
 test('Firefox: the keyboard run', async () => {
   const s = await openAdaptiveInFirefox(convertAdaptive(fableCopy()));
   const { keyboard } = s.page;

@@ -65,6 +65,7 @@ const QString kScript = QStringLiteral(R"js(
         }
         var button = document.createElement('button');
         button.type = 'button';
+        button.draggable = true;
         button.textContent = piece;
         if (!afterBlank) button.dataset.colle = '1';
         pieces.append(button);
@@ -124,17 +125,29 @@ const QString kScript = QStringLiteral(R"js(
     var button = event.target.closest('button');
     if (button) addWord(button);
   });
+  // A word dragged with the mouse onto a field is added to it as a tap
+  // adds it, rather than dropped where the pointer is.
+  var dragged = null;
+  text.addEventListener('dragstart', function (event) {
+    dragged = event.target.closest('button');
+    if (dragged) event.dataTransfer.setData('text/plain', dragged.textContent);
+  });
+  text.addEventListener('dragend', function () { dragged = null; });
   // Tab on its way to a field passes others, each chosen in turn: Enter
   // leads from the field to the words, Escape back.
-  function wordInView() {
-    return text.querySelector('button[tabindex="0"]');
-  }
   fields.forEach(function (field, i) {
     field.addEventListener('focus', function () { choose(i); });
     field.addEventListener('keydown', function (event) {
-      if (event.key !== 'Enter' || !wordInView()) return;
+      var word = text.querySelector('button[tabindex="0"]');
+      if (event.key !== 'Enter' || !word) return;
       event.preventDefault();
-      wordInView().focus();
+      word.focus();
+    });
+    field.addEventListener('drop', function (event) {
+      if (!dragged) return;
+      event.preventDefault();
+      choose(i);
+      addWord(dragged);
     });
   });
   text.addEventListener('keydown', function (event) {
