@@ -99,7 +99,7 @@ test('by taps on a phone: the classic page\'s verdicts, the models, the launcher
   await s.correction.tap();
   assert.equal((await s.verdicts())[5], 'faux');
   assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
-  assert.equal(await s.scoreEvents(), 10);
+  assert.equal(await s.scoreEvents(), 1);
 
   await assertAccessible(s.page);
   await assertNoSidewaysScroll(s.page);

@@ -92,8 +92,8 @@ async function checkedRun(s, press, verifyNow) {
   }
   assert.deepEqual(alerts, classic.dialogs);
   assert.deepEqual(await platformScore(s.page), { score, complete: true });
-  // Each letter found, then "Vérification".
-  assert.equal(await s.scoreEvents(), 6);
+  // The score is made known at "Vérification" only.
+  assert.equal(await s.scoreEvents(), 1);
 }
 
 test('by taps on a phone: the classic page\'s counters and solution, the launcher\'s score', async () => {

@@ -38,14 +38,19 @@ const QString kStyle = QStringLiteral(R"css(
 // "perché,"), so that what a student taps reads as the text does.
 // "Correction" is the classic page's: the first compares every field with
 // its answer, exactly, and shows the models; a later one changes nothing.
+// The platform's score is the right fields of the first over the ten
+// items, made known once they are all marked.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var text = document.getElementById('mots');
   var fields = Array.prototype.slice.call(document.querySelectorAll('.element input'));
   var groups = fields.map(function (field) { return field.closest('.element'); });
-  var board = lexima.scoreBoard(fields.length);
   var chosen = null;
   var rightCount = null;
+  window.leximaScore = {
+    score: function () { return rightCount === null ? 0 : Math.round(100 * rightCount / fields.length); },
+    complete: function () { return rightCount !== null; }
+  };
 
   function makeWordButtons() {
     var token = /[\p{L}\p{M}\p{N}]+(?:['\u2019-][\p{L}\p{M}\p{N}]+)*|[^\s\p{L}\p{M}\p{N}]+|\s+/gu;
@@ -114,9 +119,9 @@ const QString kScript = QStringLiteral(R"js(
         modelAnswers[i]);
       field.dataset.verdict = word.textContent;
       if (right) rightCount++;
-      board.earn(i, right ? 1 : 0);
     });
     lexima.announce(summary());
+    lexima.scoreChanged();
   }
 
   makeWordButtons();

@@ -43,7 +43,9 @@ const QString kStyle = QStringLiteral(R"css(
 // "Vérification" puts the expected text where the square's is wrong.
 // The platform's score: each square whose letter has a button earns, when
 // a right letter first lands on it by button, one over the letters
-// pressed on it until then; taken at the first "Vérification".
+// pressed on it until then; taken at the first "Vérification", and only
+// then made known, so that leaving before it keeps what a platform
+// recorded at an earlier visit, as with the classic page.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var grid = document.getElementById('grille');
@@ -107,7 +109,6 @@ const QString kScript = QStringLiteral(R"js(
     if (right) {
       found[k] = true;
       earned += 1 / pressed[k];
-      lexima.scoreChanged();
     }
   }
 
