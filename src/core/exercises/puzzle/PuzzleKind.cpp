@@ -2,6 +2,7 @@
 
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/puzzle/PuzzleQuestionBank.h"
 
 ExerciseKind puzzleKind()
 {
@@ -13,5 +14,6 @@ ExerciseKind puzzleKind()
         [](QStringList lines) { return puzzle_page::build(puzzle_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return puzzle_layout::write(puzzle_layout::read(lines)); },
         puzzle_layout::kItemLineCount,
+        [](QStringList lines, const QString &name) { return puzzleBank(puzzle_layout::read(std::move(lines)), name); },
     };
 }
