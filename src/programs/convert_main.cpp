@@ -47,6 +47,14 @@ const char kHelp[] =
     "                     le clavier seul et les lecteurs d'écran, mêmes\n"
     "                     exercices et mêmes notes ; avec --scorm, le paquet\n"
     "                     contient cette page\n"
+    "      --gift         écrit, au lieu de la page, les questions de\n"
+    "                     l'exercice pour la banque de questions d'une\n"
+    "                     plate-forme d'apprentissage, au format GIFT\n"
+    "                     (NOM.gift.txt) ; refus, messages et code de retour\n"
+    "                     sont ceux d'une page\n"
+    "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml) ;\n"
+    "                     un exercice Mots sur sentier, dont les plates-formes\n"
+    "                     n'ont pas le type de question, n'est pas exporté\n"
     "  -h, --help         affiche cette aide\n"
     "      --version      affiche la version\n"
     "\n"
@@ -190,6 +198,16 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
     return conversions;
 }
 
+// Known from the name alone: refused before anything is read or replaced.
+void refuseKindsWithoutQuestionBank(QList<Conversion> &conversions)
+{
+    for (Conversion &conversion : conversions) {
+        const ExerciseKind *kind = exerciseKindForPath(conversion.input);
+        if (conversion.refusal.isEmpty() && kind)
+            conversion.refusal = question_bank::notExportableMessage(*kind, conversion.input);
+    }
+}
+
 // QCommandLineParser's own error texts are English.
 QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
 {
@@ -224,7 +242,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption scorm(QStringLiteral("scorm"), {});
     const QCommandLineOption adaptive(QStringLiteral("adaptive"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, adaptive});
+    const QCommandLineOption gift(QStringLiteral("gift"), {});
+    const QCommandLineOption moodleXml(QStringLiteral("moodle-xml"), {});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, adaptive, gift, moodleXml});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -258,6 +278,11 @@ int main(int argc, char *argv[])
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
     options.adaptivePage = parser.isSet(adaptive);
+    if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) > 1)
+        return usageError(QStringLiteral("Les options --scorm, --gift et --moodle-xml ne se combinent pas : "
+                                         "choisissez-en une."));
+    if (parser.isSet(gift) || parser.isSet(moodleXml))
+        options.questionBank = parser.isSet(gift) ? question_bank::Format::Gift : question_bank::Format::MoodleXml;
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;
@@ -267,8 +292,11 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(jobs)));
     }
 
-    const QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
-    const QList<Conversion> conversions =
-        conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
+    QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
+    if (options.questionBank)
+        suffix = question_bank::fileSuffix(*options.questionBank);
+    QList<Conversion> conversions = conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
+    if (options.questionBank)
+        refuseKindsWithoutQuestionBank(conversions);
     return convertAll(conversions, options) ? 0 : 1;
 }

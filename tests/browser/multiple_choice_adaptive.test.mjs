@@ -173,6 +173,11 @@ test('Firefox: the keyboard run', async () => {
   assert.equal(await s.page.$eval('#resultat', (r) => r.textContent), '5/10');
   assert.match(await s.announced(), /^Question 2 : Bravo, 5\/5\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
+
+  // Firefox refills a form on a reload unless told not to: the page starts over.
+  await s.page.reload();
+  assert.equal(await s.page.$$eval('input[type="radio"]', (rs) => rs.filter((r) => r.checked).length), 0);
+  assert.deepEqual(await s.score(), { score: 0, complete: false });
   assert.deepEqual(s.dialogs, []);
   assert.deepEqual(s.errors, []);
   await s.close();

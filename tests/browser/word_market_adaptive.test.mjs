@@ -183,6 +183,10 @@ test('Firefox: the keyboard run', async () => {
   assert.deepEqual([await text('tgains'), await text('tdepenses')], ['1', '2']);
   assert.match(await s.announced(), /^Phrase 2 : --- Erreur ---\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
+
+  await s.page.reload();
+  assert.equal(await s.page.$eval('#reponse1', (f) => f.value), 'pomme');
+  assert.deepEqual(await s.score(), { score: 0, complete: false });
   assert.deepEqual(s.dialogs, []);
   assert.deepEqual(s.errors, []);
   await s.close();

@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("question as markup") << choice << u"<div class=\"enonce\">Le <b>gras</b> ?</div>"_s;
         QTest::newRow("choice as markup, its value escaped")
             << choice
-            << u"<input type=\"radio\" name=\"choix1\" value=\"l'&quot;été&quot; &amp;amp; </script>\"><span>"
+            << u"<input type=\"radio\" name=\"choix1\" autocomplete=\"off\" value=\"l'&quot;été&quot; &amp;amp; </script>\"><span>"
                "l'\"été\" &amp; </script></span>"_s;
         QTest::newRow("exact answer in the script")
             << choice << u"1: 'l\\'\\\"été\\\" &amp; \\x3C/script>',\n3: '2 €',\n};"_s;

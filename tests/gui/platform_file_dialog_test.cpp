@@ -46,6 +46,23 @@ private slots:
         QCOMPARE(QFileInfo(file.fileName()).lastModified(), modified);
     }
 
+    // Of several kinds of file, the one picked gives a name typed without
+    // extension its own.
+    void offersEachFilterAndItsExtension()
+    {
+        const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptSave,
+                                           u"GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"_s, QString());
+        QCOMPARE(dialog->nameFilters(), (QStringList{u"GIFT (*.txt)"_s, u"Moodle XML (*.xml)"_s}));
+        QCOMPARE(dialog->defaultSuffix(), u"txt"_s);
+        dialog->selectNameFilter(u"Moodle XML (*.xml)"_s);
+        emit dialog->filterSelected(dialog->selectedNameFilter());
+        QCOMPARE(dialog->defaultSuffix(), u"xml"_s);
+
+        const auto single = makeFileDialog(nullptr, QFileDialog::AcceptSave, u"Fichiers exercices (*.TLB)|*.TLB"_s, {});
+        QCOMPARE(single->nameFilters(), QStringList{u"Fichiers exercices (*.TLB *.tlb)"_s});
+        QCOMPARE(single->defaultSuffix(), QString());
+    }
+
     void listsFilesInFrench_data()
     {
         QTest::addColumn<int>("mode");

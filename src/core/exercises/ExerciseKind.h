@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page/PageText.h"
+#include "core/question_bank/QuestionBank.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,10 @@ struct ExerciseKind
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
+    // The questions of the model it reads from these lines, for a learning
+    // platform's question bank, under the exercise's name; null for a kind
+    // the platforms have no question type for.
+    question_bank::Bank (*questionBank)(QStringList lines, const QString &name) = nullptr;
     // The adaptive page (phones, touch, keyboard, screen readers) of the
     // same model, from the same lines as pageFromLines.
     PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;

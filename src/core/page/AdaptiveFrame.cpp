@@ -14,7 +14,8 @@ namespace {
 const QString kCommonStyle = QStringLiteral(R"css(
 *,*::before,*::after{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
-body{margin:0;background:#FFFFD7;color:#1b1b1b;font-family:Verdana,"DejaVu Sans",sans-serif;font-size:1rem;line-height:1.5;overflow-wrap:anywhere}
+body{margin:0;background:#FFFFD7;color:#1b1b1b;font-family:Verdana,"DejaVu Sans",sans-serif;
+  font-size:1rem;line-height:1.5;overflow-wrap:anywhere}
 .cadre{max-width:48rem;margin:0 auto;padding:0 .75rem}
 img,video{max-width:100%;height:auto}
 main table{display:block;max-width:100%;overflow-x:auto}
@@ -23,14 +24,18 @@ main table{display:block;max-width:100%;overflow-x:auto}
 .devise{font-style:italic;margin:0}
 h1{color:#8f0000;font-size:1.25rem;margin:.5rem 0 0}
 button,input,select,textarea{font:inherit;color:inherit}
-button{min-height:44px;min-width:44px;padding:.5rem 1rem;border:2px solid #4a4512;border-radius:.5rem;background:#fff;color:#1b1b1b;cursor:pointer;touch-action:manipulation}
+button{min-height:44px;min-width:44px;padding:.5rem 1rem;border:2px solid #4a4512;
+  border-radius:.5rem;background:#fff;color:#1b1b1b;cursor:pointer;touch-action:manipulation}
 @media (hover:hover){button:hover{background:#F3F0B9}}
-input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6rem;border:2px solid #595959;border-radius:.4rem;background:#fff;color:#1b1b1b;touch-action:manipulation}
+input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6rem;
+  border:2px solid #595959;border-radius:.4rem;background:#fff;color:#1b1b1b;
+  touch-action:manipulation}
 :focus-visible{outline:3px solid #0b47a8;outline-offset:2px}
 a{color:#0b3f8a}
 .juste{color:#0a5c1b;font-weight:bold}
 .faux{color:#9b0000;font-weight:bold}
-.annonce{position:sticky;bottom:0;z-index:1;margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;color:#fff;font-weight:bold;border-radius:.5rem .5rem 0 0}
+.annonce{position:sticky;bottom:0;z-index:1;margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
+  color:#fff;font-weight:bold;border-radius:.5rem .5rem 0 0}
 .annonce:empty{padding:0;margin:0}
 .credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
 .credits p{margin:.25rem 0}
@@ -99,7 +104,8 @@ void writeFooter(page::PageSink &sink, const QString &date)
                         .arg(page::escapeForAttribute(contact.address), contact.shortName);
     }
     sink << "<footer class=\"credits\"><p>" << links.join(QStringLiteral(" | ")) << "</p>\n<p>"
-         << QStringLiteral("Analyse, design et réalisation informatiques : ") << contacts.join(QStringLiteral(" - "))
+         << QStringLiteral("Analyse, design et réalisation informatiques : ")
+         << contacts.join(QStringLiteral(" - "))
          << "</p>\n<p>" << QStringLiteral("Dernière mise à jour : ") << date << "</p></footer>\n";
 }
 

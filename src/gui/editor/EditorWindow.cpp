@@ -50,13 +50,14 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
     : pageWriter_(this), adaptivePageWriter_(this), packageWriter_(this, kind),
-      adaptivePageFromLines_(kind.adaptivePageFromLines)
+      adaptivePageFromLines_(kind.adaptivePageFromLines), bankWriter_(this, kind)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
     QAction *open = addItem(file, names.openCaption, names.openName);
     open->setShortcut(QKeySequence::Open);
@@ -75,7 +76,12 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         adaptive->setEnabled(adaptivePageFromLines_ != nullptr);
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
-    file->addSeparator()->setObjectName(names.lowerSeparatorName);
+    if (kind.questionBank) {
+        connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
+                &QAction::triggered, this, &EditorWindow::exportQuestionBank);
+    }
+    lowerSeparator_ = file->addSeparator();
+    lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
@@ -107,6 +113,14 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+}
+
+QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
+{
+    auto *action = new QAction(caption, fileMenu_);
+    action->setObjectName(name);
+    fileMenu_->insertAction(lowerSeparator_, action);
+    return action;
 }
 
 QWidget *EditorWindow::makeCentralWidget()
@@ -151,6 +165,11 @@ void EditorWindow::convertToAdaptivePage()
 void EditorWindow::exportPackage()
 {
     packageWriter_.write(buildPage(), document_->path());
+}
+
+void EditorWindow::exportQuestionBank()
+{
+    bankWriter_.write(recordLines(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

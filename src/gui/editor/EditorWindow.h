@@ -4,6 +4,7 @@
 #include "core/page/PageText.h"
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/HtmlPageWriter.h"
+#include "gui/editor/QuestionBankWriter.h"
 #include "gui/editor/ScormPackageWriter.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 // Captions and object names of an editor's "&Fichier" menu; the four kinds
@@ -47,6 +49,8 @@ public:
     void convertToAdaptivePage();
     // The same page, packaged for a learning platform.
     void exportPackage();
+    // Its questions, for a learning platform's question bank.
+    void exportQuestionBank();
 
     // Shows the window centred where the other one stands, inside the
     // screen, so the teacher's eyes need not look for it.
@@ -68,6 +72,9 @@ protected:
     // from its file.
     PageText buildAdaptivePage() const { return adaptivePageFromLines_(recordLines()); }
 
+    // An item of the editor's own in the file menu, above "Fermer".
+    QAction *addFileMenuItem(const QString &caption, const QString &name);
+
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
 
@@ -86,6 +93,9 @@ private:
     HtmlPageWriter adaptivePageWriter_;
     ScormPackageWriter packageWriter_;
     PageText (*adaptivePageFromLines_)(QStringList lines);
+    QuestionBankWriter bankWriter_;
+    QMenu *fileMenu_;
+    QAction *lowerSeparator_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
 };

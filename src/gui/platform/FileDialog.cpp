@@ -6,6 +6,7 @@
 #include <QIdentityProxyModel>
 #include <QEvent>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QTreeView>
 
 namespace {
@@ -16,21 +17,40 @@ const QLocale &french()
     return locale;
 }
 
-// "Fichiers exercices (*.TLB)|*.TLB" as Qt writes it. Linux file names
-// are case-sensitive, so the lower-case pattern is offered too.
-QString qtFilter(const QString &filter)
+// "Fichiers exercices (*.TLB)|*.TLB" as Qt writes it; several filters
+// follow one another, "GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml".
+// Linux file names are case-sensitive, so the lower-case pattern is
+// offered too.
+QStringList qtFilters(const QString &filter)
 {
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return filter;
-    const QString description = filter.left(bar);
-    const QString pattern = filter.mid(bar + 1);
-    QString patterns = pattern;
-    if (pattern.toLower() != pattern)
-        patterns += QLatin1Char(' ') + pattern.toLower();
-    const qsizetype paren = description.indexOf(QLatin1Char('('));
-    const QString label = paren < 0 ? description : description.left(paren).trimmed();
-    return QStringLiteral("%1 (%2)").arg(label, patterns);
+    const QStringList pieces = filter.split(QLatin1Char('|'));
+    if (pieces.size() < 2)
+        return {filter};
+    QStringList filters;
+    for (qsizetype n = 0; n + 1 < pieces.size(); n += 2) {
+        const QString &description = pieces[n];
+        const QString &pattern = pieces[n + 1];
+        QString patterns = pattern;
+        if (pattern.toLower() != pattern)
+            patterns += QLatin1Char(' ') + pattern.toLower();
+        const qsizetype paren = description.indexOf(QLatin1Char('('));
+        const QString label = paren < 0 ? description : description.left(paren).trimmed();
+        filters += QStringLiteral("%1 (%2)").arg(label, patterns);
+    }
+    return filters;
+}
+
+// Where the teacher picks among several kinds of file, a name typed
+// without extension takes the one of the kind picked.
+void followSelectedFilter(QFileDialog &dialog)
+{
+    const auto suffixOf = [](const QString &qtFilter) {
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)"));
+        return pattern.match(qtFilter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString &selected) { dialog.setDefaultSuffix(suffixOf(selected)); });
 }
 
 // The dialog's file model writes its dates and sizes in the system's
@@ -106,7 +126,8 @@ public:
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &filter,
                                             const QString &initialName)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, QString(), initialName, qtFilter(filter));
+    const QStringList filters = qtFilters(filter);
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), initialName, filters.join(QStringLiteral(";;")));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setLocale(french());
     dialog->setProxyModel(new FrenchFileColumns(dialog.get()));
@@ -116,6 +137,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget *parent, QFileDialog::Accept
         dialog->setFileMode(QFileDialog::AnyFile);
         // The overwrite question is the program's own, asked after the dialog.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        if (filters.size() > 1)
+            followSelectedFilter(*dialog);
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
     }

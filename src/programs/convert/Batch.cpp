@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -55,6 +56,16 @@ bool writePage(QIODevice &device, const PageText &page)
     return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
+Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
+                    const std::function<bool(QIODevice &)> &produce)
+{
+    FileResult<PendingFile> written = PendingFile::write(
+        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
+    if (!written.ok())
+        return {written.error(), {}};
+    return {{}, std::move(written).value()};
+}
+
 Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
@@ -62,6 +73,13 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     const QString refusal = pageRefusal(conversion, options.force);
     if (!refusal.isEmpty())
         return {refusal, {}};
+    if (options.questionBank) {
+        const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
+        if (!bank.ok())
+            return {bank.error(), {}};
+        return pendingWrite(conversion, options, sync,
+                       [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
+    }
     const conversion::Result page = conversion::pageForExerciseFile(
         conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
     if (!page.ok())
@@ -77,11 +95,7 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
             return device.write(package.value()) == package.value().size();
         return writePage(device, page.value());
     };
-    FileResult<PendingFile> written = PendingFile::write(
-        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
-    if (!written.ok())
-        return {written.error(), {}};
-    return {{}, std::move(written).value()};
+    return pendingWrite(conversion, options, sync, produce);
 }
 
 // Runs convert over the list, jobs at a time, with a progress line once

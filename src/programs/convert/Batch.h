@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/question_bank/BankFile.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One exercise file of the command line (or of a folder) and its page.
 struct Conversion
@@ -17,6 +21,7 @@ struct BatchOptions
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
     bool adaptivePage = false; // the page for every screen in place of the classic one
+    std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
 };
 
 // Converts every file, jobs at a time, and reports the failures on

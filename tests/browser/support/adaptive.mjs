@@ -80,11 +80,12 @@ export async function assertAccessible(page) {
   assert.deepEqual(violations, []);
 }
 
-// Laid out at the phone's width (not shrunk from a desktop's), and nothing
-// wider than the window, at 360 and at 390 CSS px.
+// Laid out at the window's width (not shrunk from a desktop's), and nothing
+// wider than the window, at 360 and at 390 CSS px, and at 640 (a desktop
+// window of 1280 at 200 %).
 export async function assertNoSidewaysScroll(page) {
   const before = page.viewportSize();
-  for (const width of [360, 390]) {
+  for (const width of [360, 390, 640]) {
     await page.setViewportSize({ width, height: 844 });
     const sizes = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth, inner: window.innerWidth,

@@ -9,10 +9,12 @@ namespace multiple_choice_adaptive_page {
 namespace {
 
 const QString kStyle = QStringLiteral(R"css(
-.question{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem 1rem;min-width:0}
+.question{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;
+  padding:.5rem .75rem 1rem;min-width:0}
 .question legend{font-weight:bold;padding:0 .25rem}
 .enonce{color:#0b3f8a;margin:.25rem 0 .5rem}
-.choix{display:flex;align-items:center;gap:.75rem;min-height:44px;padding:.25rem .5rem;margin:.25rem 0;border-radius:.4rem;cursor:pointer}
+.choix{display:flex;align-items:center;gap:.75rem;min-height:44px;padding:.25rem .5rem;
+  margin:.25rem 0;border-radius:.4rem;cursor:pointer}
 @media (hover:hover){.choix:hover{background:#F3F0B9}}
 .choix input{width:1.5rem;height:1.5rem;margin:0;flex:none}
 .verdict{margin:.75rem 0 0}
@@ -35,8 +37,10 @@ void writeQuestion(page::PageSink &sink, const MultipleChoiceQuestion &q, int n)
         // An empty choice would be a radio button without a name.
         if (choice.isEmpty())
             continue;
-        sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n << "\" value=\""
-             << page::escapeForAttribute(choice) << "\"><span>" << choice << "</span></label>\n";
+        // Firefox would check again on a reload what the script starts over without.
+        sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n
+             << "\" autocomplete=\"off\" value=\"" << page::escapeForAttribute(choice) << "\"><span>" << choice
+             << "</span></label>\n";
     }
     sink << "<button type=\"button\" class=\"valider\" data-question=\"" << n
          << "\">Valider</button>\n<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";

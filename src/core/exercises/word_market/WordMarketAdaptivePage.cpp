@@ -9,11 +9,13 @@ namespace {
 
 const QString kStyle = QStringLiteral(R"css(
 .consigne{margin:0 0 .75rem}
-.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
+.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;
+  border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
 h2{font-size:1.125rem;margin:.25rem 0 .5rem}
 .mots{display:flex;flex-wrap:wrap;gap:.5rem}
 .mot{padding:.5rem .75rem}
-.phrase{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0}
+.phrase{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;
+  padding:.5rem .75rem .75rem;min-width:0}
 .phrase legend{font-weight:bold;padding:0 .25rem}
 .texte{margin:.25rem 0 .5rem;line-height:2.75}
 .reponse{width:12em}
@@ -30,8 +32,8 @@ bool isShown(const WordMarketSentence &s)
 
 void writeMarket(page::PageSink &sink, const QStringList &words)
 {
-    sink << QStringLiteral("<section class=\"marche\" aria-labelledby=\"marche\"><h2 id=\"marche\">Marché des mots</h2>"
-                           "\n<div class=\"mots\">");
+    sink << QStringLiteral("<section class=\"marche\" aria-labelledby=\"marche\">"
+                           "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\">");
     for (const QString &word : words) {
         // An empty word would be a button without a name.
         if (!word.isEmpty())
@@ -44,14 +46,14 @@ void writeMarket(page::PageSink &sink, const QStringList &words)
 void writeSentence(page::PageSink &sink, const WordMarketSentence &s, int n)
 {
     sink << "<fieldset class=\"phrase\" id=\"phrase" << n << "\"><legend>Phrase " << n
-         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse" << n
-         << QStringLiteral("\" aria-label=\"Réponse ") << n
+         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse"
+         << n << QStringLiteral("\" aria-label=\"Réponse ") << n
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
          << page::escapeForAttribute(s.frenchTerm) << "\"> " << s.end << "</p>\n"
          << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << n
-         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte")
-         << n << "\"></span><br>Gains : <span id=\"gains" << n << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses")
-         << n << "\">0</span></p></div></fieldset>\n";
+         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << n
+         << "\"></span><br>Gains : <span id=\"gains" << n
+         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << n << "\">0</span></p></div></fieldset>\n";
 }
 
 // The exact answers and French hints, which only the script reads.

@@ -6,7 +6,7 @@
 
 ExerciseKind wordPathKind()
 {
-    return {
+    ExerciseKind kind{
         QStringLiteral("TLC"),
         QStringLiteral("Fichiers exercices (*.TLC)|*.TLC"),
         QStringLiteral("Mots sur sentier"),
@@ -14,6 +14,9 @@ ExerciseKind wordPathKind()
         [](QStringList lines) { return word_path_page::build(word_path_layout::read(std::move(lines))); },
         [](const QStringList &lines) { return word_path_layout::write(word_path_layout::read(lines)); },
         WordPathExercise::kCellCount,
-        [](QStringList lines) { return word_path_adaptive_page::build(word_path_layout::read(std::move(lines))); },
     };
+    kind.adaptivePageFromLines = [](QStringList lines) {
+        return word_path_adaptive_page::build(word_path_layout::read(std::move(lines)));
+    };
+    return kind;
 }

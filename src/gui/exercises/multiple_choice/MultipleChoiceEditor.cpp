@@ -3,8 +3,13 @@
 #include "gui/editor/GridEditor.h"
 #include "core/exercises/multiple_choice/MultipleChoiceKind.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/MultipleChoiceGiftImport.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/fileio/FileIo.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/platform/Dialogs.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,7 +75,34 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     layout->addWidget(questions_, 1);
     layout->addLayout(buttons);
 
+    connect(addFileMenuItem(QStringLiteral("Importer des questions GIFT..."), QStringLiteral("mnuImportGift")),
+            &QAction::triggered, this, &MultipleChoiceEditor::importGiftQuestions);
+
     resizeAtLeast(718, 525); // 10770 by 7875 twips
+}
+
+void MultipleChoiceEditor::importGiftQuestions()
+{
+    const std::optional<QString> chosen =
+        appDialogs().openFileName(this, QStringLiteral("GIFT (*.txt)|*.txt"), QString());
+    if (!chosen)
+        return;
+    FileResult<QByteArray> bytes;
+    MultipleChoiceGiftImport import;
+    {
+        BusyPointer busy;
+        bytes = fileio::readWholeFile(*chosen);
+        if (bytes.ok())
+            import = importMultipleChoiceGift(bytes.value());
+    }
+    if (!bytes.ok()) {
+        appDialogs().warn(this, bytes.error());
+        return;
+    }
+    // A file without a question to take leaves the teacher's grid alone.
+    if (import.imported > 0)
+        setExercise(import.exercise);
+    appDialogs().inform(this, importNotice(import));
 }
 
 MultipleChoiceExercise MultipleChoiceEditor::exercise() const

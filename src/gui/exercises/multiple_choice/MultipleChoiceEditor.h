@@ -22,6 +22,9 @@ protected:
     void loadRecord(const QStringList &lines) override;
     PageText buildPage() const override;
 
+private slots:
+    void importGiftQuestions();
+
 private:
     GridEditor *questions_;
 };
