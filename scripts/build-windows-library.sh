@@ -43,6 +43,9 @@ qt6-base)
   patches=(
     "src/plugins/platforms/windows/qwindowswindow.cpp|s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(opengl) \&\& QT_CONFIG(dynamicgl)/"
     "src/plugins/platforms/windows/qwindowsintegration.cpp|s/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(direct2d) \&\& QT_CONFIG(directwrite3)/"
+    # Print Support reaches for a DirectWrite call that Qt Gui does not
+    # export to it under mingw; printed text then takes the generic path.
+    "src/printsupport/platform/windows/qprintengine_win.cpp|s/^#if QT_CONFIG(directwrite)$/#if 0 \/\/ QT_CONFIG(directwrite)/"
   )
   ;;
 libzip)

@@ -187,7 +187,7 @@ private slots:
     {
         const ExerciseKind *kind = exerciseKindForPath(u"exercice.tla"_s);
         QVERIFY(kind);
-        QCOMPARE(kind->fileFilter, u"Fichiers exercices (*.TLA)|*.TLA"_s);
+        QCOMPARE(kind->fileFilter(), u"Fichiers exercices (*.TLA)|*.TLA"_s);
         WordMarketExercise e;
         e.sentences[0] = {u"Bebemos"_s, u"lait"_s, u"."_s, u"leche"_s};
         e.bank = {u"agua"_s};

@@ -59,7 +59,7 @@ class AppChooserTest : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(pictures);
     }
     void init()
     {

@@ -59,7 +59,7 @@ class AppCommandLineTest : public DialogsTest
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(resources); }
+    void initTestCase() { Q_INIT_RESOURCE(pictures); }
     void init() { startDialogs(); }
     void cleanup()
     {

@@ -7,15 +7,37 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 const QList<ExerciseKind> &exerciseKinds()
 {
     static const QList<ExerciseKind> kinds = {
-        multipleChoiceKind(),
-        wordMarketKind(),
-        wordPathKind(),
-        puzzleKind(),
+        describedKind<MultipleChoiceKind>({
+            .extension = u"TLB"_s,
+            .name = u"Choix multiple"_s,
+            .lineLimit = multiple_choice_layout::kLineCount,
+        }),
+        describedKind<WordMarketKind>({
+            .extension = u"TLA"_s,
+            .name = u"Mercavia, le marché des mots"_s,
+        }),
+        describedKind<WordPathKind>({
+            .extension = u"TLC"_s,
+            .name = u"Mots sur sentier"_s,
+            .textFrom = WordPathExercise::kCellCount,
+        }),
+        describedKind<PuzzleKind>({
+            .extension = u"TLD"_s,
+            .name = u"Le Puzzle"_s,
+            .textFrom = puzzle_layout::kItemLineCount,
+        }),
     };
     return kinds;
+}
+
+QString ExerciseKind::fileFilter() const
+{
+    return u"Fichiers exercices (*.%1)|*.%1"_s.arg(extension);
 }
 
 const ExerciseKind *exerciseKindForPath(const QString &path)

@@ -7,24 +7,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The one list of the exercise kinds. What the converter, the fuzzers and
-// the editors share about each: its file extension and dialog filter, how
-// many lines its layout uses, and the whole road from the lines of its
-// file to its model and its student page. A new kind adds one entry.
+// the editors share about each: its file extension, how many lines its
+// layout uses, and the whole road from the lines of its file to its model
+// and what is made of it. A new kind adds one entry to exerciseKinds().
 struct ExerciseKind
 {
     QString extension; // without dot, upper case, as the files carry it
-    QString fileFilter; // description and pattern joined by "|"
     QString name; // as the chooser and the page's banner call it
-    int lineLimit; // the lines the layout reads; 0 when it reads them all
-    // Given the lines to keep, a kind holds each text once: what it takes
-    // into its model is let go from the lines.
-    PageText (*pageFromLines)(QStringList lines);
-    // The lines the layout writes for the model it reads from these lines.
-    QStringList (*layoutRoundTrip)(const QStringList &lines);
+    int lineLimit = 0; // the lines the layout reads; 0 when it reads them all
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
     int textFrom = 0;
+    // Given the lines to keep, a kind holds each text once: what it takes
+    // into its model is let go from the lines.
+    PageText (*pageFromLines)(QStringList lines) = nullptr;
+    // The lines the layout writes for the model it reads from these lines.
+    QStringList (*layoutRoundTrip)(const QStringList &lines) = nullptr;
     // The questions of the model it reads from these lines, for a learning
     // platform's question bank, under the exercise's name; null for a kind
     // the platforms have no question type for.
@@ -32,9 +33,73 @@ struct ExerciseKind
     // The adaptive page (phones, touch, keyboard, screen readers) of the
     // same model, from the same lines as pageFromLines.
     PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;
+
+    // The file dialogs' filter: description and pattern joined by "|".
+    QString fileFilter() const;
 };
 
+// What a kind's own folder gives, as static functions of one struct:
+//   using Exercise = ...;                      its model
+//   Exercise read(QStringList lines);          its file layout, both ways
+//   QStringList write(const Exercise &);
+//   PageText page(const Exercise &);           its student page
+//   question_bank::Bank questionBank(const Exercise &, const QString &name);
+//                                              if the platforms can take it
+//   PageText adaptivePage(const Exercise &);   its page for every screen
+namespace exercise_kind {
+
+template <typename Kind>
+PageText pageFromLines(QStringList lines)
+{
+    return Kind::page(Kind::read(std::move(lines)));
+}
+
+template <typename Kind>
+QStringList layoutRoundTrip(const QStringList &lines)
+{
+    return Kind::write(Kind::read(lines));
+}
+
+template <typename Kind>
+question_bank::Bank questionBank(QStringList lines, const QString &name)
+{
+    return Kind::questionBank(Kind::read(std::move(lines)), name);
+}
+
+template <typename Kind>
+PageText adaptivePageFromLines(QStringList lines)
+{
+    return Kind::adaptivePage(Kind::read(std::move(lines)));
+}
+
+} // namespace exercise_kind
+
+// The entry of the list for a kind: what is said of it, and its road from
+// lines to page, layout, questions and page for every screen.
+template <typename Kind>
+ExerciseKind describedKind(ExerciseKind described)
+{
+    described.pageFromLines = exercise_kind::pageFromLines<Kind>;
+    described.layoutRoundTrip = exercise_kind::layoutRoundTrip<Kind>;
+    if constexpr (requires { &Kind::questionBank; })
+        described.questionBank = exercise_kind::questionBank<Kind>;
+    if constexpr (requires { &Kind::adaptivePage; })
+        described.adaptivePageFromLines = exercise_kind::adaptivePageFromLines<Kind>;
+    return described;
+}
+
 const QList<ExerciseKind> &exerciseKinds();
+
+// The entry of the list that Kind's folder gives.
+template <typename Kind>
+const ExerciseKind &exerciseKindOf()
+{
+    for (const ExerciseKind &kind : exerciseKinds()) {
+        if (kind.pageFromLines == exercise_kind::pageFromLines<Kind>)
+            return kind;
+    }
+    Q_UNREACHABLE();
+}
 
 // The kind whose extension the path ends with, in any case; null if none.
 const ExerciseKind *exerciseKindForPath(const QString &path);

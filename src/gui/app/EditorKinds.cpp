@@ -6,6 +6,8 @@
 #include "gui/exercises/word_market/WordMarketEditor.h"
 #include "gui/exercises/word_path/WordPathEditor.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename Editor>
@@ -19,26 +21,27 @@ EditorWindow *create()
 const QList<EditorKind> &editorKinds()
 {
     static const QList<EditorKind> kinds = {
-        {QStringLiteral("TLB"),
-         QStringLiteral("&Choix multiple"), QStringLiteral("choixmultiple"),
-         QStringLiteral("Image2"), QStringLiteral("kind_multiple_choice.svg"), QStringLiteral("Choix multiple"),
-         QStringLiteral("Label4"), QStringLiteral("Choix multiple"), 27.75,
-         create<MultipleChoiceEditor>},
-        {QStringLiteral("TLA"),
-         QStringLiteral("&Mercavia, le marché des mots"), QStringLiteral("Mercavia"),
-         QStringLiteral("Image1"), QStringLiteral("kind_word_market.svg"), QStringLiteral("Mercavia, le marché des mots"),
-         QStringLiteral("Label3"), QStringLiteral("MERCAVIA, le marché des mots"), 26.25,
-         create<WordMarketEditor>},
-        {QStringLiteral("TLC"),
-         QStringLiteral("&Mots sur sentier"), QStringLiteral("sentier"),
-         QStringLiteral("Image3"), QStringLiteral("kind_word_path.svg"), QStringLiteral("Mots sur sentier"),
-         QStringLiteral("Label5"), QStringLiteral("Mots sur sentier"), 26.25,
-         create<WordPathEditor>},
-        {QStringLiteral("TLD"),
-         QStringLiteral("&Le Puzzle"), QStringLiteral("puzzle"),
-         QStringLiteral("Image4"), QStringLiteral("kind_puzzle.svg"), QStringLiteral("Le Puzzle"),
-         QStringLiteral("Label6"), QStringLiteral("Le Puzzle"), 26.25,
-         create<PuzzleEditor>},
+        {.extension = u"TLB"_s,
+         .itemCaption = u"&Choix multiple"_s, .itemName = u"choixmultiple"_s,
+         .pictureName = u"Image2"_s, .picture = u"kind_multiple_choice.svg"_s, .pictureTip = u"Choix multiple"_s,
+         .labelName = u"Label4"_s, .label = u"Choix multiple"_s, .labelPoints = 27.75,
+         .create = create<MultipleChoiceEditor>},
+        {.extension = u"TLA"_s,
+         .itemCaption = u"&Mercavia, le marché des mots"_s, .itemName = u"Mercavia"_s,
+         .pictureName = u"Image1"_s, .picture = u"kind_word_market.svg"_s,
+         .pictureTip = u"Mercavia, le marché des mots"_s,
+         .labelName = u"Label3"_s, .label = u"MERCAVIA, le marché des mots"_s, .labelPoints = 26.25,
+         .create = create<WordMarketEditor>},
+        {.extension = u"TLC"_s,
+         .itemCaption = u"&Mots sur sentier"_s, .itemName = u"sentier"_s,
+         .pictureName = u"Image3"_s, .picture = u"kind_word_path.svg"_s, .pictureTip = u"Mots sur sentier"_s,
+         .labelName = u"Label5"_s, .label = u"Mots sur sentier"_s, .labelPoints = 26.25,
+         .create = create<WordPathEditor>},
+        {.extension = u"TLD"_s,
+         .itemCaption = u"&Le Puzzle"_s, .itemName = u"puzzle"_s,
+         .pictureName = u"Image4"_s, .picture = u"kind_puzzle.svg"_s, .pictureTip = u"Le Puzzle"_s,
+         .labelName = u"Label6"_s, .label = u"Le Puzzle"_s, .labelPoints = 26.25,
+         .create = create<PuzzleEditor>},
     };
     return kinds;
 }

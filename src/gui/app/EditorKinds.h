@@ -11,11 +11,15 @@ class EditorWindow;
 struct EditorKind
 {
     QString extension; // the core kind's, which keys this entry
-    QString itemCaption, itemName; // "&Exercices" menu item
-    QString pictureName, picture, pictureTip; // picture: a file under :/pictures
-    QString labelName, label;
-    double labelPoints;
-    EditorWindow *(*create)(); // a fresh window with its empty exercise
+    QString itemCaption; // "&Exercices" menu item
+    QString itemName;
+    QString pictureName;
+    QString picture; // a file under :/pictures
+    QString pictureTip;
+    QString labelName;
+    QString label;
+    double labelPoints = 0;
+    EditorWindow *(*create)() = nullptr; // a fresh window with its empty exercise
 };
 
 // In the chooser's order.

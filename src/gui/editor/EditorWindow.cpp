@@ -97,7 +97,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     // window is complete, never from here.
     document_ = std::make_unique<ExerciseDocument>(
         this,
-        ExerciseRecord{kind.fileFilter, [this] { return recordLines(); },
+        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
                        [this](const QStringList &lines) { loadRecord(lines); }, kind.lineLimit},
         save);
 

@@ -20,7 +20,7 @@ struct GridField
     enum class Box { Line, Wide };
 
     QString caption; // row 0 of its grid column
-    int widthTwips;
+    int widthTwips = 0;
     QString label; // beside its box in the panel, and the box's accessible name
     QString boxName;
     Box box = Box::Line; // Wide: a two-line box whose line breaks become spaces

@@ -1,5 +1,21 @@
 #pragma once
 
-#include "core/exercises/ExerciseKind.h"
+#include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/exercises/multiple_choice/MultipleChoiceQuestionBank.h"
 
-ExerciseKind multipleChoiceKind();
+// What the multiple-choice kind gives the list of kinds and its editor.
+struct MultipleChoiceKind
+{
+    using Exercise = MultipleChoiceExercise;
+
+    static Exercise read(const QStringList &lines) { return multiple_choice_layout::read(lines); }
+    static QStringList write(const Exercise &exercise) { return multiple_choice_layout::write(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return multiple_choice_adaptive_page::build(exercise); }
+    static PageText page(const Exercise &exercise) { return multiple_choice_page::build(exercise); }
+    static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
+    {
+        return multipleChoiceBank(exercise, name);
+    }
+};

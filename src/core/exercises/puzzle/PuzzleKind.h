@@ -1,5 +1,21 @@
 #pragma once
 
-#include "core/exercises/ExerciseKind.h"
+#include "core/exercises/puzzle/PuzzleAdaptivePage.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/puzzle/PuzzlePage.h"
+#include "core/exercises/puzzle/PuzzleQuestionBank.h"
 
-ExerciseKind puzzleKind();
+// What the puzzle gives the list of kinds and its editor.
+struct PuzzleKind
+{
+    using Exercise = PuzzleExercise;
+
+    static Exercise read(QStringList lines) { return puzzle_layout::read(std::move(lines)); }
+    static QStringList write(const Exercise &exercise) { return puzzle_layout::write(exercise); }
+    static PageText page(const Exercise &exercise) { return puzzle_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return puzzle_adaptive_page::build(exercise); }
+    static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
+    {
+        return puzzleBank(exercise, name);
+    }
+};

@@ -1,5 +1,21 @@
 #pragma once
 
-#include "core/exercises/ExerciseKind.h"
+#include "core/exercises/word_market/WordMarketAdaptivePage.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
+#include "core/exercises/word_market/WordMarketPage.h"
+#include "core/exercises/word_market/WordMarketQuestionBank.h"
 
-ExerciseKind wordMarketKind();
+// What the word market gives the list of kinds and its editor.
+struct WordMarketKind
+{
+    using Exercise = WordMarketExercise;
+
+    static Exercise read(const QStringList &lines) { return word_market_layout::read(lines); }
+    static QStringList write(const Exercise &exercise) { return word_market_layout::write(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return word_market_adaptive_page::build(exercise); }
+    static PageText page(const Exercise &exercise) { return word_market_page::build(exercise); }
+    static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
+    {
+        return wordMarketBank(exercise, name);
+    }
+};

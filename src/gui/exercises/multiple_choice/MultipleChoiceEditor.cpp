@@ -1,10 +1,7 @@
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 
 #include "gui/editor/GridEditor.h"
-#include "core/exercises/multiple_choice/MultipleChoiceKind.h"
-#include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceGiftImport.h"
-#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/fileio/FileIo.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
@@ -13,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,12 +32,14 @@ GridSetup questionGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {QStringLiteral("Question"), 2000, QStringLiteral("Question:"), QStringLiteral("Text1"), Box::Wide, 0, 2},
-        {QStringLiteral("Réponse exacte"), 1750, QStringLiteral("Réponse:"), QStringLiteral("Text2")},
+        {.caption = u"Question"_s, .widthTwips = 2000, .label = u"Question:"_s, .boxName = u"Text1"_s,
+         .box = Box::Wide, .panelRows = 2},
+        {.caption = u"Réponse exacte"_s, .widthTwips = 1750, .label = u"Réponse:"_s, .boxName = u"Text2"_s},
     };
-    for (int n = 1; n <= 3; ++n)
-        setup.fields += {QStringLiteral("Choix %1").arg(n), 1750, QStringLiteral("Choix %1:").arg(n),
-                         QStringLiteral("Text%1").arg(n + 2), Box::Line, 1};
+    for (int n = 1; n <= 3; ++n) {
+        setup.fields += {.caption = u"Choix %1"_s.arg(n), .widthTwips = 1750, .label = u"Choix %1:"_s.arg(n),
+                         .boxName = u"Text%1"_s.arg(n + 2), .panelColumn = 1};
+    }
     setup.labelBackground = QStringLiteral("rgb(192, 192, 255)");
     setup.refusal = [](const QStringList &texts) {
         const QString &answer = texts[1];
@@ -60,8 +61,7 @@ QList<QStringList> rowsOf(const MultipleChoiceExercise &exercise)
 } // namespace
 
 MultipleChoiceEditor::MultipleChoiceEditor()
-    : EditorWindow(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"),
-                   multipleChoiceKind(), menuNames())
+    : KindEditor(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"), menuNames())
 {
     QWidget *central = makeCentralWidget();
     questions_ = new GridEditor(questionGrid());
@@ -121,17 +121,7 @@ void MultipleChoiceEditor::setExercise(const MultipleChoiceExercise &exercise)
     questions_->setRows(rowsOf(exercise));
 }
 
-QStringList MultipleChoiceEditor::recordLines() const
+void MultipleChoiceEditor::loadExercise(const MultipleChoiceExercise &exercise)
 {
-    return multiple_choice_layout::write(exercise());
-}
-
-void MultipleChoiceEditor::loadRecord(const QStringList &lines)
-{
-    questions_->loadRows(rowsOf(multiple_choice_layout::read(lines)));
-}
-
-PageText MultipleChoiceEditor::buildPage() const
-{
-    return multiple_choice_page::build(exercise());
+    questions_->loadRows(rowsOf(exercise));
 }

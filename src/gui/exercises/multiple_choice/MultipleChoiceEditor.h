@@ -1,26 +1,24 @@
 #pragma once
 
-#include "gui/editor/EditorWindow.h"
-#include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "core/exercises/multiple_choice/MultipleChoiceKind.h"
+#include "gui/editor/KindEditor.h"
 
 class GridEditor;
 
 // frmchoixmultiple: ten questions in the grid, filled one row at a time
 // through the edit panel, which refuses an exact answer that is none of
 // the three choices.
-class MultipleChoiceEditor : public EditorWindow
+class MultipleChoiceEditor : public KindEditor<MultipleChoiceKind>
 {
     Q_OBJECT
 public:
     MultipleChoiceEditor();
 
-    MultipleChoiceExercise exercise() const;
+    MultipleChoiceExercise exercise() const override;
     void setExercise(const MultipleChoiceExercise &exercise);
 
 protected:
-    QStringList recordLines() const override;
-    void loadRecord(const QStringList &lines) override;
-    PageText buildPage() const override;
+    void loadExercise(const MultipleChoiceExercise &exercise) override;
 
 private slots:
     void importGiftQuestions();

@@ -3,14 +3,13 @@
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/puzzle/PuzzleKind.h"
-#include "core/exercises/puzzle/PuzzlePage.h"
-#include "core/exercises/puzzle/PuzzleLayout.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,10 +18,10 @@ GridSetup itemGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {QStringLiteral(" (segments de) Phrases"), 3000, QStringLiteral("Phrase:"), QStringLiteral("text2"), Box::Wide,
-         0, 1, QStringLiteral("Label1")},
-        {QStringLiteral("Réponses - Traductions"), 3000, QStringLiteral("Réponse :"), QStringLiteral("text5"), Box::Line,
-         0, 1, QStringLiteral("Label4")},
+        {.caption = u" (segments de) Phrases"_s, .widthTwips = 3000, .label = u"Phrase:"_s, .boxName = u"text2"_s,
+         .box = Box::Wide, .labelName = u"Label1"_s},
+        {.caption = u"Réponses - Traductions"_s, .widthTwips = 3000, .label = u"Réponse :"_s, .boxName = u"text5"_s,
+         .labelName = u"Label4"_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
@@ -39,8 +38,7 @@ QList<QStringList> rowsOf(const PuzzleExercise &exercise)
 } // namespace
 
 PuzzleEditor::PuzzleEditor()
-    : EditorWindow(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
-                   puzzleKind(), FileMenuNames::withoutAccessKeys())
+    : KindEditor(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"), FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 
@@ -87,19 +85,8 @@ void PuzzleEditor::setSourceText(const QString &text)
     text_boxes::setTextWithCrLf(sourceText_, text);
 }
 
-QStringList PuzzleEditor::recordLines() const
+void PuzzleEditor::loadExercise(const PuzzleExercise &exercise)
 {
-    return puzzle_layout::write(exercise());
-}
-
-void PuzzleEditor::loadRecord(const QStringList &lines)
-{
-    const PuzzleExercise read = puzzle_layout::read(lines);
-    items_->loadRows(rowsOf(read));
-    setSourceText(read.sourceText);
-}
-
-PageText PuzzleEditor::buildPage() const
-{
-    return puzzle_page::build(exercise());
+    items_->loadRows(rowsOf(exercise));
+    setSourceText(exercise.sourceText);
 }

@@ -1,26 +1,24 @@
 #pragma once
 
-#include "gui/editor/EditorWindow.h"
-#include "core/exercises/puzzle/PuzzleExercise.h"
+#include "core/exercises/puzzle/PuzzleKind.h"
+#include "gui/editor/KindEditor.h"
 
 class GridEditor;
 class QPlainTextEdit;
 
 // frmpuzzle: the source text in its pane and ten phrases with their exact
 // answers in the grid, filled one row at a time through the edit panel.
-class PuzzleEditor : public EditorWindow
+class PuzzleEditor : public KindEditor<PuzzleKind>
 {
     Q_OBJECT
 public:
     PuzzleEditor();
 
-    PuzzleExercise exercise() const;
+    PuzzleExercise exercise() const override;
     void setExercise(const PuzzleExercise &exercise);
 
 protected:
-    QStringList recordLines() const override;
-    void loadRecord(const QStringList &lines) override;
-    PageText buildPage() const override;
+    void loadExercise(const PuzzleExercise &exercise) override;
 
 private:
     void setSourceText(const QString &text);

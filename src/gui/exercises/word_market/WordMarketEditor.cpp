@@ -4,9 +4,6 @@
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/word_market/WordMarketLayout.h"
-#include "core/exercises/word_market/WordMarketKind.h"
-#include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordOrder.h"
 #include "gui/platform/Dialogs.h"
 
@@ -19,6 +16,8 @@
 
 #include <algorithm>
 #include <ranges>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,10 +40,12 @@ GridSetup sentenceGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {QStringLiteral("Début de phrase"), 1500, QStringLiteral("Début de phrase:"), QStringLiteral("text2"), Box::Wide},
-        {QStringLiteral("Terme français"), 1500, QStringLiteral("Terme français:"), QStringLiteral("Text3")},
-        {QStringLiteral("Fin de phrase"), 1500, QStringLiteral("Fin de phrase:"), QStringLiteral("text4"), Box::Wide},
-        {QStringLiteral("Réponse exacte"), 1500, QStringLiteral("Réponse exacte:"), QStringLiteral("Text5")},
+        {.caption = u"Début de phrase"_s, .widthTwips = 1500, .label = u"Début de phrase:"_s, .boxName = u"text2"_s,
+         .box = Box::Wide},
+        {.caption = u"Terme français"_s, .widthTwips = 1500, .label = u"Terme français:"_s, .boxName = u"Text3"_s},
+        {.caption = u"Fin de phrase"_s, .widthTwips = 1500, .label = u"Fin de phrase:"_s, .boxName = u"text4"_s,
+         .box = Box::Wide},
+        {.caption = u"Réponse exacte"_s, .widthTwips = 1500, .label = u"Réponse exacte:"_s, .boxName = u"Text5"_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
@@ -61,8 +62,7 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 } // namespace
 
 WordMarketEditor::WordMarketEditor()
-    : EditorWindow(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                   wordMarketKind(), FileMenuNames::withoutAccessKeys())
+    : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"), FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 
@@ -158,21 +158,10 @@ void WordMarketEditor::setBank(const QStringList &words)
     showBankCount();
 }
 
-QStringList WordMarketEditor::recordLines() const
+void WordMarketEditor::loadExercise(const WordMarketExercise &exercise)
 {
-    return word_market_layout::write(exercise());
-}
-
-void WordMarketEditor::loadRecord(const QStringList &lines)
-{
-    const WordMarketExercise read = word_market_layout::read(lines);
-    sentences_->loadRows(rowsOf(read));
-    setBank(read.bank);
-}
-
-PageText WordMarketEditor::buildPage() const
-{
-    return word_market_page::build(exercise());
+    sentences_->loadRows(rowsOf(exercise));
+    setBank(exercise.bank);
 }
 
 void WordMarketEditor::addWord()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/editor/EditorWindow.h"
-#include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/exercises/word_market/WordMarketKind.h"
+#include "gui/editor/KindEditor.h"
 
 class GridEditor;
 class QGroupBox;
@@ -11,20 +11,18 @@ class QListWidget;
 // frmmercavia: the word bank on the left, kept in word order, and the ten
 // gapped sentences in the grid, filled one row at a time through the edit
 // panel.
-class WordMarketEditor : public EditorWindow
+class WordMarketEditor : public KindEditor<WordMarketKind>
 {
     Q_OBJECT
 public:
     WordMarketEditor();
 
-    WordMarketExercise exercise() const;
+    WordMarketExercise exercise() const override;
     // The bank is expected in word order, as the .TLA reader gives it.
     void setExercise(const WordMarketExercise &exercise);
 
 protected:
-    QStringList recordLines() const override;
-    void loadRecord(const QStringList &lines) override;
-    PageText buildPage() const override;
+    void loadExercise(const WordMarketExercise &exercise) override;
 
 private:
     QGroupBox *buildBankFrame();

@@ -2,9 +2,6 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/word_path/WordPathLayout.h"
-#include "core/exercises/word_path/WordPathKind.h"
-#include "core/exercises/word_path/WordPathPage.h"
 #include "core/text/Cp1252.h"
 
 #include <QGridLayout>
@@ -75,8 +72,7 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
 } // namespace
 
 WordPathEditor::WordPathEditor()
-    : EditorWindow(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
-                   wordPathKind(), menuNames())
+    : KindEditor(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"), menuNames())
 {
     QWidget *central = makeCentralWidget();
     resize(760, 440);
@@ -189,17 +185,7 @@ void WordPathEditor::setExercise(const WordPathExercise &exercise)
     text_boxes::setTextWithCrLf(vertical_, exercise.verticalClues());
 }
 
-QStringList WordPathEditor::recordLines() const
+void WordPathEditor::loadExercise(const WordPathExercise &exercise)
 {
-    return word_path_layout::write(exercise());
-}
-
-void WordPathEditor::loadRecord(const QStringList &lines)
-{
-    setExercise(word_path_layout::read(lines));
-}
-
-PageText WordPathEditor::buildPage() const
-{
-    return word_path_page::build(exercise());
+    setExercise(exercise);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/editor/EditorWindow.h"
-#include "core/exercises/word_path/WordPathExercise.h"
+#include "core/exercises/word_path/WordPathKind.h"
+#include "gui/editor/KindEditor.h"
 
 #include <array>
 
@@ -11,19 +11,17 @@ class QPlainTextEdit;
 // frmsentier: the 100 squares of the grid and the two clue boxes, edited
 // in place. Typing a character moves on to the next square; Backspace in
 // an empty square and the arrow keys move about the grid.
-class WordPathEditor : public EditorWindow
+class WordPathEditor : public KindEditor<WordPathKind>
 {
     Q_OBJECT
 public:
     WordPathEditor();
 
-    WordPathExercise exercise() const;
+    WordPathExercise exercise() const override;
     void setExercise(const WordPathExercise &exercise);
 
 protected:
-    QStringList recordLines() const override;
-    void loadRecord(const QStringList &lines) override;
-    PageText buildPage() const override;
+    void loadExercise(const WordPathExercise &exercise) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
