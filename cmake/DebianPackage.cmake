@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lexima.example/)
 # Libraries from what the programs are linked with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Times New Roman's metrics, Qt's own dialogs in French, the browser for the preview.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-symbola, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "language exercises made by teachers, as web pages for students
 Tavrona Lexima is an authoring tool for language teachers. The teacher

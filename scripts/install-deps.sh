@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
   fonts-liberation2  # Liberation Serif stands in for Times New Roman, same metrics
+  fonts-symbola  # draws the "␠" that shows a space the teacher could not see
   libgl-dev
   chromium firefox-esr  # the student pages are tested in both
   clang libclang-rt-14-dev

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QPainter>
+#include <QAccessible>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,14 @@ private slots:
             const QImage hand = cursor.pixmap().toImage();
             QVERIFY2(hand.pixelColor(cursor.hotSpot() + QPoint(0, 3)).alpha() > 0, name); // inside the finger
         }
+    }
+
+    void picturesAreNamedForScreenReaders()
+    {
+        for (const auto &[name, spoken] : {std::pair{"Image1", u"Mercavia, le marché des mots"_qs},
+                                           std::pair{"Image2", u"Choix multiple"_qs},
+                                           std::pair{"Image3", u"Mots sur sentier"_qs}, std::pair{"Image4", u"Le Puzzle"_qs}})
+            QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(chooser, name))->text(QAccessible::Name), spoken);
     }
 
     void opensTheMultipleChoiceEditor_data()

@@ -139,7 +139,9 @@ private slots:
         QVERIFY(windowsNamed(QStringLiteral("frmchoixmultiple")).isEmpty());
     }
 
-    // The first file of each kind opens; the chooser waits for both.
+    // The first file of each kind opens, the windows one below the other
+    // so each shows; the teacher is told of the later file of a kind. The
+    // chooser waits for both.
     void severalFilesOpenTheFirstOfEachKind()
     {
         const QString first = dir.filePath(QStringLiteral("premier.TLB"));
@@ -150,17 +152,39 @@ private slots:
         QVERIFY(QFile::copy(fixture("word_market/espanol.TLA"), market));
 
         start({first, second, market});
-        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(dialogs->warnings(),
+                 QStringList{u"Le fichier %1 n'a pas été ouvert : l'éditeur « Choix multiple » a déjà ouvert %2, "
+                             u"et il n'ouvre qu'un exercice à la fois. Ouvrez-le ensuite par « Editer un exercice »."_qs
+                                 .arg(QDir::toNativeSeparators(second), QDir::toNativeSeparators(first))});
         auto *multipleChoice = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmchoixmultiple")));
         auto *wordMarket = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmmercavia")));
         QVERIFY(multipleChoice && wordMarket);
         QCOMPARE(multipleChoice->document().path(), first);
         QCOMPARE(wordMarket->document().path(), market);
+        const QPoint shift = wordMarket->geometry().center() - multipleChoice->geometry().center();
+        QVERIFY2(shift.x() > 0 && shift.y() > 0, qPrintable(u"%1, %2"_s.arg(shift.x()).arg(shift.y())));
 
         multipleChoice->close();
         QVERIFY(chooser()->isHidden());
         wordMarket->close();
         QVERIFY(chooser()->isVisible());
+    }
+
+    // A file that cannot be read leaves its kind to the next file.
+    void aFileThatCannotBeReadLeavesItsKindFree()
+    {
+        const QString missing = dir.filePath(QStringLiteral("manquant.TLB"));
+        const QString present = dir.filePath(QStringLiteral("capitales.TLB"));
+        QFile::remove(present);
+        QVERIFY(QFile::copy(fixture("multiple_choice/capitales.TLB"), present));
+
+        start({missing, present});
+        QCOMPARE(dialogs->warnings().size(), 1);
+        QVERIFY(dialogs->warnings().first().contains(QDir::toNativeSeparators(missing)));
+        auto *editor = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmchoixmultiple")));
+        QVERIFY(editor);
+        QCOMPARE(editor->document().path(), present);
+        QVERIFY(chooser()->isHidden());
     }
 
     void helpAndVersionAreOnTheCommandLine_data()

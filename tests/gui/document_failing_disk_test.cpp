@@ -60,8 +60,8 @@ class FailingDiskTest : public QObject
         const QString warning = dialogs->warnings().first();
         QVERIFY2(warning.contains(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())), qPrintable(warning));
         QVERIFY2(warning.contains(reason), qPrintable(warning));
-        QVERIFY(!dialogs->messages().contains(u"L'enregistrement est terminé."_qs));
-        QVERIFY(!dialogs->messages().contains(u"La conversion est terminée."_qs));
+        // Nothing but the failure: no "terminé" of a save or a conversion.
+        QCOMPARE(dialogs->messages(), dialogs->warnings());
         QVERIFY(pointerIsNormal());
     }
 

@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -105,6 +106,7 @@ class GridEditorTest : public DialogsTest
     void open(int kind)
     {
         editor.reset(newEditor(Kind(kind)));
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
         editor->show();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
@@ -306,6 +308,155 @@ private slots:
         key(Qt::Key_Up);
         QCOMPARE(rowNumber(), u"3"_s);
         QCOMPARE(boxText(panelBoxes.first()), u"premier"_s);
+    }
+
+    // Enter never types into a field: it goes on to the next one, and
+    // writes the row back from the last, as the panel's button does.
+    void enterGoesThroughTheFieldsThenWritesBack_data()
+    {
+        kinds();
+    }
+    void enterGoesThroughTheFieldsThenWritesBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, boxNames);
+        open(kind);
+        const QList<QWidget *> panelBoxes = boxes(boxNames);
+        grid()->setFocus();
+        grid()->setCurrentCell(2, 1);
+        key(Qt::Key_Return);
+        QStringList typed;
+        for (int n = 0; n < panelBoxes.size(); ++n) {
+            QCOMPARE(focused(), panelBoxes[n]);
+            typed += u"mot %1"_s.arg(n + 1);
+            QTest::keyClicks(focused(), typed.last());
+            key(Qt::Key_Enter);
+            if (n + 1 < panelBoxes.size())
+                QCOMPARE(boxText(panelBoxes[n]), typed.last());
+        }
+        if (Kind(kind) == Kind::MultipleChoice) {
+            // The answer is none of the choices: refused, the panel stays.
+            QCOMPARE(dialogs->messages().size(), 1);
+            QCOMPARE(focused(), panelBoxes.last());
+            setBoxText(panelBoxes[1], typed.last());
+            key(Qt::Key_Return);
+            typed[1] = typed.last();
+        }
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(focused(), grid());
+        for (int column = 1; column <= typed.size(); ++column)
+            QCOMPARE(cellText(editor.get(), 2, column), typed[column - 1]);
+    }
+
+    // Texts typed in the panel and not yet written back are never dropped
+    // without a word: each command that uses the exercise asks first.
+    void unwrittenTextsAreAskedAbout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answer");
+        for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
+                                         std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
+            QTest::addRow("%s, yes", name) << int(kind) << int(Dialogs::Answer::Yes);
+            QTest::addRow("%s, no", name) << int(kind) << int(Dialogs::Answer::No);
+            QTest::addRow("%s, cancel", name) << int(kind) << int(Dialogs::Answer::Cancel);
+        }
+    }
+    void unwrittenTextsAreAskedAbout()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        open(kind);
+        clickCell(editor.get(), 4, 1);
+        // The same text everywhere passes the exact-answer check.
+        for (QWidget *box : panel()->findChildren<QWidget *>()) {
+            if (box->objectName() != u"Text6"_s && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)))
+                setBoxText(box, u"oubli"_s);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"exercice"_s);
+        dialogs->answer(Dialogs::Answer(answer));
+        if (Dialogs::Answer(answer) != Dialogs::Answer::Cancel)
+            dialogs->answerFileName(path);
+        click(editor.get(), "Command4");
+
+        QCOMPARE(dialogs->shown().first().kind, ScriptedDialogs::Kind::YesNoCancel);
+        QCOMPARE(dialogs->shown().first().text,
+                 u"La ligne 4 a des modifications qui ne sont pas dans la grille. Les y mettre ?"_s);
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        switch (Dialogs::Answer(answer)) {
+        case Dialogs::Answer::Yes:
+            QCOMPARE(files.size(), 1);
+            QVERIFY(fileBytes(folder.filePath(files.first())).contains("oubli"));
+            QCOMPARE(cellText(editor.get(), 4, 1), u"oubli"_s);
+            QVERIFY(!panel()->isVisible());
+            break;
+        case Dialogs::Answer::No:
+            QCOMPARE(files.size(), 1);
+            QVERIFY(!fileBytes(folder.filePath(files.first())).contains("oubli"));
+            QCOMPARE(cellText(editor.get(), 4, 1), QString());
+            QVERIFY(panel()->isVisible());
+            break;
+        case Dialogs::Answer::Cancel:
+            QCOMPARE(dialogs->shown().size(), 1);
+            QCOMPARE(files, QStringList());
+            QVERIFY(panel()->isVisible());
+            break;
+        }
+    }
+
+    // Cancel stops every one of them, the window's closing too.
+    void everyCommandAsksFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("command");
+        for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
+                                         std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
+            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuConversionAdaptee", "mnuScorm",
+                                        "mnuApercu", "mnuApercuAdaptee", "mnuBanque", "close"})
+                QTest::addRow("%s, %s", name, command) << int(kind) << QString::fromLatin1(command);
+        }
+    }
+    void everyCommandAsksFirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, command);
+        open(kind);
+        const QAction *item = editor->findChild<QAction *>(command);
+        if (command.startsWith(u"mnu"_s) && (!item || !item->isEnabled()))
+            QSKIP("no such item for this kind");
+        clickCell(editor.get(), 2, 1);
+        QTest::keyClicks(focused(), u"en cours"_s);
+        dialogs->answer(Dialogs::Answer::Cancel);
+        if (command == u"close"_s)
+            QVERIFY(!editor->close());
+        else if (command.startsWith(u"Command"_s))
+            click(editor.get(), qPrintable(command));
+        else
+            action(editor.get(), qPrintable(command))->trigger();
+        QCOMPARE(dialogs->shown().size(), 1);
+        QCOMPARE(dialogs->shown().first().kind, ScriptedDialogs::Kind::YesNoCancel);
+        QVERIFY(editor->isVisible());
+        QVERIFY(panel()->isVisible());
+    }
+
+    // Nothing is asked of a panel that holds its row as it was, nor of one
+    // closed with Escape.
+    void nothingIsAskedOfAPanelInStepWithItsRow()
+    {
+        open(int(Kind::WordMarket));
+        grid()->item(3, 1)->setText(u"Tengo"_s);
+        clickCell(editor.get(), 3, 1);
+        dialogs->cancelFileDialog();
+        click(editor.get(), "Command5");
+        QCOMPARE(dialogs->shown().size(), 1);
+        QCOMPARE(dialogs->shown().first().kind, ScriptedDialogs::Kind::SaveFile);
+
+        QWidget *start = child<QWidget>(editor.get(), "text2");
+        start->setFocus();
+        QTest::keyClicks(start, u" hambre"_s);
+        key(Qt::Key_Escape);
+        QVERIFY(editor->close());
+        QCOMPARE(dialogs->shown().size(), 1);
     }
 
     void clickOnANumberChoosesItsRow_data()

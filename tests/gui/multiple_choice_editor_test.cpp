@@ -15,7 +15,11 @@ using namespace harness;
 namespace {
 
 const QString kTlbFilter = QStringLiteral("Fichiers exercices (*.TLB)|*.TLB");
-const QString kSaved = QStringLiteral("L'enregistrement est terminé.");
+// And the file's name, so the teacher knows where it went.
+QString saved(const QString &path)
+{
+    return QStringLiteral("L'enregistrement est terminé.\n") + QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -79,35 +83,63 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("choices");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("case counts") << u"Paris"_s << QStringList{u"paris"_s, u"Rome"_s, u"Berne"_s} << false;
-        QTest::newRow("trailing space counts") << u"Paris "_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << false;
-        QTest::newRow("third choice only") << u"Berne"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << true;
-        QTest::newRow("first choice") << u"Paris"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne"_s} << true;
-        QTest::newRow("all empty") << u""_s << QStringList{u""_s, u""_s, u""_s} << true;
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const QStringList cities{u"Paris"_s, u"Rome"_s, u"Berne"_s};
+        const QString notAChoice = u"La réponse exacte ne se trouve pas dans la liste des choix!"_qs;
+        QTest::newRow("case counts") << u"Paris"_s << QStringList{u"paris"_s, u"Rome"_s, u"Berne"_s}
+                                     << notAChoice + u"\nLa réponse exacte « Paris » diffère du choix « paris » par les majuscules."_qs;
+        QTest::newRow("trailing space counts")
+            << u"Paris "_s << cities
+            << notAChoice + u"\nLa réponse exacte « Paris\u2420 » diffère du choix « Paris » par une espace finale."_qs;
+        QTest::newRow("spaces at the start and capitals, second choice")
+            << u"  rome"_s << cities
+            << notAChoice + u"\nLa réponse exacte « \u2420\u2420rome » diffère du choix « Rome » par des espaces au début et les majuscules."_qs;
+        QTest::newRow("a no-break space at the end of the choice")
+            << u"Berne"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne\u00a0"_s}
+            << notAChoice + u"\nLa réponse exacte « Berne » diffère du choix « Berne\u2420 » par une espace finale."_qs;
+        QTest::newRow("two spaces between the words")
+            << u"New  York"_s << QStringList{u"New York"_s, u"Rome"_s, u"Berne"_s}
+            << notAChoice + u"\nLa réponse exacte « New  York » diffère du choix « New York » par des espaces entre les mots."_qs;
+        QTest::newRow("another word") << u"Lyon"_s << cities << notAChoice;
+        QTest::newRow("third choice only") << u"Berne"_s << cities << QString();
+        QTest::newRow("first choice") << u"Paris"_s << cities << QString();
+        QTest::newRow("all empty") << u""_s << QStringList{u""_s, u""_s, u""_s} << QString();
     }
     void exactAnswerMustBeOneOfTheChoices()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, choices);
-        QFETCH(bool, accepted);
+        QFETCH(QString, refusal);
         clickCell(editor, 3, 2);
         QVERIFY(panelVisible());
         QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"3"_s);
         fillPanel(u"Capitale ?"_s, answer, choices);
         click(editor, "Command3");
-        if (accepted) {
+        if (refusal.isEmpty()) {
             QVERIFY(dialogs->messages().isEmpty());
             QVERIFY(!panelVisible());
             QCOMPARE(cell(3, 2), answer);
             QCOMPARE(cell(3, 5), choices[2]);
         } else {
-            QCOMPARE(dialogs->messages(),
-                     QStringList{u"La réponse exacte ne se trouve pas dans la liste des choix!"_qs});
+            QCOMPARE(dialogs->messages(), QStringList{refusal});
             QVERIFY(panelVisible());
             QCOMPARE(cell(3, 1), QString());
             QCOMPARE(child<QLineEdit>(editor, "Text2")->text(), answer);
         }
+    }
+
+    // Yes writes the row back with its check: a refused row stops the
+    // command, the panel kept as typed.
+    void refusedUnwrittenRowStopsTheCommand()
+    {
+        clickCell(editor, 2, 1);
+        fillPanel(u"Capitale ?"_s, u"Lyon"_s, {u"Paris"_s, u"Rome"_s, u"Berne"_s});
+        dialogs->answer(Dialogs::Answer::Yes);
+        click(editor, "Command5");
+        QCOMPARE(dialogs->messages(), QStringList{u"La réponse exacte ne se trouve pas dans la liste des choix!"_qs});
+        QCOMPARE(dialogs->shown().size(), 2); // no file dialog
+        QVERIFY(panelVisible());
+        QCOMPARE(cell(2, 1), QString());
     }
 
     void clickFillsPanelAndWritesBackUnchanged()
@@ -128,7 +160,7 @@ private slots:
         auto *question = child<QPlainTextEdit>(editor, "Text1");
         question->setPlainText(QString());
         QTest::keyClicks(question, u"ab"_s);
-        QTest::keyClick(question, Qt::Key_Return);
+        question->insertPlainText(u"\n"_s); // pasted: Enter goes on to the next field
         QTest::keyClicks(question, u"c"_s);
         question->insertPlainText(u"dΩe"_qs);
         QCOMPARE(question->toPlainText(), u"ab cde"_s);
@@ -153,14 +185,14 @@ private slots:
         click(editor, "Command4");
         QCOMPARE(dialogs->shown().first().text, kTlbFilter);
         QCOMPARE(fileBytes(path), QByteArray("\r\n").repeated(50));
-        QCOMPARE(dialogs->messages(), QStringList{kSaved});
+        QCOMPARE(dialogs->messages(), QStringList{saved(path)});
         QCOMPARE(editor->document().path(), path);
         QVERIFY(action(editor, "enregistrement")->isEnabled());
 
         dialogs->clear();
         writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         click(editor, "Command4");
-        QCOMPARE(dialogs->messages(), QStringList{kSaved});
+        QCOMPARE(dialogs->messages(), QStringList{saved(path)});
         QCOMPARE(dialogs->shown().size(), 1); // no dialog, no question
         QVERIFY(fileBytes(path).startsWith("Q\r\na\r\na\r\nb\r\nc\r\n"));
     }
@@ -194,15 +226,6 @@ private slots:
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(editor->document().path(), QString());
         QVERIFY(QDir(tempDir->path()).isEmpty());
-    }
-
-    void nameWithoutExtensionIsKept()
-    {
-        const QString path = tempDir->filePath(u"sans_extension"_s);
-        dialogs->answerFileName(path);
-        action(editor, "Enregistrer")->trigger();
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(QDir(tempDir->path()).entryList(QDir::Files), QStringList{u"sans_extension"_s});
     }
 
     void openReplacesGridAndLeavesPanelAlone()

@@ -1,3 +1,4 @@
+#include "gui/platform/Dialogs.h"
 #include "gui/platform/FileDialog.h"
 
 #include <algorithm>
@@ -93,6 +94,28 @@ private slots:
                  QStringLiteral("Dossier"));
     }
 
+    // What the program's dialogs give for a typed name: the Qt dialog
+    // itself follows the filter picked among several.
+    void aNameWithoutExtensionGetsTheFiltersFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        const QString exercises = u"Fichiers exercices (*.TLB)|*.TLB"_s;
+        const QString banks = u"GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"_s;
+        QTest::newRow("none") << u"/d/capitales"_s << exercises << u"/d/capitales.TLB"_s;
+        QTest::newRow("of several filters") << u"/d/banque"_s << banks << u"/d/banque.txt"_s;
+        QTest::newRow("one of its own") << u"/d/banque.xml"_s << banks << u"/d/banque.xml"_s;
+        QTest::newRow("a dot in a folder's name") << u"/d.v2/capitales"_s << exercises << u"/d.v2/capitales.TLB"_s;
+    }
+    void aNameWithoutExtensionGetsTheFiltersFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QCOMPARE(withFilterExtension(typed, filter), name);
+    }
+
     void opensWideEnoughForEveryColumnCaption()
     {
         const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptSave,
@@ -110,6 +133,27 @@ private slots:
             right = std::max(right, header->sectionViewportPosition(section) + header->sectionSize(section));
         }
         QVERIFY(right <= files->viewport()->width());
+    }
+
+    // The values too, once the folder is read: "Fichier TLB", "2,00 Kio",
+    // the date.
+    void opensWideEnoughForEveryValue()
+    {
+        const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptOpen,
+                                           QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+                                           dir.filePath(QStringLiteral("capitales.TLB")));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY(rowNamed(*dialog, QStringLiteral("capitales.TLB")).isValid());
+        auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const QModelIndex file = rowNamed(*dialog, QStringLiteral("capitales.TLB"));
+        for (int column = 1; column < 4; ++column) {
+            const QModelIndex value = file.siblingAtColumn(column);
+            QTRY_VERIFY2(files->sizeHintForIndex(value).width() <= files->header()->sectionSize(column),
+                         qPrintable(value.data().toString()));
+        }
+        const QHeaderView *header = files->header();
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <= files->viewport()->width());
     }
 };
 

@@ -119,7 +119,7 @@ private slots:
 
         phrase()->setPlainText(QString());
         QTest::keyClicks(phrase(), u"Il tient"_s);
-        QTest::keyClick(phrase(), Qt::Key_Return);
+        phrase()->insertPlainText(u"\n"_s);
         QTest::keyClicks(phrase(), u"un ..."_s);
         answer()->clear();
         answer()->insert(u"fro\r\nmage"_s);

@@ -167,6 +167,31 @@ private slots:
         QCOMPARE(bank()->count(), 2);
     }
 
+    // From the keyboard as with the mouse: Enter in "Mot" is "+", the
+    // arrows choose a word as a click does.
+    void theBankFromTheKeyboard()
+    {
+        wordBox()->setFocus();
+        for (const QString &word : {u"mesa"_s, u"casa"_s, u"leche"_s}) {
+            QTest::keyClicks(wordBox(), word);
+            QTest::keyClick(wordBox(), Qt::Key_Return);
+        }
+        QCOMPARE(bankWords(), (QStringList{u"casa"_s, u"leche"_s, u"mesa"_s}));
+        QCOMPARE(wordBox()->text(), QString());
+
+        bank()->setFocus();
+        QTest::keyClick(bank(), Qt::Key_Down);
+        QTest::keyClick(bank(), Qt::Key_Down);
+        QCOMPARE(wordBox()->text(), bank()->currentItem()->text());
+        QTest::keyClick(bank(), Qt::Key_Up);
+        QCOMPARE(wordBox()->text(), bank()->currentItem()->text());
+        const QString chosen = wordBox()->text();
+        click(editor, "Command2");
+        QVERIFY(!bankWords().contains(chosen));
+        QCOMPARE(wordBox()->text(), chosen);
+        QVERIFY(dialogs->messages().isEmpty());
+    }
+
     void panelWritesTheRowBackOnOneLineEach()
     {
         clickCell(editor, 3, 2);
@@ -174,7 +199,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(editor, "Text6")->text(), u"3"_s);
         auto *start = child<QPlainTextEdit>(editor, "text2");
         QTest::keyClicks(start, u"Bebemos"_s);
-        QTest::keyClick(start, Qt::Key_Return);
+        start->insertPlainText(u"\n"_s);
         QTest::keyClicks(start, u"mucha"_s);
         child<QPlainTextEdit>(editor, "text4")->insertPlainText(u"con el\r\ndesayuno."_s);
         child<QLineEdit>(editor, "Text3")->insert(u"lait\nfrais"_s);

@@ -198,7 +198,7 @@ private slots:
         const QString copy = dir.filePath(u"copie.TLC"_s);
         dialogs->answerFileName(copy);
         action(editor, "Enregistrer")->trigger();
-        QCOMPARE(dialogs->messages(), QStringList{u"L'enregistrement est terminé."_qs});
+        QCOMPARE(dialogs->messages(), QStringList{u"L'enregistrement est terminé.\n"_qs + QDir::toNativeSeparators(copy)});
         QCOMPARE(fileBytes(copy), fileBytes(kFixture));
 
         // Command4 now saves in place, without a dialog.

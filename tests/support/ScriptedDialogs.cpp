@@ -52,7 +52,7 @@ std::optional<QString> ScriptedDialogs::nextFileName(Kind kind, const QString &f
     return name;
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &filter,
+std::optional<QString> ScriptedDialogs::askSaveFileName(QWidget *, const QString &filter,
                                                      const QString &initialName)
 {
     return nextFileName(Kind::SaveFile, filter, initialName);
@@ -72,6 +72,16 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &q
         return false;
     }
     return yesNo_.takeFirst();
+}
+
+Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
+{
+    shown_.append({Kind::YesNoCancel, QString(), question, QString()});
+    if (threeWay_.isEmpty()) {
+        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        return Answer::Cancel;
+    }
+    return threeWay_.takeFirst();
 }
 
 void ScriptedDialogs::inform(QWidget *, const QString &message)

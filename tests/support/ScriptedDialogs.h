@@ -12,7 +12,7 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { SaveFile, OpenFile, YesNo, Inform, Warn };
+    enum class Kind { SaveFile, OpenFile, YesNo, YesNoCancel, Inform, Warn };
 
     struct Shown
     {
@@ -30,24 +30,30 @@ public:
     void cancelFileDialog() { answerFileName(QString()); }
     void answerYes() { yesNo_.append(true); }
     void answerNo() { yesNo_.append(false); }
+    // For the questions that offer Cancel too.
+    void answer(Answer answer) { threeWay_.append(answer); }
 
     const QList<Shown> &shown() const { return shown_; }
     QStringList messages() const; // informations and warnings, in order
     QStringList warnings() const;
     void clear() { shown_.clear(); }
     // True when every queued answer was used.
-    bool allAnswered() const { return fileNames_.isEmpty() && yesNo_.isEmpty(); }
+    bool allAnswered() const { return fileNames_.isEmpty() && yesNo_.isEmpty() && threeWay_.isEmpty(); }
 
-    std::optional<QString> saveFileName(QWidget *, const QString &filter, const QString &initialName) override;
     std::optional<QString> openFileName(QWidget *, const QString &filter, const QString &initialName) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
+    Answer askYesNoCancel(QWidget *, const QString &question) override;
     void inform(QWidget *, const QString &message) override;
     void warn(QWidget *, const QString &message) override;
+
+protected:
+    std::optional<QString> askSaveFileName(QWidget *, const QString &filter, const QString &initialName) override;
 
 private:
     std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
 
     QList<QString> fileNames_;
     QList<bool> yesNo_;
+    QList<Answer> threeWay_;
     QList<Shown> shown_;
 };

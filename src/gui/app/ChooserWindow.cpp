@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QHash>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -77,6 +79,7 @@ ChooserWindow::ChooserWindow()
                                   {pixels(2595), pixels(1260)});
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setToolTip(kind.pictureTip);
+        image->setAccessibleName(kind.pictureTip);
         QLabel *label = plainLabel(kind.label, times(kind.labelPoints, false, true), kDarkBlue);
         label->setObjectName(kind.labelName);
         label->setWordWrap(true);
@@ -103,21 +106,32 @@ ChooserWindow::ChooserWindow()
 
 void ChooserWindow::openFiles(const QStringList &paths)
 {
-    QList<const EditorKind *> taken;
+    QHash<const EditorKind *, QString> opened;
     for (const QString &path : paths) {
         const EditorKind *kind = editorKindForPath(path);
         if (!kind) {
             appDialogs().warn(this, conversion::unknownKindMessage(path));
-        } else if (!taken.contains(kind)) {
-            taken += kind;
-            openEditor(*kind, path);
+        } else if (opened.contains(kind)) {
+            appDialogs().warn(this, QStringLiteral("Le fichier %1 n'a pas été ouvert : l'éditeur « %2 » a déjà "
+                                                   "ouvert %3, et il n'ouvre qu'un exercice à la fois. Ouvrez-le "
+                                                   "ensuite par « Editer un exercice ».")
+                                        .arg(QDir::toNativeSeparators(path), kind->pictureTip,
+                                             QDir::toNativeSeparators(opened.value(kind))));
+        } else if (openEditor(*kind, path, cascadeStep() * int(opened.size()))) {
+            opened.insert(kind, path);
         }
     }
     if (openEditors_ == 0)
         comeBack();
 }
 
-void ChooserWindow::openEditor(const EditorKind &kind, const QString &path)
+int ChooserWindow::cascadeStep() const
+{
+    // About a title bar's height: each window's title shows under the next.
+    return 2 * fontMetrics().height();
+}
+
+bool ChooserWindow::openEditor(const EditorKind &kind, const QString &path, int shift)
 {
     EditorWindow *editor;
     {
@@ -127,7 +141,7 @@ void ChooserWindow::openEditor(const EditorKind &kind, const QString &path)
     // Read as "Editer un exercice" reads, saying why a file could not be.
     if (!path.isEmpty() && !editor->document().openFile(path)) {
         delete editor;
-        return;
+        return false;
     }
     ++openEditors_;
     connect(editor, &EditorWindow::closed, this, [this] {
@@ -135,8 +149,9 @@ void ChooserWindow::openEditor(const EditorKind &kind, const QString &path)
             comeBack();
     });
     BusyPointer busy;
-    editor->showCentredOn(this);
+    editor->showCentredOn(this, QPoint(shift, shift));
     hide();
+    return true;
 }
 
 void ChooserWindow::comeBack()

@@ -7,6 +7,7 @@
 #include "gui/platform/Dialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 
 bool confirmReplaceIfExists(QWidget *window, const QString &path)
@@ -17,17 +18,33 @@ bool confirmReplaceIfExists(QWidget *window, const QString &path)
                                  path + QStringLiteral(" existe.\r\nDésirez-vous l'écraser?"));
 }
 
+QString exerciseNameWith(const QString &exercisePath, const QString &extension)
+{
+    if (exercisePath.isEmpty())
+        return {};
+    const QFileInfo info(exercisePath);
+    return info.dir().filePath(info.completeBaseName() + extension);
+}
+
+namespace {
+
+QString savedMessage(const QString &path)
+{
+    return QStringLiteral("L'enregistrement est terminé.\n") + QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 ExerciseDocument::ExerciseDocument(QWidget *window, ExerciseRecord record, QAction *saveAction)
     : window_(window), record_(std::move(record)), saveAction_(saveAction)
 {
     saveAction_->setEnabled(false);
 }
 
-void ExerciseDocument::open()
+bool ExerciseDocument::open()
 {
     const std::optional<QString> chosen = appDialogs().openFileName(window_, record_.fileFilter, path_);
-    if (chosen)
-        openFile(*chosen);
+    return chosen && openFile(*chosen);
 }
 
 bool ExerciseDocument::openFile(const QString &path)
@@ -51,21 +68,23 @@ bool ExerciseDocument::openFile(const QString &path)
 
 void ExerciseDocument::save()
 {
-    if (path_.isEmpty())
+    if (path_.isEmpty() || !record_.readyToSave())
         return;
     if (writeTo(path_))
-        appDialogs().inform(window_, QStringLiteral("L'enregistrement est terminé."));
+        appDialogs().inform(window_, savedMessage(path_));
 }
 
 void ExerciseDocument::saveAs()
 {
+    if (!record_.readyToSave())
+        return;
     const std::optional<QString> chosen = appDialogs().saveFileName(window_, record_.fileFilter, path_);
     if (!chosen || !confirmReplaceIfExists(window_, *chosen))
         return;
     if (!writeTo(*chosen))
         return;
     attachTo(*chosen);
-    appDialogs().inform(window_, QStringLiteral("L'enregistrement est terminé."));
+    appDialogs().inform(window_, savedMessage(*chosen));
 }
 
 void ExerciseDocument::saveOrSaveAs()

@@ -19,6 +19,8 @@ struct ExerciseRecord
     std::function<void(const QStringList &lines)> load;
     // The lines the layout uses (0: all); the rest of a file is not read.
     qsizetype lineLimit = 0;
+    // Taken before a save writes anything; false stops the save.
+    std::function<bool()> readyToSave = [] { return true; };
 };
 
 // The exercise file of one editor window and the commands "Editer un
@@ -33,7 +35,8 @@ public:
     QString path() const { return path_; }
     bool saveEnabled() const { return saveEnabled_; }
 
-    void open();
+    // True when a file was read.
+    bool open();
     // What "Editer un exercice" does once the file is chosen; false, the
     // reason told, when the file could not be read.
     bool openFile(const QString &path);
@@ -55,3 +58,7 @@ private:
 
 // Asks "Fichier existant" when path exists; true when it may be written.
 bool confirmReplaceIfExists(QWidget *window, const QString &path);
+
+// The exercise's name with another extension, beside it: the name its page
+// or package starts with in the dialog. Empty for an exercise not saved.
+QString exerciseNameWith(const QString &exercisePath, const QString &extension);

@@ -36,4 +36,10 @@ QLineEdit *rowNumberBox()
     return box;
 }
 
+QString focusFrame(const QString &type)
+{
+    return QStringLiteral("%1 { border: 2px solid palette(midlight); } %1:focus { border: 2px solid palette(highlight); }")
+        .arg(type);
+}
+
 } // namespace edit_panel

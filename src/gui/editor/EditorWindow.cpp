@@ -27,6 +27,9 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setToolTip(tip);
+    // A picture alone names nothing for a screen reader.
+    button->setAccessibleName(tip);
+    button->setAutoDefault(true);
     button->setIcon(pictureIcon(icon));
     button->setIconSize(QSize(32, 32));
     button->setFixedSize(41, 41); // 615 twips square
@@ -98,7 +101,11 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     document_ = std::make_unique<ExerciseDocument>(
         this,
         ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
-                       [this](const QStringList &lines) { loadRecord(lines); }, kind.lineLimit},
+                       [this](const QStringList &lines) {
+                           loadRecord(lines);
+                           focusFirstPlace();
+                       },
+                       kind.lineLimit, [this] { return settleUnwrittenEdits(); }},
         save);
 
     connect(open, &QAction::triggered, this, [this] { document_->open(); });
@@ -108,8 +115,14 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
     connect(convertAdaptive, &QAction::triggered, this, &EditorWindow::convertToAdaptivePage);
-    connect(preview, &QAction::triggered, this, [this] { previewPage(this, buildPage()); });
-    connect(previewAdaptive, &QAction::triggered, this, [this] { previewPage(this, buildAdaptivePage()); });
+    connect(preview, &QAction::triggered, this, [this] {
+        if (settleUnwrittenEdits())
+            previewPage(this, buildPage());
+    });
+    connect(previewAdaptive, &QAction::triggered, this, [this] {
+        if (settleUnwrittenEdits())
+            previewPage(this, buildAdaptivePage());
+    });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
@@ -139,10 +152,16 @@ void EditorWindow::resizeAtLeast(int width, int height)
     resize(QSize(width, height).expandedTo(sizeHint()));
 }
 
-void EditorWindow::showCentredOn(const QWidget *other)
+void EditorWindow::setTabOrderOf(const QList<QWidget *> &widgets)
+{
+    for (qsizetype n = 1; n < widgets.size(); ++n)
+        setTabOrder(widgets[n - 1], widgets[n]);
+}
+
+void EditorWindow::showCentredOn(const QWidget *other, QPoint shift)
 {
     QRect placed(QPoint(), frameGeometry().size().expandedTo(size()));
-    placed.moveCenter(other->frameGeometry().center());
+    placed.moveCenter(other->frameGeometry().center() + shift);
     if (const QScreen *screen = other->screen()) {
         const QRect room = screen->availableGeometry();
         placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
@@ -154,27 +173,45 @@ void EditorWindow::showCentredOn(const QWidget *other)
 
 void EditorWindow::convertToPage()
 {
-    pageWriter_.write(buildPage());
+    if (settleUnwrittenEdits())
+        pageWriter_.write(buildPage(), document_->path());
 }
 
 void EditorWindow::convertToAdaptivePage()
 {
-    adaptivePageWriter_.write(buildAdaptivePage());
+    if (settleUnwrittenEdits())
+        adaptivePageWriter_.write(buildAdaptivePage(), document_->path());
 }
 
 void EditorWindow::exportPackage()
 {
-    packageWriter_.write(buildPage(), document_->path());
+    if (settleUnwrittenEdits())
+        packageWriter_.write(buildPage(), document_->path());
+}
+
+void EditorWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        focusFirstPlace();
+    }
 }
 
 void EditorWindow::exportQuestionBank()
 {
-    bankWriter_.write(recordLines(), document_->path());
+    if (settleUnwrittenEdits())
+        bankWriter_.write(recordLines(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked: an unsaved exercise goes with its window.
+    // Only texts typed but not yet in the grid are asked about: an
+    // unsaved exercise goes with its window.
+    if (!settleUnwrittenEdits()) {
+        event->ignore();
+        return;
+    }
     emit closed();
     event->accept();
 }

@@ -43,6 +43,13 @@ public:
     const HtmlPageWriter &pageWriter() const { return pageWriter_; }
     const HtmlPageWriter &adaptivePageWriter() const { return adaptivePageWriter_; }
 
+    // The step every command that uses the exercise takes first (save,
+    // convert, export, preview, close): where the edit panel holds texts
+    // not yet in the grid, the teacher is asked whether to put them there.
+    // False when the command must not run: the teacher cancelled, or the
+    // row's check refused the texts and said why.
+    virtual bool settleUnwrittenEdits() { return true; }
+
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
     // The same for the page for every screen, under a name of its own.
@@ -52,9 +59,10 @@ public:
     // Its questions, for a learning platform's question bank.
     void exportQuestionBank();
 
-    // Shows the window centred where the other one stands, inside the
-    // screen, so the teacher's eyes need not look for it.
-    void showCentredOn(const QWidget *other);
+    // Shows the window centred where the other one stands, moved by shift
+    // (so that windows opened together do not hide one another), inside
+    // the screen, so the teacher's eyes need not look for it.
+    void showCentredOn(const QWidget *other, QPoint shift = {});
 
 signals:
     // The window is going away; the chooser shows itself again.
@@ -71,6 +79,9 @@ protected:
     // From the lines the exercise would be saved as, the converter's road
     // from its file.
     PageText buildAdaptivePage() const { return adaptivePageFromLines_(recordLines()); }
+    // Where the keys go when the window opens and after a file is read:
+    // the first row or square, or the text.
+    virtual void focusFirstPlace() = 0;
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
@@ -85,6 +96,11 @@ protected:
     QPushButton *saveButton() const { return saveButton_; }
     QPushButton *convertButton() const { return convertButton_; }
 
+    // Tab goes from each widget to the next, in the order the teacher
+    // reads the window.
+    static void setTabOrderOf(const QList<QWidget *> &widgets);
+
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -98,4 +114,5 @@ private:
     QAction *lowerSeparator_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
+    bool shownBefore_ = false;
 };

@@ -6,10 +6,10 @@
 #include "gui/platform/Dialogs.h"
 
 #include <algorithm>
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -111,6 +111,8 @@ QFrame *GridEditor::buildPanel()
     rowNumber_->setAccessibleName(QStringLiteral("Numéro"));
     writeBack_ = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack_->setObjectName(QStringLiteral("Command3"));
+    // Enter presses it as Space does.
+    writeBack_->setAutoDefault(true);
     connect(writeBack_, &QPushButton::clicked, this, &GridEditor::writeRowBack);
 
     auto *layout = new QGridLayout(panel);
@@ -124,8 +126,7 @@ QFrame *GridEditor::buildPanel()
             label->setObjectName(field.labelName);
         // The label names its box for a screen reader too.
         label->setBuddy(box);
-        if (auto *line = qobject_cast<QLineEdit *>(box))
-            connect(line, &QLineEdit::returnPressed, writeBack_, &QPushButton::click);
+        box->installEventFilter(this);
 
         while (rowsUsed.size() <= field.panelColumn)
             rowsUsed += 0;
@@ -160,12 +161,8 @@ void GridEditor::setUpGrid()
 QList<QStringList> GridEditor::rows() const
 {
     QList<QStringList> rows;
-    for (int row = 1; row < ItemGrid::kRowCount; ++row) {
-        QStringList texts;
-        for (int column = 1; column < grid_->columnCount(); ++column)
-            texts += grid_->cellText(row, column);
-        rows += texts;
-    }
+    for (int row = 1; row < ItemGrid::kRowCount; ++row)
+        rows += rowTexts(row);
     return rows;
 }
 
@@ -191,6 +188,28 @@ void GridEditor::addAtRightEdge(QWidget *widget)
     rightEdge_->insertWidget(rightEdge_->count() - 1, widget);
 }
 
+void GridEditor::focusFirstRow()
+{
+    if (!panel_->isVisible())
+        grid_->setCurrentCell(1, 1);
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+bool GridEditor::settleUnwrittenRow()
+{
+    if (!panel_->isVisible() || editRow_ < 1
+        || (panelTexts() == loadedPanel_ && rowTexts(editRow_) == loadedRow_))
+        return true;
+    const QString question =
+        QStringLiteral("La ligne %1 a des modifications qui ne sont pas dans la grille. Les y mettre ?").arg(editRow_);
+    switch (appDialogs().askYesNoCancel(window(), question)) {
+    case Dialogs::Answer::Yes: return writeRowBack();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Cancel: break;
+    }
+    return false;
+}
+
 void GridEditor::chooseRow(int row, Focus focus)
 {
     panel_->show();
@@ -198,32 +217,60 @@ void GridEditor::chooseRow(int row, Focus focus)
     rowNumber_->setText(grid_->cellText(row, 0));
     for (int n = 0; n < boxes_.size(); ++n)
         setBoxText(boxes_[n], grid_->cellText(row, n + 1));
+    // As the boxes show them: a box keeps a text to one line.
+    loadedRow_ = rowTexts(row);
+    loadedPanel_ = panelTexts();
     grid_->setCurrentCell(row, 1);
     if (focus == Focus::ToPanel)
         boxes_.constFirst()->setFocus(Qt::OtherFocusReason);
 }
 
-void GridEditor::writeRowBack()
+bool GridEditor::writeRowBack()
 {
     const QStringList texts = panelTexts();
     if (setup_.refusal) {
         const QString refusal = setup_.refusal(texts);
         if (!refusal.isEmpty()) {
             appDialogs().inform(window(), refusal);
-            return;
+            return false;
         }
     }
     if (editRow_ < 1)
-        return;
+        return true;
     for (int n = 0; n < texts.size(); ++n)
         grid_->setCellText(editRow_, n + 1, texts[n]);
     firstColumnCurrent();
     closePanel();
+    return true;
+}
+
+void GridEditor::enterPressedIn(int field)
+{
+    if (field + 1 < boxes_.size())
+        boxes_[field + 1]->setFocus(Qt::TabFocusReason);
+    else
+        writeRowBack();
+}
+
+bool GridEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a field never types into it: a line break would only become
+    // a space the teacher cannot see.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const qsizetype field = boxes_.indexOf(static_cast<QWidget *>(watched));
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && field >= 0) {
+            enterPressedIn(int(field));
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void GridEditor::closePanel()
 {
-    const bool hadFocus = panel_->isAncestorOf(QApplication::focusWidget());
+    // The window's own focus, also while a question stands before it.
+    const bool hadFocus = panel_->isAncestorOf(window()->focusWidget());
     panel_->hide();
     if (hadFocus)
         grid_->setFocus(Qt::OtherFocusReason);
@@ -234,6 +281,14 @@ QStringList GridEditor::panelTexts() const
     QStringList texts;
     for (const QWidget *box : boxes_)
         texts += boxText(box);
+    return texts;
+}
+
+QStringList GridEditor::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int column = 1; column < grid_->columnCount(); ++column)
+        texts += grid_->cellText(row, column);
     return texts;
 }
 

@@ -44,9 +44,10 @@ struct GridSetup
 // one row. The panel always edits the grid's current row: a click, Enter
 // or F2 loads a row and puts the focus in the first field; moving the
 // current row with the keyboard while the panel is open loads the new
-// row. Enter in a one-line field writes the row back, Escape closes the
-// panel without writing. The panel's place is kept while it is hidden, so
-// opening it never shrinks the grid.
+// row. Enter in a field moves on to the next one, and in the last one
+// writes the row back; Escape closes the panel without writing. The
+// panel's place is kept while it is hidden, so opening it never shrinks
+// the grid.
 class GridEditor : public QGroupBox
 {
     Q_OBJECT
@@ -65,6 +66,16 @@ public:
     // Captions, numbers and widths; the item cells keep their texts.
     void setUpGrid();
 
+    // The grid's first row highlighted, and the keys in the grid; with the
+    // panel open its row stays, so the panel keeps what it holds.
+    void focusFirstRow();
+
+    // Before a command uses the exercise: when the panel holds texts its
+    // row does not, asks whether to write them back first. False when the
+    // command must not go on: the teacher cancelled, or the row's check
+    // refused the texts.
+    bool settleUnwrittenRow();
+
     // For the editors that place more beside the grid (the puzzle's
     // toolbar buttons stand at the frame's right edge).
     void addAtRightEdge(QWidget *widget);
@@ -74,9 +85,11 @@ private:
 
     QFrame *buildPanel();
     void chooseRow(int row, Focus focus);
-    void writeRowBack();
+    bool writeRowBack();
+    void enterPressedIn(int field);
     void closePanel();
     QStringList panelTexts() const;
+    QStringList rowTexts(int row) const;
     void firstColumnCurrent();
 
     GridSetup setup_;
@@ -87,4 +100,11 @@ private:
     QPushButton *writeBack_;
     QVBoxLayout *rightEdge_;
     int editRow_ = 0;
+    // The row's texts when the panel took them, and the panel's then: the
+    // panel holds unwritten texts when either has changed since.
+    QStringList loadedRow_;
+    QStringList loadedPanel_;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

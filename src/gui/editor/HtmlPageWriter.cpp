@@ -9,10 +9,11 @@ bool writePageFile(QWidget *window, const QString &path, const PageText &parts)
     return writeTellingFailure(window, [&] { return page::writeFile(path, parts); });
 }
 
-void HtmlPageWriter::write(const PageText &parts)
+void HtmlPageWriter::write(const PageText &parts, const QString &exercisePath)
 {
+    const QString initial = pagePath_.isEmpty() ? exerciseNameWith(exercisePath, QStringLiteral(".HTML")) : pagePath_;
     const std::optional<QString> chosen =
-        appDialogs().saveFileName(window_, QStringLiteral("Fichiers HTML (*.HTML)|*.HTML"), pagePath_);
+        appDialogs().saveFileName(window_, QStringLiteral("Fichiers HTML (*.HTML)|*.HTML"), initial);
     if (!chosen)
         return;
     pagePath_ = *chosen;

@@ -11,14 +11,14 @@ class QWidget;
 bool writePageFile(QWidget *window, const QString &path, const PageText &parts);
 
 // "Conversion HTML" after the page is built: asks for the page's name
-// (pre-filled with the last one of this window), asks before replacing a
-// page, writes it whole or not at all, and says so.
+// (pre-filled with the last one of this window, else the exercise's name),
+// asks before replacing a page, writes it whole or not at all, and says so.
 class HtmlPageWriter
 {
 public:
     explicit HtmlPageWriter(QWidget *window) : window_(window) {}
 
-    void write(const PageText &parts);
+    void write(const PageText &parts, const QString &exercisePath);
     QString pagePath() const { return pagePath_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "gui/editor/ItemGrid.h"
 
+#include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ShortTextDelegate.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     setWordWrap(false);
     setItemDelegate(new ShortTextDelegate(this));
     setCornerButtonEnabled(false);
+    // The arrows move between the cells; Tab goes on to the next control.
+    setTabKeyNavigation(false);
     // No wider than its columns, no taller than its rows.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
@@ -83,7 +86,8 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     numbers->setDefaultAlignment(Qt::AlignCenter);
     // Bold as the fixed cells have always been; a sheet, as the frames
     // around the grid set their fonts with one.
-    setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; }"));
+    // The frame shows whether the arrows and Enter go to the grid.
+    setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; }") + edit_panel::focusFrame(QStringLiteral("ItemGrid")));
     for (QHeaderView *header : {captions, numbers})
         header->installEventFilter(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int row) { emit rowChosen(row); });

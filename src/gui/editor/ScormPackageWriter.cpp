@@ -5,24 +5,11 @@
 #include "gui/editor/WriteTellingFailure.h"
 #include "gui/platform/Dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString besideWithSuffix(const QString &path, const QString &suffix)
-{
-    const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + suffix);
-}
-
-} // namespace
 
 void ScormPackageWriter::write(const PageText &page, const QString &exercisePath)
 {
-    QString initial = packagePath_;
-    if (initial.isEmpty() && !exercisePath.isEmpty())
-        initial = besideWithSuffix(exercisePath, QStringLiteral(".zip"));
+    const QString initial = packagePath_.isEmpty() ? exerciseNameWith(exercisePath, QStringLiteral(".zip")) : packagePath_;
     const std::optional<QString> chosen =
         appDialogs().saveFileName(window_, QStringLiteral("Paquets SCORM (*.zip)|*.zip"), initial);
     if (!chosen)

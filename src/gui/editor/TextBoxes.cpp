@@ -4,6 +4,7 @@
 #include "core/text/SingleLine.h"
 
 #include <algorithm>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -122,6 +123,33 @@ void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
                          if (!refused.isNull())
                              showNotice(box, refused);
                      });
+}
+
+namespace {
+
+class CtrlTabTypesATab : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier)
+            return false;
+        static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
+} // namespace
+
+void tabLeaves(QPlainTextEdit *box)
+{
+    box->setTabChangesFocus(true);
+    box->installEventFilter(new CtrlTabTypesATab(box));
 }
 
 QString textWithCrLf(const QPlainTextEdit *box)

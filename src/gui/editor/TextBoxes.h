@@ -18,6 +18,10 @@ void keepToCp1252(QLineEdit *box);
 QLineEdit *lineBox(const QString &objectName);
 void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks);
 
+// A multi-line box Tab leaves, as it leaves every other control; Ctrl+Tab
+// types a tab for a teacher who wants one.
+void tabLeaves(QPlainTextEdit *box);
+
 // The box's text with CR LF between its lines, and the way back.
 QString textWithCrLf(const QPlainTextEdit *box);
 void setTextWithCrLf(QPlainTextEdit *box, const QString &text);

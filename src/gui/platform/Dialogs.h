@@ -11,24 +11,40 @@ class QWidget;
 class Dialogs
 {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Dialogs() = default;
 
     // Filters are a description and a pattern joined by "|".
     // An empty result means the user cancelled.
-    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
-                                                const QString &initialName) = 0;
+    // A name typed without an extension gets the filter's, so the file is
+    // found again where the program lists its kind: "capitales" becomes
+    // "capitales.TLB". A name typed with an extension is kept as typed.
+    std::optional<QString> saveFileName(QWidget *parent, const QString &filter, const QString &initialName);
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
                                                 const QString &initialName) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;
+    // Yes, No and Cancel, Yes the default, Escape cancelling; no title of
+    // its own.
+    virtual Answer askYesNoCancel(QWidget *parent, const QString &question) = 0;
 
     // An information message with an OK button and no title of its own.
     virtual void inform(QWidget *parent, const QString &message) = 0;
 
     // A failure the user must know of (a file that could not be written).
     virtual void warn(QWidget *parent, const QString &message) = 0;
+
+protected:
+    // The name exactly as the user confirmed it.
+    virtual std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter,
+                                                   const QString &initialName) = 0;
 };
+
+// name with the extension of the filter's pattern ("*.HTML") when the
+// file's own name has none; else name unchanged.
+QString withFilterExtension(const QString &name, const QString &filter);
 
 // The dialogs the windows use; the real ones unless a test put others.
 Dialogs &appDialogs();

@@ -89,7 +89,8 @@ public:
     }
 };
 
-void fitColumnCaptions(QFileDialog &dialog)
+// Every caption whole, and every size, type and date of the rows shown.
+void fitColumns(QFileDialog &dialog)
 {
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!files)
@@ -98,7 +99,9 @@ void fitColumnCaptions(QFileDialog &dialog)
     QHeaderView *header = files->header();
     int needed = 2 * files->frameWidth() + files->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, files);
     for (int section = 0; section < header->count(); ++section) {
-        const int width = std::max(header->sectionSize(section), header->sectionSizeHint(section));
+        int width = std::max(header->sectionSize(section), header->sectionSizeHint(section));
+        if (section > 0)
+            width = std::max(width, static_cast<QAbstractItemView *>(files)->sizeHintForColumn(section));
         header->resizeSection(section, width);
         needed += width;
     }
@@ -107,16 +110,23 @@ void fitColumnCaptions(QFileDialog &dialog)
         dialog.resize(dialog.width() + missing, dialog.height());
 }
 
-// The list's width is known only once the dialog is laid out to be shown.
+// The list's width is known only once the dialog is laid out to be shown,
+// its values once the folder is read.
 class FitsColumnsWhenShown : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FitsColumnsWhenShown(QFileDialog *dialog) : QObject(dialog)
+    {
+        if (auto *model = dialog->findChild<QFileSystemModel *>()) {
+            connect(model, &QFileSystemModel::directoryLoaded, this, [dialog] { fitColumns(*dialog); },
+                    Qt::QueuedConnection);
+        }
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            fitColumnCaptions(*static_cast<QFileDialog *>(watched));
+            fitColumns(*static_cast<QFileDialog *>(watched));
         return false;
     }
 };

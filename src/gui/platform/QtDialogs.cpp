@@ -3,6 +3,7 @@
 #include "gui/platform/FileDialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -46,6 +47,27 @@ private:
 
 } // namespace
 
+std::optional<QString> Dialogs::saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
+{
+    const std::optional<QString> typed = askSaveFileName(parent, filter, initialName);
+    if (!typed)
+        return typed;
+    return withFilterExtension(*typed, filter);
+}
+
+QString withFilterExtension(const QString &name, const QString &filter)
+{
+    // As a file dialog's default suffix: only a name with no dot at all
+    // gets one; a folder's name stays, for the write to refuse it.
+    // Of several filters, the first: the Qt dialog itself gives a name the
+    // extension of the filter the teacher picked.
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1);
+    const QFileInfo typed(name);
+    if (!pattern.startsWith(QLatin1String("*.")) || typed.fileName().contains(QLatin1Char('.')) || typed.isDir())
+        return name;
+    return name + pattern.mid(1);
+}
+
 Dialogs &appDialogs()
 {
     return currentDialogs ? *currentDialogs : realDialogs();
@@ -70,8 +92,8 @@ std::optional<QString> askFileName(QWidget *parent, QFileDialog::AcceptMode mode
 
 } // namespace
 
-std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &filter,
-                                               const QString &initialName)
+std::optional<QString> QtDialogs::askSaveFileName(QWidget *parent, const QString &filter,
+                                                  const QString &initialName)
 {
     return askFileName(parent, QFileDialog::AcceptSave, filter, initialName);
 }
@@ -91,6 +113,20 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &q
     return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes)
            == QMessageBox::Yes;
+}
+
+Dialogs::Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &question)
+{
+    NormalPointerWhileAsking pointer;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
 void QtDialogs::inform(QWidget *parent, const QString &message)

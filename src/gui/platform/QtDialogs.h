@@ -5,11 +5,14 @@
 class QtDialogs : public Dialogs
 {
 public:
-    std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
-                                        const QString &initialName) override;
     std::optional<QString> openFileName(QWidget *parent, const QString &filter,
                                         const QString &initialName) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
+    Answer askYesNoCancel(QWidget *parent, const QString &question) override;
     void inform(QWidget *parent, const QString &message) override;
     void warn(QWidget *parent, const QString &message) override;
+
+protected:
+    std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter,
+                                           const QString &initialName) override;
 };

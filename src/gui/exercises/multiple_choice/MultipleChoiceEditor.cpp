@@ -1,6 +1,7 @@
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 
 #include "gui/editor/GridEditor.h"
+#include "gui/exercises/multiple_choice/ExactAnswerRefusal.h"
 #include "core/exercises/multiple_choice/MultipleChoiceGiftImport.h"
 #include "core/fileio/FileIo.h"
 #include "gui/platform/BusyPointer.h"
@@ -41,12 +42,7 @@ GridSetup questionGrid()
                          .boxName = u"Text%1"_s.arg(n + 2), .panelColumn = 1};
     }
     setup.labelBackground = QStringLiteral("rgb(192, 192, 255)");
-    setup.refusal = [](const QStringList &texts) {
-        const QString &answer = texts[1];
-        if (answer == texts[4] || answer == texts[3] || answer == texts[2])
-            return QString();
-        return QStringLiteral("La réponse exacte ne se trouve pas dans la liste des choix!");
-    };
+    setup.refusal = [](const QStringList &texts) { return exactAnswerRefusal(texts[1], texts.mid(2)); };
     return setup;
 }
 
@@ -119,6 +115,16 @@ MultipleChoiceExercise MultipleChoiceEditor::exercise() const
 void MultipleChoiceEditor::setExercise(const MultipleChoiceExercise &exercise)
 {
     questions_->setRows(rowsOf(exercise));
+}
+
+bool MultipleChoiceEditor::settleUnwrittenEdits()
+{
+    return questions_->settleUnwrittenRow();
+}
+
+void MultipleChoiceEditor::focusFirstPlace()
+{
+    questions_->focusFirstRow();
 }
 
 void MultipleChoiceEditor::loadExercise(const MultipleChoiceExercise &exercise)

@@ -15,10 +15,12 @@ public:
     MultipleChoiceEditor();
 
     MultipleChoiceExercise exercise() const override;
+    bool settleUnwrittenEdits() override;
     void setExercise(const MultipleChoiceExercise &exercise);
 
 protected:
     void loadExercise(const MultipleChoiceExercise &exercise) override;
+    void focusFirstPlace() override;
 
 private slots:
     void importGiftQuestions();

@@ -49,6 +49,7 @@ PuzzleEditor::PuzzleEditor()
     sourceText_->setObjectName(QStringLiteral("txtFichier"));
     sourceText_->setAccessibleName(QStringLiteral("Texte"));
     text_boxes::keepToCp1252(sourceText_, text_boxes::LineBreaks::Keep);
+    text_boxes::tabLeaves(sourceText_);
     auto *textLayout = new QVBoxLayout(textFrame);
     textLayout->addWidget(sourceText_);
 
@@ -83,6 +84,17 @@ void PuzzleEditor::setSourceText(const QString &text)
 {
     // In one piece: a long text opens at once, not line by line.
     text_boxes::setTextWithCrLf(sourceText_, text);
+}
+
+bool PuzzleEditor::settleUnwrittenEdits()
+{
+    return items_->settleUnwrittenRow();
+}
+
+void PuzzleEditor::focusFirstPlace()
+{
+    sourceText_->moveCursor(QTextCursor::Start);
+    sourceText_->setFocus(Qt::OtherFocusReason);
 }
 
 void PuzzleEditor::loadExercise(const PuzzleExercise &exercise)

@@ -15,10 +15,12 @@ public:
     PuzzleEditor();
 
     PuzzleExercise exercise() const override;
+    bool settleUnwrittenEdits() override;
     void setExercise(const PuzzleExercise &exercise);
 
 protected:
     void loadExercise(const PuzzleExercise &exercise) override;
+    void focusFirstPlace() override;
 
 private:
     void setSourceText(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
+#include "gui/editor/ItemGrid.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/editor/TextBoxes.h"
 #include "core/exercises/word_market/WordOrder.h"
@@ -27,6 +28,7 @@ QPushButton *narrowButton(const QString &caption, const QString &name, const QSt
     button->setObjectName(name);
     button->setAccessibleName(spoken);
     button->setFixedWidth(28);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -79,6 +81,8 @@ WordMarketEditor::WordMarketEditor()
     layout->addLayout(left);
     sentences_ = new GridEditor(sentenceGrid());
     layout->addWidget(sentences_, 1);
+    // The bank's column, from top to bottom, then the sentences.
+    setTabOrderOf(QList<QWidget *>{bank_, saveButton(), convertButton(), sentences_->grid()});
 
     showBankCount();
     resizeAtLeast(718, 525); // 10770 by 7875 twips
@@ -108,8 +112,16 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     bank_->setAccessibleName(QStringLiteral("Listes des mots"));
+    bank_->setStyleSheet(edit_panel::focusFrame(QStringLiteral("QListWidget")));
     connect(bank_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem *item) { wordBox_->setText(item->text()); });
+    // A word reached with the arrow keys is chosen as a click chooses it;
+    // the list moving on by itself, after "-", chooses nothing.
+    connect(bank_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *item) {
+        if (item && focusWidget() == bank_)
+            wordBox_->setText(item->text());
+    });
+    connect(wordBox_, &QLineEdit::returnPressed, add, &QPushButton::click);
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(wordBox_, 1);
@@ -156,6 +168,16 @@ void WordMarketEditor::setBank(const QStringList &words)
     bank_->clear();
     bank_->addItems(words);
     showBankCount();
+}
+
+bool WordMarketEditor::settleUnwrittenEdits()
+{
+    return sentences_->settleUnwrittenRow();
+}
+
+void WordMarketEditor::focusFirstPlace()
+{
+    sentences_->focusFirstRow();
 }
 
 void WordMarketEditor::loadExercise(const WordMarketExercise &exercise)

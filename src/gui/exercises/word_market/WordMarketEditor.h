@@ -18,11 +18,13 @@ public:
     WordMarketEditor();
 
     WordMarketExercise exercise() const override;
+    bool settleUnwrittenEdits() override;
     // The bank is expected in word order, as the .TLA reader gives it.
     void setExercise(const WordMarketExercise &exercise);
 
 protected:
     void loadExercise(const WordMarketExercise &exercise) override;
+    void focusFirstPlace() override;
 
 private:
     QGroupBox *buildBankFrame();

@@ -54,7 +54,7 @@ QPlainTextEdit *clueBox(const QString &name, const QString &spoken)
     auto *box = new QPlainTextEdit;
     box->setObjectName(name);
     box->setAccessibleName(spoken);
-    box->setTabChangesFocus(true);
+    text_boxes::tabLeaves(box);
     text_boxes::keepToCp1252(box, text_boxes::LineBreaks::Keep);
     return box;
 }
@@ -96,6 +96,8 @@ WordPathEditor::WordPathEditor()
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    // The grid, the clues, then the buttons, as the window reads.
+    setTabOrderOf(QList<QWidget *>{squares_.back(), horizontal_, vertical_});
 }
 
 QWidget *WordPathEditor::gridOfSquares()
@@ -120,6 +122,9 @@ QWidget *WordPathEditor::gridOfSquares()
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);
         text_boxes::keepToCp1252(square);
+        // One square at a time is in the tab order, the one last visited:
+        // Tab leaves the grid, and coming back finds that square again.
+        square->setFocusPolicy(k == 0 ? Qt::StrongFocus : Qt::ClickFocus);
         square->installEventFilter(this);
         connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
             // A refused character is about to be taken out again: stay.
@@ -135,6 +140,8 @@ QWidget *WordPathEditor::gridOfSquares()
 bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
 {
     auto *square = qobject_cast<QLineEdit *>(watched);
+    if (square && event->type() == QEvent::FocusIn)
+        becomeTabStop(square);
     if (!square || event->type() != QEvent::KeyPress)
         return EditorWindow::eventFilter(watched, event);
     const int k = square->property("index").toInt();
@@ -158,6 +165,20 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
         return false;
     moveTo(target);
     return true;
+}
+
+void WordPathEditor::becomeTabStop(QLineEdit *square)
+{
+    for (QLineEdit *other : squares_) {
+        if (other != square && other->focusPolicy() != Qt::ClickFocus)
+            other->setFocusPolicy(Qt::ClickFocus);
+    }
+    square->setFocusPolicy(Qt::StrongFocus);
+}
+
+void WordPathEditor::focusFirstPlace()
+{
+    moveTo(0);
 }
 
 void WordPathEditor::moveTo(int k)

@@ -10,7 +10,7 @@ class QPlainTextEdit;
 
 // frmsentier: the 100 squares of the grid and the two clue boxes, edited
 // in place. Typing a character moves on to the next square; Backspace in
-// an empty square and the arrow keys move about the grid.
+// an empty square and the arrow keys move about the grid, Tab leaves it.
 class WordPathEditor : public KindEditor<WordPathKind>
 {
     Q_OBJECT
@@ -22,12 +22,14 @@ public:
 
 protected:
     void loadExercise(const WordPathExercise &exercise) override;
+    void focusFirstPlace() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *gridOfSquares();
     void moveTo(int k);
+    void becomeTabStop(QLineEdit *square);
 
     std::array<QLineEdit *, WordPathExercise::kCellCount> squares_;
     QPlainTextEdit *horizontal_;
