@@ -25,6 +25,7 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) ./scripts/run-sanitized-tests.sh
 	./scripts/run-fuzzers.sh 30
 
 # The Debian package: $(BUILD_DIR)/tavrona-lexima_VERSION_ARCH.deb, for
@@ -50,4 +51,4 @@ test-windows: deps build windows
 	./scripts/test-windows.sh $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) build-sanitized

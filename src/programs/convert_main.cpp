@@ -4,18 +4,15 @@
 #include "programs/convert/Batch.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
+#include "programs/convert/Plan.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QThread>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,14 +26,17 @@ const char kHelp[] =
     "%1"
     "Un dossier donné fait convertir chaque fichier d'exercice qu'il\n"
     "contient directement (avec -r, aussi ceux de ses sous-dossiers) ;\n"
-    "ses autres fichiers sont laissés de côté.\n"
+    "ses autres fichiers sont laissés de côté, comme tout fichier ou\n"
+    "dossier dont le nom commence par un point. Un fichier atteint deux\n"
+    "fois n'est converti qu'une fois.\n"
     "\n"
     "Options :\n"
     "  -f, --force        remplace une page qui existe déjà\n"
     "  -o SORTIE          nom de la page à écrire (un seul fichier d'exercice)\n"
     "  -r, --recursive    convertit aussi les sous-dossiers des dossiers donnés\n"
     "  -j, --jobs N       nombre de conversions menées en même temps\n"
-    "                     (par défaut le nombre de processeurs, ici %2)\n"
+    "                     (par défaut, et au plus, le nombre de\n"
+    "                     processeurs, ici %2)\n"
     "      --scorm        écrit, au lieu de la page, un paquet SCORM 1.2\n"
     "                     (NOM.zip) pour une plate-forme d'apprentissage :\n"
     "                     la page, et la note de l'élève transmise à la\n"
@@ -59,21 +59,28 @@ const char kHelp[] =
     "      --version      affiche la version\n"
     "\n"
     "Sans -f, une page existante n'est jamais remplacée, même quand un autre\n"
-    "convertisseur l'écrit au même moment ; un lien symbolique sans cible\n"
-    "compte comme une page existante. Même avec -f, le convertisseur refuse :\n"
+    "convertisseur l'écrit au même moment ; un lien symbolique, même sans\n"
+    "cible, compte comme une page existante. Avec -f, un lien symbolique est\n"
+    "remplacé par la page : ce vers quoi il mène n'est jamais écrit. Même\n"
+    "avec -f, le convertisseur refuse :\n"
     "  - d'écrire la page sur l'exercice lui-même, sous quelque nom que ce\n"
     "    soit (lien symbolique, lien physique) ;\n"
+    "  - une page nommée comme un fichier d'exercice (-o corbeau.TLD) ;\n"
     "  - de remplacer un dossier, un périphérique, un tube nommé ou une prise\n"
-    "    de communication : seul un fichier ordinaire, ou un lien vers un\n"
-    "    fichier ordinaire, est remplacé ;\n"
+    "    de communication : seul un fichier ordinaire, ou un lien, est\n"
+    "    remplacé ;\n"
     "  - deux exercices d'un même appel qui donneraient la même page : le\n"
     "    premier est converti, les autres sont refusés ;\n"
     "  - un nom de page vide (-o \"\") ;\n"
     "  - de lire autre chose qu'un fichier ordinaire, ou un fichier trop grand\n"
     "    pour la mémoire.\n"
     "Une page n'apparaît sous son nom, ou ne remplace l'ancienne, qu'une fois\n"
-    "complète et écrite sur le disque ; un convertisseur interrompu ne laisse\n"
-    "aucun fichier temporaire.\n"
+    "complète et écrite sur le disque ; une page existante identique à la\n"
+    "nouvelle est laissée telle quelle. Un convertisseur interrompu ne laisse\n"
+    "aucun fichier temporaire ; un convertisseur tué (kill -9) en laisse, que\n"
+    "la conversion suivante des mêmes pages supprime.\n"
+    "Un fichier dont le nom commence par un tiret s'écrit ./-f.TLB ou\n"
+    "après -- .\n"
     "\n"
     "Les messages suivent l'ordre des fichiers donnés et sont écrits sur la\n"
     "sortie d'erreur. Code de retour : 0 si tout est converti, 1 si un\n"
@@ -108,96 +115,6 @@ QSet<QString> namesNotInUtf8([[maybe_unused]] int argc, [[maybe_unused]] char *a
     return names;
 }
 
-QString unreadableNameRefusal(const QString &name)
-{
-    return QStringLiteral("Le nom du fichier %1 ne peut pas être lu : ses octets ne sont pas du texte UTF-8. "
-                          "Renommez le fichier pour le convertir.")
-        .arg(QDir::toNativeSeparators(name));
-}
-
-// Beside the exercise, under its name: the page, or the package.
-QString outputPathFor(const QString &exercisePath, const QString &suffix)
-{
-    const QFileInfo info(exercisePath);
-    return info.dir().filePath(info.completeBaseName() + suffix);
-}
-
-// The exercise files of a folder, in the order of their names.
-QStringList exerciseFilesIn(const QString &folder, bool recursive)
-{
-    QStringList files;
-    QDirIterator found(folder, QDir::Files | QDir::System,
-                       recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        if (exerciseKindForPath(path))
-            files += path;
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The same page however its folder is named; a batch has few folders, each
-// looked up once.
-QString pageIdentity(const QString &page, QHash<QString, QString> &canonicalFolders)
-{
-    const QFileInfo info(page);
-    const QString folder = info.absolutePath();
-    auto known = canonicalFolders.find(folder);
-    if (known == canonicalFolders.end()) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        known = canonicalFolders.insert(folder, canonical.isEmpty() ? folder : canonical);
-    }
-    return *known + QLatin1Char('/') + info.fileName();
-}
-
-QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const QString &suffix,
-                                 bool recursive, const QSet<QString> &unreadableNames)
-{
-    QList<Conversion> conversions;
-    const auto add = [&](const QString &input) {
-        Conversion conversion{input, output.isEmpty() ? outputPathFor(input, suffix) : output, {}};
-        const bool nameLost = unreadableNames.contains(input)
-                              || (input.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(input));
-        if (nameLost)
-            conversion.refusal = unreadableNameRefusal(input);
-        conversions += conversion;
-    };
-    for (const QString &input : inputs) {
-        if (!QFileInfo(input).isDir()) {
-            add(input);
-            continue;
-        }
-        const QStringList files = exerciseFilesIn(input, recursive);
-        if (files.isEmpty()) {
-            conversions += Conversion{input, {},
-                                      QStringLiteral("Le dossier %1 ne contient aucun fichier d'exercice.")
-                                          .arg(QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath()))};
-        }
-        for (const QString &file : files)
-            add(file);
-    }
-
-    // Two exercises of one call never share a page: the first has it.
-    QHash<QString, QString> firstInputOfPage;
-    QHash<QString, QString> canonicalFolders;
-    for (Conversion &conversion : conversions) {
-        if (!conversion.refusal.isEmpty())
-            continue;
-        const QString page = pageIdentity(conversion.page, canonicalFolders);
-        const auto first = firstInputOfPage.constFind(page);
-        if (first == firstInputOfPage.cend()) {
-            firstInputOfPage.insert(page, conversion.input);
-            continue;
-        }
-        conversion.refusal = QStringLiteral("Le fichier %1 n'est pas converti : sa page %2 est déjà celle de %3.")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(conversion.input).absoluteFilePath()),
-                                      QDir::toNativeSeparators(QFileInfo(conversion.page).absoluteFilePath()),
-                                      QDir::toNativeSeparators(QFileInfo(*first).absoluteFilePath()));
-    }
-    return conversions;
-}
-
 // Known from the name alone: refused before anything is read or replaced.
 void refuseKindsWithoutQuestionBank(QList<Conversion> &conversions)
 {
@@ -213,8 +130,22 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return QStringLiteral("Option inconnue : %1%2 (voir --help).").arg(dashes, unknown.first());
+        // Short options group ("-fr"): the word typed is the one to show,
+        // and a file named like an option ("-f.TLB") needs a way out.
+        QString word = (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first();
+        for (const QString &argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))
+                && argument.contains(unknown.first())) {
+                word = argument;
+                break;
+            }
+        }
+        if (exerciseKindForPath(word))
+            return QStringLiteral("Option inconnue : %1. Pour convertir le fichier de ce nom, écrivez ./%1 ou -- %1.")
+                .arg(word);
+        return QStringLiteral("Option inconnue : %1 (voir --help).").arg(word);
     }
     const QString last = arguments.last();
     if (last == QLatin1String("-o"))
@@ -269,6 +200,11 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("L'option -o attend le nom de la page à écrire, pas un nom vide."));
         if (inputs.size() > 1 || QFileInfo(inputs.first()).isDir())
             return usageError(QStringLiteral("L'option -o ne s'emploie qu'avec un seul fichier d'exercice."));
+        // A slip of one word would put a page in place of an exercise.
+        if (exerciseKindForPath(page))
+            return usageError(QStringLiteral("La page %1 n'est pas écrite : ce nom est celui d'un fichier d'exercice, "
+                                             "jamais remplacé par une page, même avec -f.")
+                                  .arg(QDir::toNativeSeparators(page)));
         if (unreadableNames.contains(page))
             return usageError(QStringLiteral("Le nom de page %1 ne peut pas servir : ses octets ne sont pas du texte "
                                              "UTF-8. Choisissez un autre nom.")

@@ -7,6 +7,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -18,8 +19,10 @@
 
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #endif
 
@@ -37,20 +40,21 @@ struct Run
     QString output;
 };
 
-// The converter as an ordinary user (root writes anywhere), with a limit on
-// the size of the files it writes when one is given.
-QProcess *startConverter(const QStringList &arguments, int fileSizeLimitKb = 0)
+// The converter as an ordinary user (root writes anywhere and is held by
+// no limit), under the shell's limits when some are given ("ulimit -n 16").
+QProcess *startConverter(const QStringList &arguments, const QString &limits = {}, const QString &folder = {})
 {
     auto *process = new QProcess;
+    process->setWorkingDirectory(folder);
 #ifdef Q_OS_WIN
-    // No sh and no file-size limits; the converter runs as the test's user.
+    // No sh and no limits; the converter runs as the test's user.
     // Read as text: its lines end in CR LF there.
-    Q_UNUSED(fileSizeLimitKb);
+    Q_UNUSED(limits);
     process->start(QStringLiteral(LEXIMA_CONVERTER), arguments, QIODevice::ReadWrite | QIODevice::Text);
 #else
     QString command = QStringLiteral("exec \"$0\" \"$@\"");
-    if (fileSizeLimitKb > 0)
-        command = QStringLiteral("ulimit -f %1; ").arg(fileSizeLimitKb) + command;
+    if (!limits.isEmpty())
+        command = limits + QStringLiteral("; ") + command;
     QStringList shell = {QStringLiteral("-c"), command, QStringLiteral(LEXIMA_CONVERTER)};
     QString program = QStringLiteral("sh");
     if (geteuid() == 0) {
@@ -63,9 +67,9 @@ QProcess *startConverter(const QStringList &arguments, int fileSizeLimitKb = 0)
     return process;
 }
 
-Run convert(const QStringList &arguments, int fileSizeLimitKb = 0)
+Run convert(const QStringList &arguments, const QString &limits = {}, const QString &folder = {})
 {
-    std::unique_ptr<QProcess> process(startConverter(arguments, fileSizeLimitKb));
+    std::unique_ptr<QProcess> process(startConverter(arguments, limits, folder));
     process->waitForFinished(60000);
     // Into a pipe the converter writes UTF-8 (the tests' locale is UTF-8).
     return {process->exitCode(), QString::fromUtf8(process->readAllStandardError()),
@@ -178,6 +182,10 @@ class ConverterTest : public QObject
                 QVERIFY(mkfifo(QFile::encodeName(name), 0666) == 0);
             else if (what == u"socket"_s)
                 QVERIFY(makeSocket(name));
+            else if (what == u"device"_s && geteuid() != 0)
+                QSKIP("only root makes a device node");
+            else if (what == u"device"_s)
+                QVERIFY(mknod(QFile::encodeName(name), S_IFCHR | 0666, makedev(1, 3)) == 0);
             else if (what == u"sparse"_s)
                 QVERIFY(makeSparseFile(name, "\r\n", words[2].toLongLong()));
             else if (what == u"copy"_s)
@@ -218,7 +226,8 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "lien symbolique sans cible", "-o \"\"", "la même page", "--scorm", "--adaptive",
+                                 "tube nommé", "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
+                                 "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--adaptive",
                                  "tous les écrans"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
@@ -240,6 +249,9 @@ private slots:
         QTest::newRow("-o with two inputs") << QStringList{u"-o"_s, u"x.HTML"_s, u"a.TLB"_s, u"b.TLB"_s} << u"un seul fichier"_s;
         QTest::newRow("-j 0") << QStringList{u"-j"_s, u"0"_s, u"a.TLB"_s} << u"L'option -j attend"_s;
         QTest::newRow("no input") << QStringList{} << u"Usage :"_s;
+        QTest::newRow("-o names an exercise") << QStringList{u"-f"_s, u"-o"_s, u"b.tld"_s, u"a.TLB"_s}
+                                              << u"celui d'un fichier d'exercice"_s;
+        QTest::newRow("file named like options") << QStringList{u"-f.TLB"_s} << u"Option inconnue : -f.TLB. Pour convertir"_s;
     }
     void commandLineErrors()
     {
@@ -247,7 +259,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
         for (QString &argument : arguments) {
-            if (argument.endsWith(u".TLB"_s))
+            if (argument.endsWith(u".TLB"_s) && !argument.startsWith(u'-'))
                 argument = at(argument);
         }
         const Run run = convert(arguments);
@@ -343,11 +355,14 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QStringList>("arguments"); // names in the folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("page is the exercise") << u""_s << QStringList{u"-f"_s, u"-o"_s, u"a.TLB"_s, u"a.TLB"_s} << u"lui-même"_s;
+        QTest::newRow("page is the exercise") << u""_s << QStringList{u"-f"_s, u"-o"_s, u"a.TLB"_s, u"a.TLB"_s}
+                                              << u"celui d'un fichier d'exercice"_s;
+        QTest::newRow("page is another exercise, forced")
+            << u"copy c.TLD"_s << QStringList{u"-f"_s, u"-o"_s, u"c.TLD"_s, u"a.TLB"_s} << u"celui d'un fichier d'exercice"_s;
         QTest::newRow("page is a symlink to the exercise")
             << u"symlink x.HTML a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.HTML"_s, u"a.TLB"_s} << u"lui-même"_s;
         QTest::newRow("page is a hard link to the exercise")
-            << u"hardlink x.TLB a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.TLB"_s, u"a.TLB"_s} << u"lui-même"_s;
+            << u"hardlink x.HTML a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.HTML"_s, u"a.TLB"_s} << u"lui-même"_s;
         QTest::newRow("page is a folder") << u"folder d"_s << QStringList{u"-o"_s, u"d"_s, u"a.TLB"_s} << u"est un dossier"_s;
         QTest::newRow("page is a folder, forced") << u"folder d"_s << QStringList{u"-f"_s, u"-o"_s, u"d"_s, u"a.TLB"_s}
                                                   << u"est un dossier"_s;
@@ -356,12 +371,16 @@ private slots:
         QTest::newRow("page is a socket, forced")
             << u"socket s.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"s.HTML"_s, u"a.TLB"_s} << u"prise de communication"_s;
         QTest::newRow("page is a device, forced")
-            << u"symlink n.HTML /dev/null"_s << QStringList{u"-f"_s, u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
+            << u"device n.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
+        QTest::newRow("page is a link to a device") << u"symlink n.HTML /dev/null"_s
+                                                    << QStringList{u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
         QTest::newRow("page is a dangling symlink") << u"symlink a.HTML nulle-part"_s
                                                     << QStringList{u"a.TLB"_s} << u"existe déjà ; utilisez -f"_s;
         QTest::newRow("exercise is a named pipe") << u"fifo b.TLB"_s << QStringList{u"b.TLB"_s} << u"tube nommé"_s;
         QTest::newRow("exercise is a device") << u"symlink z.TLB /dev/zero"_s << QStringList{u"z.TLB"_s}
                                               << u"périphérique"_s;
+        QTest::newRow("exercise is a socket") << u"socket s.TLB"_s << QStringList{u"s.TLB"_s}
+                                              << u"prise de communication"_s;
         QTest::newRow("exercise is a folder") << u"folder e.TLB"_s << QStringList{u"-o"_s, u"e.HTML"_s, u"e.TLB"_s}
                                               << u"un seul fichier"_s;
         QTest::newRow("exercise too large to hold") << u"sparse g.TLA 3221225472"_s << QStringList{u"g.TLA"_s}
@@ -456,6 +475,9 @@ private slots:
         QTest::newRow("read-only folder") << u"read-only"_s << u"l'accès est refusé"_qs;
         // The converter itself ignores SIGXFSZ, so the write fails and says why.
         QTest::newRow("file size limit") << u"limit"_s << u"dépasse la taille permise"_qs;
+        // Replacing it would be possible (the folder is writable), but the
+        // teacher made the page read-only.
+        QTest::newRow("read-only page") << u"read-only page"_s << u"l'accès est refusé"_qs;
     }
     void failedWriteKeepsTheEarlierPage()
     {
@@ -465,7 +487,9 @@ private slots:
         QVERIFY(failing_disk::writeOldFile(page, "ancienne page"));
         if (how == u"read-only"_s)
             failing_disk::makeReadOnly(dir);
-        const Run run = convert({u"-f"_s, u"-o"_s, page, kFixture}, how == u"limit"_s ? 4 : 0);
+        if (how == u"read-only page"_s)
+            failing_disk::makeReadOnly(page);
+        const Run run = convert({u"-f"_s, u"-o"_s, page, kFixture}, how == u"limit"_s ? u"ulimit -f 4"_s : QString());
         failing_disk::openFolder(tmp->path(), u"classe"_s);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(page) && run.errors.contains(reason), qPrintable(run.errors));
@@ -618,6 +642,252 @@ private slots:
         for (const QString &name : names)
             QCOMPARE(fileBytes(QDir(many).filePath(name)), fileBytes(QDir(one).filePath(name)));
     }
+#ifndef Q_OS_WIN // links, sockets, limits, signals, sh and setpriv
+    void linkedPageIsReplacedNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("target"); // of the link q.HTML (q.zip), from the folder
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("an input of the same call") << u"r.TLA"_s << QStringList{};
+        QTest::newRow("a file outside the folder") << u"../dehors/notes.txt"_s << QStringList{};
+        QTest::newRow("a package onto an exercise") << u"r.TLA"_s << QStringList{u"--scorm"_s};
+        QTest::newRow("a device") << u"/dev/null"_s << QStringList{};
+    }
+    void linkedPageIsReplacedNeverWrittenThrough()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, options);
+        const bool package = options.contains(u"--scorm"_s);
+        const QString link = at(package ? u"q.zip"_s : u"q.HTML"_s);
+        QVERIFY(QFile::copy(kFixture, at(u"q.TLB"_s)));
+        QVERIFY(QFile::copy(kKindFixtures[1], at(u"r.TLA"_s)));
+        QVERIFY(writeBytes(failing_disk::openFolder(tmp->path(), u"dehors"_s) + u"/notes.txt"_s, "notes"));
+        const QString reached = target.startsWith(u'/') ? target : QDir(dir).absoluteFilePath(target);
+        const QByteArray before = fileBytes(reached);
+        QVERIFY(QFile::link(target, link));
+
+        const Run run = convert(options + QStringList{u"-f"_s, at(u"q.TLB"_s), at(u"r.TLA"_s)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(package ? pageInPackage(link) : fileBytes(link), expectedPage(at(u"q.TLB"_s)));
+        QCOMPARE(fileBytes(reached), before);
+    }
+
+    void sameFileReachedTwiceIsConvertedOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // from the folder
+        QTest::newRow("folder twice") << QStringList{u"."_s, u"."_s};
+        QTest::newRow("file and its folder") << QStringList{u"a.TLB"_s, u"."_s};
+        QTest::newRow("two spellings") << QStringList{u"a.TLB"_s, u"./a.TLB"_s};
+        QTest::newRow("through a linked folder") << QStringList{u"a.TLB"_s, u"lien/a.TLB"_s};
+    }
+    void sameFileReachedTwiceIsConvertedOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QVERIFY(QFile::link(u"."_s, at(u"lien"_s)));
+        const Run run = convert(arguments, {}, dir);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(kFixture));
+        QCOMPARE(everythingIn(dir), (QStringList{u"a.HTML"_s, u"a.TLB"_s, u"lien"_s}));
+    }
+
+    void twoExercisesOfOnePageThroughALinkedFolder()
+    {
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QVERIFY(QFile::copy(kKindFixtures[1], at(u"a.TLA"_s)));
+        QVERIFY(QFile::link(u"."_s, at(u"lien"_s)));
+        const Run run = convert({u"a.TLB"_s, u"lien/a.TLA"_s}, {}, dir);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(u"sa page %1/lien/a.HTML est déjà celle de %1/a.TLB"_s.arg(dir)), qPrintable(run.errors));
+        QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(kFixture));
+    }
+
+    void folderTroublesAreSaid_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unreadable subfolder") << u"unreadable cours/ferme"_s << u"Le dossier %1/cours/ferme n'a pas pu être lu : l'accès est refusé."_s;
+        QTest::newRow("unreadable folder given") << u"unreadable cours"_s << u"Le dossier %1/cours n'a pas pu être lu : l'accès est refusé."_s;
+        QTest::newRow("name not UTF-8") << u"name"_s << u"ses octets ne sont pas du texte UTF-8"_s;
+        QTest::newRow("folder name not UTF-8") << u"folder name"_s << u"Le nom du dossier"_s;
+        QTest::newRow("path beyond PATH_MAX") << u"deep"_s << u"le nom est trop long"_s;
+    }
+    void folderTroublesAreSaid()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, message);
+        const QString folder = failing_disk::openFolder(dir, u"cours"_s);
+        QVERIFY(QFile::copy(kFixture, at(u"cours/a.TLB"_s)));
+        QVERIFY(QFile::copy(kFixture, at(u"cours/.cache.TLB"_s))); // hidden: left out without a word
+        const QByteArray raw = QFile::encodeName(folder);
+        if (trouble.startsWith(u"unreadable"_s)) {
+            const QString closed = at(trouble.section(u' ', 1));
+            if (closed != folder)
+                QVERIFY(QDir().mkpath(closed) && QFile::copy(kFixture, closed + u"/b.TLB"_s));
+            failing_disk::makeUnreadable(closed);
+        } else if (trouble == u"name"_s) {
+            const QByteArray name = raw + "/\377.TLB";
+            const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0666);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        } else if (trouble == u"folder name"_s) {
+            const QByteArray name = raw + "/\377";
+            QVERIFY(::mkdir(name.constData(), 0777) == 0);
+        } else {
+            int fd = ::open(raw.constData(), O_DIRECTORY | O_RDONLY);
+            const QByteArray name(200, 'd');
+            for (int n = 0; n < 25 && fd >= 0; ++n) {
+                QVERIFY(mkdirat(fd, name.constData(), 0777) == 0);
+                const int inside = openat(fd, name.constData(), O_DIRECTORY | O_RDONLY);
+                ::close(fd);
+                fd = inside;
+            }
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        const Run run = convert({u"-r"_s, folder});
+        failing_disk::openFolder(dir, u"cours"_s);
+        QProcess::execute(u"chmod"_s, {u"-R"_s, u"u+rwx"_s, folder});
+        QProcess::execute(u"rm"_s, {u"-rf"_s, folder + u"/"_s + QString(200, u'd')});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message.replace(u"%1"_s, dir)), qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains(u"aucun fichier"_s) && !run.errors.contains(u".cache"_s), qPrintable(run.errors));
+        if (trouble != u"unreadable cours"_s)
+            QCOMPARE(fileBytes(at(u"cours/a.HTML"_s)), expectedPage(kFixture));
+    }
+
+    void convertsEveryFileWithinTheMachinesLimits_data()
+    {
+        QTest::addColumn<QString>("limits");
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("few descriptors") << u"ulimit -n 16"_s << u"8"_s;
+        QTest::newRow("far more workers than descriptors") << u"ulimit -n 64"_s << u"700"_s;
+        // As an ordinary user, whose processes already reach the limit.
+        QTest::newRow("no thread to be had") << u"prlimit --pid $$ --nproc=1:1"_s << u"4"_s;
+    }
+    void convertsEveryFileWithinTheMachinesLimits()
+    {
+        QFETCH(QString, limits);
+        QFETCH(QString, jobs);
+        const QString folder = failing_disk::openFolder(dir, u"lot"_s);
+        QStringList pages;
+        for (int n = 0; n < 200; ++n) {
+            const QString &fixture = kKindFixtures[n % 4];
+            QVERIFY(QFile::copy(fixture, QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix())));
+        }
+        const Run run = convert({u"-j"_s, jobs, folder}, limits);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.exitCode, 0);
+        for (int n = 0; n < 200; ++n)
+            QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("e%1.HTML").arg(n))), expectedPage(kKindFixtures[n % 4]));
+        QCOMPARE(everythingIn(folder).size(), 400);
+    }
+
+    void fileTooLargeForTheMemoryIsSaidAndTheOthersConverted()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(LEXIMA_SANITIZED)
+        QSKIP("the address sanitizer reserves far more memory than the limit");
+#endif
+        // A puzzle whose text needs more memory than the converter may take.
+        QFile big(at(u"grand.TLD"_s));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(QByteArray("phrase\r\nmot\r\n").repeated(10) + "texte\r\n") > 0);
+        const QByteArray line = QByteArray(1000, 'a') + "\r\n";
+        for (int n = 0; n < 80000; ++n)
+            QVERIFY(big.write(line) == line.size());
+        big.close();
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        const Run run = convert({u"-j"_s, u"1"_s, at(u"grand.TLD"_s), at(u"a.TLB"_s)}, u"ulimit -v 200000"_s);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(u"Le fichier %1 n'a pas pu être converti : la mémoire manque"_s.arg(at(u"grand.TLD"_s))),
+                 qPrintable(run.errors));
+        QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(kFixture));
+        QVERIFY(!QFile::exists(at(u"grand.HTML"_s)));
+    }
+
+    void killedConverterLeavesWholePagesAndALaterRunClearsUp()
+    {
+        const QString folder = failing_disk::openFolder(dir, u"lot"_s);
+        for (int n = 0; n < 3000; ++n)
+            QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+        const QStringList exercises = everythingIn(folder);
+        std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"2"_s, folder}));
+        QVERIFY(converter->waitForStarted());
+        // Pages take their names group by group, long before the batch ends.
+        QElapsedTimer clock;
+        clock.start();
+        while (QDir(folder).entryList({u"*.HTML"_s}, QDir::Files).isEmpty() && converter->state() == QProcess::Running
+               && clock.elapsed() < 30000)
+            QThread::usleep(200);
+        QVERIFY2(converter->state() == QProcess::Running, "no page was published before the batch ended");
+        ::kill(pid_t(converter->processId()), SIGKILL);
+        QVERIFY(converter->waitForFinished(30000));
+        for (const QString &page : QDir(folder).entryList({u"*.HTML"_s}, QDir::Files)) {
+            const int n = page.mid(1).chopped(5).toInt();
+            QCOMPARE(fileBytes(QDir(folder).filePath(page)), expectedPage(kKindFixtures[n % 4]));
+        }
+
+        const Run run = convert({u"-f"_s, folder});
+        QCOMPARE(run.exitCode, 0);
+        QStringList expected = exercises;
+        for (const QString &exercise : exercises)
+            expected += QFileInfo(exercise).completeBaseName() + u".HTML"_s;
+        expected.sort();
+        QCOMPARE(everythingIn(folder), expected);
+    }
+
+    void laterRunRemovesOnlyTheTemporariesOfGoneWriters()
+    {
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        // No process has an id beyond the system's largest (4 194 304).
+        const QString stale = u".a.HTML.99999999-abcdefgh"_s;
+        const QString running = u".a.HTML.%1-abcdefgh"_s.arg(QCoreApplication::applicationPid());
+        const QString otherPage = u".b.HTML.99999999-abcdefgh"_s;
+        const QString teachers = u".a.HTML.notes"_s;
+        for (const QString &name : {stale, running, otherPage, teachers})
+            QVERIFY(failing_disk::writeOldFile(at(name), "reste"));
+        const Run run = convert({at(u"a.TLB"_s)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(everythingIn(dir), (QStringList{running, teachers, otherPage, u"a.HTML"_s, u"a.TLB"_s}));
+    }
+
+    void unchangedPageIsLeftAsItIs()
+    {
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QCOMPARE(convert({at(u"a.TLB"_s)}).exitCode, 0);
+        struct stat first{};
+        QCOMPARE(::stat(QFile::encodeName(at(u"a.HTML"_s)).constData(), &first), 0);
+        QCOMPARE(convert({u"-f"_s, at(u"a.TLB"_s)}).exitCode, 0);
+        struct stat again{};
+        QCOMPARE(::stat(QFile::encodeName(at(u"a.HTML"_s)).constData(), &again), 0);
+        QCOMPARE(again.st_ino, first.st_ino); // not renamed over
+
+        // One byte more and the page is a new file.
+        QFile exercise(at(u"a.TLB"_s));
+        QVERIFY(exercise.open(QIODevice::ReadWrite));
+        QByteArray bytes = exercise.readAll().replace("Paris", "Pariz");
+        QVERIFY(exercise.seek(0) && exercise.write(bytes) == bytes.size());
+        exercise.close();
+        QCOMPARE(convert({u"-f"_s, at(u"a.TLB"_s)}).exitCode, 0);
+        QCOMPARE(::stat(QFile::encodeName(at(u"a.HTML"_s)).constData(), &again), 0);
+        QVERIFY(again.st_ino != first.st_ino);
+        QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(at(u"a.TLB"_s)));
+    }
+
+    void lineBreakInsideAnAnswerIsASpace()
+    {
+        // A file whose line ends are mixed: one lone LF inside the answer.
+        QByteArray bytes = fileBytes(kFixture);
+        bytes.replace("\r\nParis\r\n", "\r\nPa\nris\r\n");
+        QVERIFY(writeBytes(at(u"a.TLB"_s), bytes));
+        QCOMPARE(convert({at(u"a.TLB"_s)}).exitCode, 0);
+        const QByteArray page = fileBytes(at(u"a.HTML"_s));
+        QVERIFY(page.contains("valider1('Pa ris')"));
+        QVERIFY(!page.contains("Pa\n"));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(ConverterTest)

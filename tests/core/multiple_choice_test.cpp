@@ -130,7 +130,9 @@ private slots:
         QTest::newRow("apostrophe") << u"l'eau"_s << u"valider1('l\\'eau')"_s;
         QTest::newRow("double quote") << u"\"oui\""_s << u"valider1('\\&quot;oui\\&quot;')"_s;
         QTest::newRow("backslash first") << u"a\\'"_s << u"valider1('a\\\\\\'')"_s;
-        QTest::newRow("line breaks") << u"a\r\nb"_s << u"valider1('a\\r\\nb')"_s;
+        // A line break the student could never type is a space.
+        QTest::newRow("line breaks") << u"a\r\nb"_s << u"valider1('a b')"_s;
+        QTest::newRow("lone LF") << u"a\nb"_s << u"valider1('a b')"_s;
         QTest::newRow("end of script") << u"</script>"_s << u"valider1('\\x3C/script>')"_s;
         QTest::newRow("comment and script start") << u"<!--<SCRIPT>"_s << u"valider1('\\x3C!--\\x3CSCRIPT>')"_s;
         QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"valider1('l&amp;#39;eau')"_s;

@@ -105,6 +105,17 @@ private slots:
         QCOMPARE(page::toBytes(puzzle_page::build(fixture())), expected.value());
     }
 
+    void lineBreakInsideAnItemIsASpaceTheSourceTextKeepsItsLines()
+    {
+        PuzzleExercise e;
+        e.items[9] = {u"deux\nlignes"_s, u"a\nb"_s};
+        e.sourceText = u"un\r\ntexte"_s;
+        const QString text = cp1252::decode(page::toBytes(puzzle_page::build(e)));
+        QVERIFY(text.contains(u"rep10=\"a b\";"_s));
+        QVERIFY(text.contains(u"deux lignes<br>"_s));
+        QVERIFY(text.contains(u">un\r\ntexte</font>"_s));
+    }
+
     void sourceTextAndRowsAreHtmlAsTyped()
     {
         PuzzleExercise e;

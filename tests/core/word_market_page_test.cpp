@@ -172,6 +172,8 @@ private slots:
         QTest::newRow("backslash first") << u"a\\'"_s << u"value=\"a\\'\" onclick=\"test('a\\\\\\'')\""_s;
         QTest::newRow("markup") << u"</b><!--"_s << u"value=\"</b><!--\" onclick=\"test('\\x3C/b>\\x3C!--')\""_s;
         QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"value=\"l&amp;#39;eau\" onclick=\"test('l&amp;#39;eau')\""_s;
+        // A lone LF the file held: a word the student could never match.
+        QTest::newRow("line break") << u"l'\neau"_s << u"value=\"l' eau\" onclick=\"test('l\\' eau')\""_s;
     }
     void wordButtonEscapes()
     {

@@ -17,14 +17,21 @@ QString unknownKindMessage(const QString &path)
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), known.join(QStringLiteral(", ")));
 }
 
+QString outputPathFor(const QString &exercisePath, const QString &suffix)
+{
+    const QFileInfo info(exercisePath);
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
 Result pageForExerciseFile(const QString &path, Page page)
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
-        return Result::failure(unknownKindMessage(path));
+        return Result::failure(FileError::Other, unknownKindMessage(path));
     const auto build = page == Page::Adaptive ? kind->adaptivePageFromLines : kind->pageFromLines;
     if (!build) {
-        return Result::failure(QStringLiteral("Le fichier %1 ne peut pas encore devenir une page pour tous les "
+        return Result::failure(FileError::Other,
+                               QStringLiteral("Le fichier %1 ne peut pas encore devenir une page pour tous les "
                                               "écrans : ce type d'exercice n'en a pas.")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     }

@@ -13,6 +13,10 @@ using Result = FileResult<PageText>;
 // The French sentence for a file whose extension names no kind.
 QString unknownKindMessage(const QString &path);
 
+// Beside the exercise, under its name with suffix in place of its
+// extension: the page ".HTML", the package ".zip".
+QString outputPathFor(const QString &exercisePath, const QString &suffix);
+
 // Which of its two pages an exercise becomes.
 enum class Page { Classic, Adaptive };
 

@@ -155,7 +155,8 @@ FileResult<QStringList> ExerciseFileReader::read(const QString &path, qsizetype 
     if (!reading.ok())
         return FileResult<QStringList>::failure(reading);
     if (splitter.tooLarge())
-        return FileResult<QStringList>::failure(fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
+        return FileResult<QStringList>::failure(FileError::TooLarge,
+                                                fileio::tooLargeFailure(path, fileio::sys::infoOf(path).size));
     splitter.finish();
     return splitter.takeLines();
 }

@@ -1,5 +1,7 @@
 #include "core/fileio/FileErrors.h"
 
+#include "core/fileio/SystemFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,6 +44,30 @@ QString reasonFor(int errnoValue)
     case ELOOP: return QStringLiteral("les liens symboliques du chemin forment une boucle");
 #endif
     default: return QStringLiteral("erreur du système de fichiers");
+    }
+}
+
+FileError errorKindFor(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT:
+    case ENOTDIR: return FileError::Missing;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileError::AccessDenied;
+    case EEXIST: return FileError::AlreadyExists;
+    case EISDIR: return FileError::Folder;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return FileError::DiskFull;
+    case EFBIG: return FileError::TooLarge;
+    case EMFILE:
+    case ENFILE: return FileError::TooManyOpenFiles;
+    case ENOMEM: return FileError::OutOfMemory;
+    case ENAMETOOLONG: return FileError::NameTooLong;
+    default: return FileError::Other;
     }
 }
 

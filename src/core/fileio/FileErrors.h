@@ -1,8 +1,12 @@
 #pragma once
 
-#include "core/fileio/SystemFile.h"
+#include "core/fileio/FileResult.h"
 
 #include <QString>
+
+namespace fileio::sys {
+enum class Node;
+}
 
 // The French sentences of failed file operations. Reasons come from the
 // error number the failing call left (errno on POSIX, the C runtime's
@@ -14,6 +18,7 @@ QString nativePath(const QString &path);
 
 // errnoValue as a French reason, without a final full stop.
 QString reasonFor(int errnoValue);
+FileError errorKindFor(int errnoValue);
 
 #ifdef Q_OS_WIN
 // The errno value closest to a Windows error code (GetLastError()).

@@ -3,6 +3,8 @@
 #include "core/fileio/FileErrors.h"
 #include "core/fileio/SystemFile.h"
 
+#include <QDir>
+
 #include <cerrno>
 
 namespace fileio {
@@ -16,17 +18,23 @@ public:
     {
         fd_ = sys::openForReading(path);
         if (fd_ < 0) {
-            // Windows refuses to open a folder as if access were denied.
+            // Windows refuses to open a folder as if access were denied,
+            // Linux a socket as if no device were there: what the node is
+            // says more.
             const int openError = errno;
-            const bool folder = sys::infoOf(path).node == sys::Node::Directory;
-            error_ = readFailure(path, folder ? notOrdinaryReason(sys::Node::Directory) : reasonFor(openError));
+            const sys::Node node = sys::infoOf(path).node;
+            if (node != sys::Node::Missing && node != sys::Node::Regular)
+                fail(node == sys::Node::Directory ? FileError::Folder : FileError::NotRegular, notOrdinaryReason(node));
+            else
+                fail(errorKindFor(openError), reasonFor(openError));
             return;
         }
         const sys::NodeInfo info = sys::infoOf(fd_);
         if (info.error != 0)
-            error_ = readFailure(path, reasonFor(info.error));
+            fail(errorKindFor(info.error), reasonFor(info.error));
         else if (info.node != sys::Node::Regular)
-            error_ = readFailure(path, notOrdinaryReason(info.node));
+            fail(info.node == sys::Node::Directory ? FileError::Folder : FileError::NotRegular,
+                 notOrdinaryReason(info.node));
         size_ = info.size;
     }
     ~InputFile()
@@ -37,20 +45,34 @@ public:
     InputFile(const InputFile &) = delete;
     InputFile &operator=(const InputFile &) = delete;
 
-    const QString &error() const { return error_; }
+    bool failed() const { return kind_ != FileError::None; }
+    template <typename T>
+    FileResult<T> failure() const
+    {
+        return FileResult<T>::failure(kind_, error_);
+    }
     qint64 size() const { return size_; }
 
-    // Bytes read into `into`, 0 at the end, -1 with error() set.
+    // Bytes read into `into`, 0 at the end, -1 with the failure kept.
     qint64 read(char *into, qint64 size)
     {
         const qint64 got = sys::readSome(fd_, into, size);
-        if (got < 0)
-            error_ = readFailure(path_, reasonFor(errno));
+        if (got < 0) {
+            const int readError = errno;
+            fail(errorKindFor(readError), reasonFor(readError));
+        }
         return got;
     }
 
 private:
+    void fail(FileError kind, const QString &reason)
+    {
+        kind_ = kind;
+        error_ = readFailure(path_, reason);
+    }
+
     QString path_;
+    FileError kind_ = FileError::None;
     QString error_;
     int fd_ = -1;
     qint64 size_ = 0;
@@ -65,37 +87,68 @@ QString tooLargeFailure(const QString &path, qint64 size)
     return readFailure(path, QStringLiteral("il est trop grand pour être ouvert (%1)").arg(sizeText(size)));
 }
 
+template <typename T>
+static FileResult<T> tooLarge(const QString &path, qint64 size)
+{
+    return FileResult<T>::failure(FileError::TooLarge, tooLargeFailure(path, size));
+}
+
 FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume,
                           qint64 maxSize)
 {
     InputFile file(path);
-    if (!file.error().isEmpty())
-        return FileResult<>::failure(file.error());
+    if (file.failed())
+        return file.failure<std::monostate>();
     if (maxSize >= 0 && file.size() > maxSize)
-        return FileResult<>::failure(tooLargeFailure(path, file.size()));
+        return tooLarge<std::monostate>(path, file.size());
     QByteArray buffer(qMin(kPieceSize, file.size() + 1), Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
-            return FileResult<>::failure(file.error());
+            return file.failure<std::monostate>();
         if (got == 0 || !consume(QByteArrayView(buffer.constData(), got)))
             return {};
     }
 }
 
+qint64 openFilesLeft()
+{
+    return sys::descriptorsLeft();
+}
+
+FileResult<QList<FolderEntry>> listFolder(const QString &folder)
+{
+    QList<FolderEntry> entries;
+    const QDir dir(folder);
+    const bool listed = sys::forEachEntry(folder, [&](const QString &name, bool exactName, sys::Node node) {
+        if (name.startsWith(QLatin1Char('.')))
+            return;
+        const QString path = dir.filePath(name);
+        if (node == sys::Node::SymbolicLink && exactName && sys::infoOf(path).node == sys::Node::Directory)
+            return;
+        entries += FolderEntry{path, node == sys::Node::Directory, !exactName};
+    });
+    if (!listed) {
+        const int listError = errno;
+        return FileResult<QList<FolderEntry>>::failure(
+            errorKindFor(listError), QStringLiteral("Le dossier %1 n'a pas pu être lu : %2.").arg(nativePath(folder), reasonFor(listError)));
+    }
+    return entries;
+}
+
 FileResult<QByteArray> readWholeFile(const QString &path)
 {
     InputFile file(path);
-    if (!file.error().isEmpty())
-        return FileResult<QByteArray>::failure(file.error());
+    if (file.failed())
+        return file.failure<QByteArray>();
     if (file.size() > kMaxHeldBytes)
-        return FileResult<QByteArray>::failure(tooLargeFailure(path, file.size()));
+        return tooLarge<QByteArray>(path, file.size());
     QByteArray bytes(file.size(), Qt::Uninitialized);
     qint64 filled = 0;
     while (filled < bytes.size()) {
         const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
-            return FileResult<QByteArray>::failure(file.error());
+            return file.failure<QByteArray>();
         if (got == 0)
             break;
         filled += got;
@@ -106,11 +159,11 @@ FileResult<QByteArray> readWholeFile(const QString &path)
     for (;;) {
         const qint64 got = file.read(more, sizeof more);
         if (got < 0)
-            return FileResult<QByteArray>::failure(file.error());
+            return file.failure<QByteArray>();
         if (got == 0)
             return bytes;
         if (bytes.size() + got > kMaxHeldBytes)
-            return FileResult<QByteArray>::failure(tooLargeFailure(path, bytes.size() + got));
+            return tooLarge<QByteArray>(path, bytes.size() + got);
         bytes.append(more, got);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/fileio/FileIo.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,8 @@
 // target's name. Many of them can reach the disk with one sync of their
 // file system (syncFileSystemsOf) before each is published, so a batch
 // pays for one sync, and still no name ever holds a half file. A pending
-// file never published is removed.
+// file never published is removed. A file whose bytes are those already
+// under the name is not written at all: publishing it changes nothing.
 class PendingFile
 {
 public:
@@ -25,15 +27,19 @@ public:
     PendingFile &operator=(const PendingFile &) = delete;
     ~PendingFile();
 
-    // The checks of the target come first: a folder, a device, a named
-    // pipe or a socket is never replaced, nor any file when existing is
-    // Keep; a symbolic link to a regular file has that file replaced.
+    // The target must pass fileio::mayTakeName first.
     static FileResult<PendingFile> write(const QString &path, const std::function<bool(QIODevice &)> &produce,
                                          fileio::Existing existing, Sync sync);
 
     // Puts the file under its target's name; with Keep, fails if the name
     // was taken meanwhile, even by a racing writer.
     FileResult<> publish();
+
+    // The bytes were those of the file already there: nothing to sync or
+    // publish.
+    bool unchanged() const { return unchanged_; }
+    // On the disk already: synced alone, or unchanged.
+    bool synced() const { return synced_; }
 
     // The folder the file lies in, for syncFileSystemsOf.
     QString folder() const;
@@ -42,10 +48,18 @@ private:
     void discard();
 
     QString shownPath_; // as the caller named it
-    QString target_; // the name that gets the file, links resolved
+    QString target_; // the name that gets the file, links resolved where followed
     QString temporary_;
     fileio::Existing existing_ = fileio::Existing::Replace;
+    bool unchanged_ = false;
+    bool synced_ = false;
 };
 
 // One sync for every file system that holds one of the folders.
 FileResult<> syncFileSystemsOf(const QStringList &folders);
+
+// Pending files published together: one sync for all those not yet on the
+// disk (none when each is unchanged or was synced alone), then each takes
+// its name; a failed sync publishes none. The results are each file's, in
+// the order of the files.
+FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files);

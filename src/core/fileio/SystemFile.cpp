@@ -3,24 +3,39 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 
 #ifdef Q_OS_WIN
 #include "core/fileio/FileErrors.h"
 
+#include <QDirIterator>
+
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace fileio::sys {
 namespace {
+
+std::atomic<void (*)()> syncObserver = nullptr;
+
+void aboutToSync()
+{
+    if (const auto observer = syncObserver.load())
+        observer();
+}
 
 NodeInfo missingOrError()
 {
@@ -137,6 +152,23 @@ NodeInfo infoOf(const QString &path, bool followLinks)
     return info;
 }
 
+bool forEachEntry(const QString &folder, const std::function<void(const QString &, bool, Node)> &each)
+{
+    if (infoOf(folder).node != Node::Directory) {
+        errno = ENOTDIR;
+        return false;
+    }
+    // Files hidden by their attribute stay out, as in the file manager.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo info = entries.fileInfo();
+        each(info.fileName(), true,
+             info.isSymLink() ? Node::SymbolicLink : info.isDir() ? Node::Directory : info.isFile() ? Node::Regular : Node::Other);
+    }
+    return true;
+}
+
 int openForReading(const QString &path)
 {
     return _wopen(native(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
@@ -165,8 +197,16 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+qint64 readAt(int fd, qint64 offset, char *into, qint64 size)
+{
+    if (_lseeki64(fd, offset, SEEK_SET) < 0)
+        return -1;
+    return readSome(fd, into, size);
+}
+
 bool syncData(int fd)
 {
+    aboutToSync();
     return _commit(fd) == 0;
 }
 
@@ -211,6 +251,22 @@ bool syncFileSystem(const QString &)
     return true; // files are synced one by one there
 }
 
+bool processRuns(qint64 pid)
+{
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+qint64 descriptorsLeft()
+{
+    return _getmaxstdio() - 16; // the C runtime's own limit; a few are taken
+}
+
 #else
 
 NodeInfo infoOf(int fd)
@@ -228,6 +284,44 @@ NodeInfo infoOf(const QString &path, bool followLinks)
     if ((followLinks ? stat(name.constData(), &st) : lstat(name.constData(), &st)) != 0)
         return missingOrError();
     return fromStat(st);
+}
+
+bool forEachEntry(const QString &folder, const std::function<void(const QString &, bool, Node)> &each)
+{
+    const QByteArray path = native(folder);
+    DIR *dir = opendir(path.constData());
+    if (!dir)
+        return false;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = readdir(dir);
+        if (!entry)
+            break;
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        Node node = Node::Other;
+        switch (entry->d_type) {
+        case DT_REG: node = Node::Regular; break;
+        case DT_DIR: node = Node::Directory; break;
+        case DT_LNK: node = Node::SymbolicLink; break;
+        case DT_FIFO: node = Node::Fifo; break;
+        case DT_SOCK: node = Node::Socket; break;
+        case DT_CHR:
+        case DT_BLK: node = Node::Device; break;
+        default: {
+            struct stat st;
+            if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                node = nodeOf(st.st_mode);
+        }
+        }
+        const QString name = QFile::decodeName(raw);
+        each(name, QFile::encodeName(name) == raw, node);
+    }
+    const int readError = errno;
+    closedir(dir);
+    errno = readError;
+    return readError == 0;
 }
 
 int openForReading(const QString &path)
@@ -266,8 +360,18 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+qint64 readAt(int fd, qint64 offset, char *into, qint64 size)
+{
+    for (;;) {
+        const ssize_t got = pread(fd, into, size_t(size), off_t(offset));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
 bool syncData(int fd)
 {
+    aboutToSync();
     return fdatasync(fd) == 0;
 }
 
@@ -330,6 +434,7 @@ bool renameReplacing(const QString &from, const QString &to)
 
 bool syncFileSystem(const QString &folder)
 {
+    aboutToSync();
     const int fd = open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -345,6 +450,29 @@ bool syncFileSystem(const QString &folder)
     return synced;
 }
 
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+}
+
+qint64 descriptorsLeft()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1 << 20;
+    // The descriptors already open: standard streams, Qt's own, the caller's.
+    qint64 open = 16;
+#ifdef Q_OS_LINUX
+    open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 #endif
+    return qint64(limit.rlim_cur) - open;
+}
+
+#endif
+
+void observeSyncs(void (*observer)())
+{
+    syncObserver = observer;
+}
 
 } // namespace fileio::sys

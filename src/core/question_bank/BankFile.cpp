@@ -60,16 +60,16 @@ FileResult<QByteArray> bankFileOf(const QString &exercisePath, Format format)
 {
     const ExerciseKind *kind = exerciseKindForPath(exercisePath);
     if (!kind)
-        return FileResult<QByteArray>::failure(conversion::unknownKindMessage(exercisePath));
+        return FileResult<QByteArray>::failure(FileError::Other, conversion::unknownKindMessage(exercisePath));
     const QString refusal = notExportableMessage(*kind, exercisePath);
     if (!refusal.isEmpty())
-        return FileResult<QByteArray>::failure(refusal);
+        return FileResult<QByteArray>::failure(FileError::Other, refusal);
     FileResult<QStringList> lines = ExerciseFileReader::read(exercisePath, kind->lineLimit, kind->textFrom);
     if (!lines.ok())
         return FileResult<QByteArray>::failure(lines);
     const Bank bank = kind->questionBank(std::move(lines).value(), QFileInfo(exercisePath).completeBaseName());
     if (bank.questions.isEmpty())
-        return FileResult<QByteArray>::failure(noQuestionMessage(exercisePath));
+        return FileResult<QByteArray>::failure(FileError::Other, noQuestionMessage(exercisePath));
     return bytesOf(bank, format);
 }
 

@@ -1,6 +1,5 @@
 #include "core/scorm/ScormPackage.h"
 
-#include "core/fileio/FileErrors.h"
 #include "core/scorm/ScormManifest.h"
 
 #include <QFile>
@@ -18,11 +17,7 @@ QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &
 
 FileResult<QByteArray> zipped(const QString &zipPath, const QList<zip_archive::Entry> &files)
 {
-    zip_archive::Result archive = zip_archive::build(files);
-    if (!archive.ok())
-        return FileResult<QByteArray>::failure(QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
-                                                   .arg(fileio::nativePath(zipPath), archive.error));
-    return std::move(archive.bytes);
+    return zip_archive::build(zipPath, files);
 }
 
 FileResult<> writePackage(const QString &zipPath, const QList<zip_archive::Entry> &files, fileio::Existing existing)

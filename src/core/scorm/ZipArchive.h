@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fileio/FileResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,14 +16,8 @@ struct Entry
     QByteArray bytes;
 };
 
-struct Result
-{
-    QByteArray bytes;
-    QString error; // the library's own words; empty on success
-    bool ok() const { return error.isEmpty(); }
-};
-
-// The entries compressed in the given order.
-Result build(const QList<Entry> &entries);
+// The entries compressed in the given order, as the bytes of the zip file
+// zipPath (named in a failure, with the library's own words).
+FileResult<QByteArray> build(const QString &zipPath, const QList<Entry> &entries);
 
 } // namespace zip_archive

@@ -1,5 +1,7 @@
 #include "gui/document/ExerciseDocument.h"
 
+#include "core/conversion/PageConversion.h"
+
 #include "gui/platform/BusyPointer.h"
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
@@ -20,10 +22,7 @@ bool confirmReplaceIfExists(QWidget *window, const QString &path)
 
 QString exerciseNameWith(const QString &exercisePath, const QString &extension)
 {
-    if (exercisePath.isEmpty())
-        return {};
-    const QFileInfo info(exercisePath);
-    return info.dir().filePath(info.completeBaseName() + extension);
+    return exercisePath.isEmpty() ? QString() : conversion::outputPathFor(exercisePath, extension);
 }
 
 namespace {

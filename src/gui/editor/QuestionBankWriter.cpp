@@ -1,12 +1,12 @@
 #include "gui/editor/QuestionBankWriter.h"
 
+#include "core/conversion/PageConversion.h"
 #include "core/fileio/FileIo.h"
 #include "core/question_bank/BankFile.h"
 #include "gui/document/ExerciseDocument.h"
 #include "gui/editor/WriteTellingFailure.h"
 #include "gui/platform/Dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -33,10 +33,8 @@ void QuestionBankWriter::write(const QStringList &recordLines, const QString &ex
         return;
     }
     QString initial = bankPath_;
-    if (initial.isEmpty() && !exercisePath.isEmpty()) {
-        const QFileInfo exercise(exercisePath);
-        initial = exercise.dir().filePath(exercise.completeBaseName() + fileSuffix(Format::Gift));
-    }
+    if (initial.isEmpty() && !exercisePath.isEmpty())
+        initial = conversion::outputPathFor(exercisePath, fileSuffix(Format::Gift));
     const std::optional<QString> chosen = appDialogs().saveFileName(
         window_, QStringLiteral("GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"), initial);
     if (!chosen)

@@ -3,52 +3,73 @@
 #include "core/conversion/PageConversion.h"
 #include "core/fileio/FileErrors.h"
 #include "core/fileio/PendingFile.h"
-#include "core/fileio/SystemFile.h"
 #include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
+#include "programs/convert/Workers.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
-#include <QSet>
-#include <QThreadPool>
+#include <QThread>
 
-#include <atomic>
+#include <algorithm>
 #include <functional>
+#include <new>
+#include <span>
 #include <vector>
 
 namespace {
 
+// Pages published together with one sync: what a killed converter can
+// leave behind is bounded by it, and a sync serves many pages.
+constexpr qsizetype kGroupSize = 256;
+// Each conversion holds at most its exercise, the earlier page and the new one open.
+constexpr qint64 kFilesPerConversion = 3;
+
 struct Outcome
 {
+    FileError kind = FileError::None;
     QString failure;
     PendingFile pending;
 };
 
-// What the names alone refuse, before any reading: the exercise itself
-// as its page, a page that is not a regular file, an existing page
-// without -f.
-QString pageRefusal(const Conversion &conversion, bool force)
+Outcome failed(FileError kind, const QString &failure)
 {
-    using fileio::sys::Node;
-    const fileio::sys::NodeInfo here = fileio::sys::infoOf(conversion.page, false);
-    if (here.node == Node::Missing)
-        return {};
-    const fileio::sys::NodeInfo page = here.node == Node::SymbolicLink ? fileio::sys::infoOf(conversion.page) : here;
+    return {kind, failure, {}};
+}
+
+template <typename T>
+Outcome failed(const FileResult<T> &result)
+{
+    return failed(result.kind(), result.error());
+}
+
+fileio::Existing existingFor(const BatchOptions &options)
+{
+    return options.force ? fileio::Existing::ReplaceName : fileio::Existing::Keep;
+}
+
+// What the names alone refuse, before any reading, in the converter's
+// words: the exercise itself as its page, a folder, an existing page
+// without -f; the file layer's for the rest.
+Outcome pageRefusal(const Conversion &conversion, const BatchOptions &options)
+{
+    const FileResult<> free = fileio::mayTakeName(conversion.page, existingFor(options), conversion.input);
     const QString pageName = fileio::nativePath(conversion.page);
-    if (page.node != Node::Missing) {
-        const fileio::sys::NodeInfo input = fileio::sys::infoOf(conversion.input);
-        if (input.node == Node::Regular && input.device == page.device && input.inode == page.inode)
-            return QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
-                .arg(pageName, fileio::nativePath(conversion.input));
+    switch (free.kind()) {
+    case FileError::None: return {};
+    case FileError::SameFile:
+        return failed(free.kind(),
+                      QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
+                          .arg(pageName, fileio::nativePath(conversion.input)));
+    case FileError::Folder:
+        return failed(free.kind(),
+                      QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName));
+    case FileError::AlreadyExists:
+        return failed(free.kind(), QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName));
+    default: return failed(free);
     }
-    if (page.node == Node::Directory)
-        return QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName);
-    if (page.node != Node::Missing && page.node != Node::Regular)
-        return QStringLiteral("La page %1 n'est pas écrite : %2, qui n'est jamais remplacé, même avec -f.")
-            .arg(pageName, fileio::notOrdinaryReason(page.node));
-    if (!force)
-        return QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName);
-    return {};
 }
 
 bool writePage(QIODevice &device, const PageText &page)
@@ -57,38 +78,37 @@ bool writePage(QIODevice &device, const PageText &page)
 }
 
 Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
-                    const std::function<bool(QIODevice &)> &produce)
+                     const std::function<bool(QIODevice &)> &produce)
 {
-    FileResult<PendingFile> written = PendingFile::write(
-        conversion.page, produce, options.force ? fileio::Existing::Replace : fileio::Existing::Keep, sync);
+    FileResult<PendingFile> written = PendingFile::write(conversion.page, produce, existingFor(options), sync);
     if (!written.ok())
-        return {written.error(), {}};
-    return {{}, std::move(written).value()};
+        return failed(written);
+    return {FileError::None, {}, std::move(written).value()};
 }
 
-Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
+Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
-        return {conversion.refusal, {}};
-    const QString refusal = pageRefusal(conversion, options.force);
-    if (!refusal.isEmpty())
-        return {refusal, {}};
+        return failed(FileError::Other, conversion.refusal);
+    Outcome refused = pageRefusal(conversion, options);
+    if (refused.kind != FileError::None)
+        return refused;
     if (options.questionBank) {
         const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
         if (!bank.ok())
-            return {bank.error(), {}};
+            return failed(bank);
         return pendingWrite(conversion, options, sync,
-                       [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
+                            [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
     }
     const conversion::Result page = conversion::pageForExerciseFile(
         conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
     if (!page.ok())
-        return {page.error(), {}};
+        return failed(page);
     FileResult<QByteArray> package;
     if (options.scormPackage) {
         package = scorm::packageOfPage(conversion.input, page.value(), conversion.page);
         if (!package.ok())
-            return {package.error(), {}};
+            return failed(package);
     }
     const auto produce = [&](QIODevice &device) {
         if (options.scormPackage)
@@ -98,71 +118,97 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     return pendingWrite(conversion, options, sync, produce);
 }
 
-// Runs convert over the list, jobs at a time, with a progress line once
-// the work lasts.
-std::vector<Outcome> convertEach(const QList<Conversion> &conversions, const BatchOptions &options,
-                                 PendingFile::Sync sync)
+// A file too large for the memory left is that file's failure, not the
+// batch's end.
+Outcome convert(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
-    std::vector<Outcome> outcomes(conversions.size());
-    std::atomic<qsizetype> next = 0;
-    std::atomic<qsizetype> done = 0;
-    const auto work = [&] {
-        for (qsizetype n = next++; n < conversions.size(); n = next++) {
-            outcomes[n] = convert(conversions[n], options, sync);
-            ++done;
+    try {
+        return convertUnguarded(conversion, options, sync);
+    } catch (const std::bad_alloc &) {
+        return failed(FileError::OutOfMemory,
+                      QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire la page.")
+                          .arg(fileio::nativePath(conversion.input)));
+    }
+}
+
+// Workers as the machine allows: no more than its processors, nor than
+// the files it lets this process open.
+int workersFor(const BatchOptions &options, qsizetype conversions)
+{
+    const qint64 byFiles = qMax<qint64>(1, fileio::openFilesLeft() / kFilesPerConversion);
+    return int(qMax<qint64>(1, std::min<qint64>({options.jobs, QThread::idealThreadCount(), byFiles, conversions})));
+}
+
+// A converter killed (kill -9, out of memory) leaves its temporary files;
+// a later run over the same pages removes them.
+void removeStaleTemporaries(const QList<Conversion> &conversions)
+{
+    QHash<QString, QStringList> pagesByFolder;
+    for (const Conversion &conversion : conversions) {
+        if (conversion.refusal.isEmpty()) {
+            const QFileInfo page(conversion.page);
+            pagesByFolder[page.absolutePath()] += page.fileName();
         }
-    };
-    if (conversions.size() == 1) {
-        work();
-        return outcomes;
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(options.jobs);
-    for (qsizetype n = 0; n < qMin<qsizetype>(options.jobs, conversions.size()); ++n)
-        pool.start(work);
-    QElapsedTimer clock;
-    clock.start();
-    console::Progress progress;
-    while (!pool.waitForDone(100)) {
-        if (clock.elapsed() > 1000)
-            progress.show(done, conversions.size());
-    }
-    progress.clear();
-    return outcomes;
+    for (auto folder = pagesByFolder.cbegin(); folder != pagesByFolder.cend(); ++folder)
+        fileio::removeStaleTemporaries(folder.key(), folder.value());
 }
 
 } // namespace
 
 bool convertAll(const QList<Conversion> &conversions, const BatchOptions &options)
 {
-    // One file syncs on its own; a batch syncs once, before any of its
-    // pages takes its name.
+    removeStaleTemporaries(conversions);
+    // One file syncs on its own; a batch syncs once a group, before any
+    // page of the group takes its name.
     const PendingFile::Sync sync = conversions.size() == 1 ? PendingFile::Sync::Now : PendingFile::Sync::WithBatch;
-    std::vector<Outcome> outcomes = convertEach(conversions, options, sync);
+    std::vector<Outcome> outcomes(size_t(conversions.size()));
+    Workers work(conversions.size(), 2 * kGroupSize, [&](qsizetype n, bool lastTry) {
+        Outcome outcome = convert(conversions[n], options, sync);
+        if (outcome.kind == FileError::TooManyOpenFiles && !lastTry)
+            return false;
+        outcomes[size_t(n)] = std::move(outcome);
+        return true;
+    });
+    work.startHelpers(workersFor(options, conversions.size()) - 1);
 
-    QString syncFailure;
-    if (sync == PendingFile::Sync::WithBatch) {
-        QSet<QString> folders;
-        for (const Outcome &outcome : outcomes) {
-            if (outcome.failure.isEmpty())
-                folders.insert(outcome.pending.folder());
+    QElapsedTimer clock;
+    clock.start();
+    console::Progress progress;
+    const auto showProgress = [&](qsizetype done) {
+        if (clock.elapsed() > 1000)
+            progress.show(done, conversions.size());
+    };
+    bool allConverted = true;
+    for (qsizetype start = 0; start < conversions.size(); start += kGroupSize) {
+        const qsizetype end = qMin(start + kGroupSize, conversions.size());
+        work.takeUpTo(end, showProgress);
+        const auto group = std::span(outcomes).subspan(size_t(start), size_t(end - start));
+        QList<PendingFile *> written;
+        for (Outcome &outcome : group) {
+            if (outcome.kind == FileError::None)
+                written += &outcome.pending;
         }
-        const FileResult<> synced = syncFileSystemsOf(folders.values());
-        syncFailure = synced.error();
-    }
-
-    bool allConverted = syncFailure.isEmpty();
-    if (!syncFailure.isEmpty())
-        console::printError(syncFailure);
-    for (Outcome &outcome : outcomes) {
-        if (outcome.failure.isEmpty() && syncFailure.isEmpty()) {
-            const FileResult<> published = outcome.pending.publish();
-            outcome.failure = published.error();
-        }
-        if (!outcome.failure.isEmpty()) {
-            console::printError(outcome.failure);
+        const FileResult<QList<FileResult<>>> published = publishTogether(written);
+        progress.clear();
+        if (!published.ok()) { // the sync's own message says it once for all
+            console::printError(published.error());
             allConverted = false;
         }
+        qsizetype writtenAt = 0;
+        for (Outcome &outcome : group) {
+            if (outcome.kind == FileError::None && published.ok()) {
+                const FileResult<> &result = published.value()[writtenAt++];
+                outcome.kind = result.kind();
+                outcome.failure = result.error();
+            }
+            if (outcome.kind != FileError::None) {
+                console::printError(outcome.failure);
+                allConverted = false;
+            }
+            outcome = {}; // a long batch holds no more than its groups in flight
+        }
     }
+    progress.clear();
     return allConverted;
 }

@@ -24,8 +24,10 @@ struct BatchOptions
     std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
 };
 
-// Converts every file, jobs at a time, and reports the failures on
-// standard error in the order of the list. Each page is complete and on
-// the disk before it appears under its name or replaces an old one; a
-// batch syncs the disk once, not once a file. True if all were converted.
+// Converts every file, jobs at a time (as many as the machine allows),
+// and reports the failures on standard error in the order of the list.
+// Each page is complete and on the disk before it appears under its name
+// or replaces an old one; a batch syncs the disk once a group of pages, not
+// once a file, and an unchanged page is left as it is. True if all were
+// converted.
 bool convertAll(const QList<Conversion> &conversions, const BatchOptions &options);

@@ -23,6 +23,7 @@ void prepareForInterruption()
 #else
 #include <csignal>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 
 void prepareForInterruption()
@@ -37,14 +38,20 @@ void prepareForInterruption()
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         sigaddset(&stopping, signal);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
-    std::thread([] {
-        int received = 0;
-        sigwait(&stopping, &received);
-        fileio::removeTemporaryFiles();
-        // Ends by the signal itself, so the caller sees how it ended.
-        std::signal(received, SIG_DFL);
+    try {
+        std::thread([] {
+            int received = 0;
+            sigwait(&stopping, &received);
+            fileio::removeTemporaryFiles();
+            // Ends by the signal itself, so the caller sees how it ended.
+            std::signal(received, SIG_DFL);
+            pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
+            raise(received);
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: the signals end the program at once, and a
+        // later run removes what it leaves.
         pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
-        raise(received);
-    }).detach();
+    }
 }
 #endif

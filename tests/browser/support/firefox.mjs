@@ -21,7 +21,12 @@ export async function closeFirefox() {
 
 // Opens a page file as a student would; alerts are accepted and recorded
 // in `dialogs`, uncaught script errors in `errors`.
-export async function openInFirefox(pagePath) {
+export function openInFirefox(pagePath) {
+  return openUrlInFirefox(pathToFileURL(pagePath).href);
+}
+
+// The same for any address.
+export async function openUrlInFirefox(url) {
   browser ??= await puppeteer.launch({
     browser: 'firefox',
     protocol: 'webDriverBiDi',
@@ -30,7 +35,7 @@ export async function openInFirefox(pagePath) {
   });
   const page = await browser.newPage();
   const { errors, dialogs } = recordErrorsAndAlerts(page);
-  await page.goto(pathToFileURL(pagePath).href);
+  await page.goto(url);
   const value = (selector) => page.$eval(selector, (input) => input.value);
   return { page, errors, dialogs, value, close: () => page.close() };
 }

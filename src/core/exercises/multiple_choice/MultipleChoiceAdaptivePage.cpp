@@ -1,5 +1,6 @@
 #include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
 
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
 
@@ -132,9 +133,9 @@ void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 
 } // namespace
 
-PageText build(const MultipleChoiceExercise &exercise)
+PageText build(MultipleChoiceExercise exercise)
 {
-    return adaptive_frame::pageOf(exercise, write);
+    return adaptive_frame::pageOf(multiple_choice_page::onSingleLines(std::move(exercise)), write);
 }
 
 } // namespace multiple_choice_adaptive_page

@@ -9,6 +9,6 @@
 // and running result, spoken through the live region.
 namespace multiple_choice_adaptive_page {
 
-PageText build(const MultipleChoiceExercise &exercise);
+PageText build(MultipleChoiceExercise exercise);
 
 } // namespace multiple_choice_adaptive_page

@@ -2,6 +2,7 @@
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 namespace multiple_choice_page {
 namespace {
@@ -98,9 +99,22 @@ void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 
 } // namespace
 
-PageText build(const MultipleChoiceExercise &exercise)
+// A line break the file held inside a field (a lone LF, where the file
+// mixes line ends) could never be typed back by the student.
+MultipleChoiceExercise onSingleLines(MultipleChoiceExercise exercise)
 {
-    return PageText::of(exercise, write);
+    for (MultipleChoiceQuestion &question : exercise.questions) {
+        makeSingleLine(question.question);
+        makeSingleLine(question.exactAnswer);
+        for (QString &choice : question.choices)
+            makeSingleLine(choice);
+    }
+    return exercise;
+}
+
+PageText build(MultipleChoiceExercise exercise)
+{
+    return PageText::of(onSingleLines(std::move(exercise)), write);
 }
 
 } // namespace multiple_choice_page

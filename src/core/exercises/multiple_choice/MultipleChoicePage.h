@@ -7,6 +7,10 @@
 // itself and one for the credits footer.
 namespace multiple_choice_page {
 
-PageText build(const MultipleChoiceExercise &exercise);
+PageText build(MultipleChoiceExercise exercise);
+
+// The exercise as both pages show it: every line break inside a field a
+// space.
+MultipleChoiceExercise onSingleLines(MultipleChoiceExercise exercise);
 
 } // namespace multiple_choice_page

@@ -4,6 +4,7 @@
 
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 namespace puzzle_page {
 namespace {
@@ -143,9 +144,16 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise)
 
 } // namespace
 
-PageText build(const PuzzleExercise &exercise)
+// A line break the file held inside a one-line field (a lone LF, where
+// the file mixes line ends) could never be given back by the student; the
+// source text keeps its lines.
+PageText build(PuzzleExercise exercise)
 {
-    return PageText::of(exercise, write);
+    for (PuzzleItem &item : exercise.items) {
+        makeSingleLine(item.phrase);
+        makeSingleLine(item.answer);
+    }
+    return PageText::of(std::move(exercise), write);
 }
 
 } // namespace puzzle_page

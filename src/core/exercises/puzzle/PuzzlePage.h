@@ -8,6 +8,6 @@
 // tt02.
 namespace puzzle_page {
 
-PageText build(const PuzzleExercise &exercise);
+PageText build(PuzzleExercise exercise);
 
 } // namespace puzzle_page

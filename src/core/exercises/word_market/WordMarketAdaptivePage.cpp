@@ -179,9 +179,9 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
 
 } // namespace
 
-PageText build(const WordMarketExercise &exercise)
+PageText build(WordMarketExercise exercise)
 {
-    return adaptive_frame::pageOf(exercise, write);
+    return adaptive_frame::pageOf(word_market_page::onSingleLines(std::move(exercise)), write);
 }
 
 } // namespace word_market_adaptive_page

@@ -9,6 +9,6 @@
 // "Réponse N" and its "Valider"; the classic page's counters.
 namespace word_market_adaptive_page {
 
-PageText build(const WordMarketExercise &exercise);
+PageText build(WordMarketExercise exercise);
 
 } // namespace word_market_adaptive_page

@@ -4,6 +4,7 @@
 #include "core/exercises/word_market/WordOrder.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
+#include "core/text/SingleLine.h"
 
 #include <algorithm>
 #include <iterator>
@@ -108,9 +109,21 @@ QStringList marketWords(const WordMarketExercise &exercise)
     return words;
 }
 
-PageText build(const WordMarketExercise &exercise)
+// A line break the file held inside a field (a lone LF, where the file
+// mixes line ends) would make a word no button gives.
+WordMarketExercise onSingleLines(WordMarketExercise exercise)
 {
-    return PageText::of(exercise, write);
+    for (WordMarketSentence &sentence : exercise.sentences) {
+        for (QString *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
+            makeSingleLine(*field);
+    }
+    makeSingleLine(exercise.bank);
+    return exercise;
+}
+
+PageText build(WordMarketExercise exercise)
+{
+    return PageText::of(onSingleLines(std::move(exercise)), write);
 }
 
 } // namespace word_market_page

@@ -7,10 +7,14 @@
 // with the market of word buttons, the ten sentence rows, the tail.
 namespace word_market_page {
 
-PageText build(const WordMarketExercise &exercise);
+PageText build(WordMarketExercise exercise);
 
 // The market's words, on both pages: the bank and every exact answer that
 // is not empty, in word order.
 QStringList marketWords(const WordMarketExercise &exercise);
+
+// The exercise as both pages show it: every line break inside a field a
+// space.
+WordMarketExercise onSingleLines(WordMarketExercise exercise);
 
 } // namespace word_market_page
