@@ -3,6 +3,7 @@
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleQuestionBank.h"
+#include "core/exercises/puzzle/PuzzleWorksheet.h"
 
 // What the puzzle gives the list of kinds and its editor.
 struct PuzzleKind
@@ -12,6 +13,7 @@ struct PuzzleKind
     static Exercise read(QStringList lines) { return puzzle_layout::read(std::move(lines)); }
     static QStringList write(const Exercise &exercise) { return puzzle_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return puzzle_page::build(exercise); }
+    static Worksheet worksheet(const Exercise &exercise) { return puzzle_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {
         return puzzleBank(exercise, name);
