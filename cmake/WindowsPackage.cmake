@@ -64,11 +64,14 @@ find_file(QT_FRENCH_TEXTS qtbase_fr.qm PATHS /usr/share/qt6/translations REQUIRE
 set(package_files
   tavrona-lexima.exe $<TARGET_FILE:tavrona-lexima>
   tavrona-lexima-convert.exe $<TARGET_FILE:tavrona-lexima-convert>
+  tavrona-lexima-pdf.dll $<TARGET_FILE:tavrona-lexima-pdf>
   Qt6Core.dll $<TARGET_FILE:Qt6::Core>
   Qt6Gui.dll $<TARGET_FILE:Qt6::Gui>
   Qt6Widgets.dll $<TARGET_FILE:Qt6::Widgets>
+  Qt6PrintSupport.dll $<TARGET_FILE:Qt6::PrintSupport>
   plugins/platforms/qwindows.dll $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
   plugins/styles/qwindowsvistastyle.dll $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+  plugins/printsupport/windowsprintersupport.dll $<TARGET_FILE:Qt6::QWindowsPrinterSupportPlugin>
   libzip.dll ${LIBZIP_PREFIX}/bin/libzip.dll
   zlib1.dll ${zlib_dll}
   translations/qtbase_fr.qm ${QT_FRENCH_TEXTS}
@@ -117,6 +120,6 @@ add_custom_target(windows-package
   COMMAND ${CMAKE_COMMAND} -E rm -f ${portable_zip}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip ${package_name}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS tavrona-lexima tavrona-lexima-convert lexima_windows_icon
+  DEPENDS tavrona-lexima tavrona-lexima-convert tavrona-lexima-pdf lexima_windows_icon
   BYPRODUCTS ${installer} ${portable_zip}
   VERBATIM)

@@ -4,6 +4,7 @@
 #include "programs/convert/Batch.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
+#include "programs/convert/PdfModuleLoader.h"
 #include "programs/convert/Plan.h"
 
 #include <QCommandLineParser>
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -55,6 +58,11 @@ const char kHelp[] =
     "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml) ;\n"
     "                     un exercice Mots sur sentier, dont les plates-formes\n"
     "                     n'ont pas le type de question, n'est pas exporté\n"
+    "      --pdf          écrit, au lieu de la page, la fiche d'exercice à\n"
+    "                     imprimer (NOM.pdf, format A4), suivie de son\n"
+    "                     corrigé sur une nouvelle page ; refus, messages et\n"
+    "                     code de retour sont ceux d'une page\n"
+    "      --no-key       avec --pdf, la fiche sans son corrigé\n"
     "  -h, --help         affiche cette aide\n"
     "      --version      affiche la version\n"
     "\n"
@@ -160,7 +168,17 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
 int main(int argc, char *argv[])
 {
     prepareForInterruption();
-    QCoreApplication app(argc, argv);
+    const PdfModule *pdfModule = nullptr;
+    if (pdf_module::asked(argc, argv)) {
+        QString failure;
+        pdfModule = pdf_module::load(failure);
+        if (!pdfModule) {
+            console::printError(failure);
+            return 1;
+        }
+    }
+    const std::unique_ptr<QCoreApplication> app(pdfModule ? pdfModule->makeApplication(argc, argv)
+                                                          : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tavrona-lexima-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
 
@@ -175,7 +193,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption adaptive(QStringLiteral("adaptive"), {});
     const QCommandLineOption gift(QStringLiteral("gift"), {});
     const QCommandLineOption moodleXml(QStringLiteral("moodle-xml"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, adaptive, gift, moodleXml});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {});
+    const QCommandLineOption noKey(QStringLiteral("no-key"), {});
+    parser.addOptions(
+        {force, output, recursive, jobs, helpOption, version, scorm, adaptive, gift, moodleXml, pdf, noKey});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -214,11 +235,15 @@ int main(int argc, char *argv[])
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
     options.adaptivePage = parser.isSet(adaptive);
-    if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) > 1)
-        return usageError(QStringLiteral("Les options --scorm, --gift et --moodle-xml ne se combinent pas : "
+    if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) + int(pdfModule != nullptr) > 1)
+        return usageError(QStringLiteral("Les options --scorm, --gift, --moodle-xml et --pdf ne se combinent pas : "
                                          "choisissez-en une."));
     if (parser.isSet(gift) || parser.isSet(moodleXml))
         options.questionBank = parser.isSet(gift) ? question_bank::Format::Gift : question_bank::Format::MoodleXml;
+    options.pdf = pdfModule;
+    options.withKey = !parser.isSet(noKey);
+    if (parser.isSet(noKey) && !pdfModule)
+        return usageError(QStringLiteral("L'option --no-key ne s'emploie qu'avec --pdf."));
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;
@@ -231,6 +256,8 @@ int main(int argc, char *argv[])
     QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
     if (options.questionBank)
         suffix = question_bank::fileSuffix(*options.questionBank);
+    if (pdfModule)
+        suffix = QStringLiteral(".pdf");
     QList<Conversion> conversions = conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
     if (options.questionBank)
         refuseKindsWithoutQuestionBank(conversions);

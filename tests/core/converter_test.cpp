@@ -4,6 +4,7 @@
 #include "core/exercises/ExerciseKind.h"
 #include "tests/support/FailingDisk.h"
 #include "tests/support/KindTable.h"
+#include "tests/support/PdfReader.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
 
@@ -227,8 +228,8 @@ private slots:
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
                                  "tube nommé", "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
-                                 "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--adaptive",
-                                 "tous les écrans"})
+                                 "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--pdf",
+                                 "--no-key", "corrigé", "--adaptive", "tous les écrans"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -252,6 +253,9 @@ private slots:
         QTest::newRow("-o names an exercise") << QStringList{u"-f"_s, u"-o"_s, u"b.tld"_s, u"a.TLB"_s}
                                               << u"celui d'un fichier d'exercice"_s;
         QTest::newRow("file named like options") << QStringList{u"-f.TLB"_s} << u"Option inconnue : -f.TLB. Pour convertir"_s;
+        QTest::newRow("--no-key without --pdf") << QStringList{u"--no-key"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
+        QTest::newRow("--pdf and --scorm") << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s}
+                                           << u"ne se combinent pas"_s;
     }
     void commandLineErrors()
     {
@@ -326,12 +330,82 @@ private slots:
         QCOMPARE(pageInPackage(package), expectedAdaptivePage(exercises.first()));
     }
 
+    void writesTheWorksheetBesideEachExercise_data()
+    {
+        QTest::addColumn<bool>("withKey");
+        QTest::newRow("with its key") << true;
+        QTest::newRow("--no-key") << false;
+    }
+    void writesTheWorksheetBesideEachExercise()
+    {
+        SKIP_WITHOUT_POPPLER();
+        QFETCH(bool, withKey);
+        QStringList names;
+        for (const QString &fixture : kKindFixtures) {
+            names += QFileInfo(fixture).fileName();
+            QVERIFY(QFile::copy(fixture, at(names.last())));
+        }
+        QStringList arguments = {u"--pdf"_s, u"-j"_s, u"2"_s, dir};
+        if (!withKey)
+            arguments.prepend(u"--no-key"_s);
+        const Run run = convert(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QStringList expected = names;
+        for (const QString &name : names)
+            expected += QFileInfo(name).completeBaseName() + u".pdf"_s;
+        expected.sort();
+        QCOMPARE(everythingIn(dir), expected);
+        for (const QString &name : names) {
+            const QString pdf = at(QFileInfo(name).completeBaseName() + u".pdf"_s);
+            QVERIFY(pdf_reader::allPagesA4(pdf));
+            const QString text = pdf_reader::text(pdf);
+            QVERIFY2(text.contains(u"Nom :"_s), qPrintable(name));
+            QCOMPARE(text.contains(u"Corrigé"_s), withKey);
+        }
+    }
+
+#ifdef Q_OS_LINUX // the dynamic loader's own report
+    void onlyThePdfLoadsQtGui()
+    {
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        const auto librariesLoaded = [this](const QStringList &options) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LD_DEBUG"_s, u"libs"_s);
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(LEXIMA_CONVERTER), options + QStringList{u"-f"_s, at(u"a.TLB"_s)});
+            process.waitForFinished(60000);
+            return QString::fromLocal8Bit(process.readAllStandardError());
+        };
+        QVERIFY(!librariesLoaded({}).contains(u"libQt6Gui"_s));
+        QVERIFY(librariesLoaded({u"--pdf"_s}).contains(u"libQt6Gui"_s));
+        QVERIFY(QFile::exists(at(u"a.pdf"_s)));
+    }
+
+    void pdfWithoutItsModuleSaysSo()
+    {
+        const QString alone = at(u"convertisseur"_s);
+        QVERIFY(QFile::copy(QStringLiteral(LEXIMA_CONVERTER), alone));
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QProcess process;
+        process.start(alone, {u"--pdf"_s, at(u"a.TLB"_s)});
+        process.waitForFinished(60000);
+        QCOMPARE(process.exitCode(), 1);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(errors.contains(u"Les documents PDF ne peuvent pas être écrits"_s), qPrintable(errors));
+        QVERIFY(errors.contains(u"Réinstallez le programme."_s));
+        QVERIFY(!QFile::exists(at(u"a.pdf"_s)));
+    }
+#endif
+
     void keepsAnExistingPageUnlessForced_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("name");
         QTest::newRow("page") << QStringList{} << u"page.HTML"_s;
         QTest::newRow("package") << QStringList{u"--scorm"_s} << u"paquet.zip"_s;
+        QTest::newRow("worksheet") << QStringList{u"--pdf"_s} << u"fiche.pdf"_s;
     }
     void keepsAnExistingPageUnlessForced()
     {
@@ -346,7 +420,10 @@ private slots:
         QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
 
         QCOMPARE(convert(options + QStringList{u"-f"_s, u"-o"_s, page, kFixture}).exitCode, 0);
-        QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
+        if (options.contains(u"--pdf"_s))
+            QVERIFY(fileBytes(page).startsWith("%PDF-"));
+        else
+            QCOMPARE(options.isEmpty() ? fileBytes(page) : pageInPackage(page), expectedPage(kFixture));
     }
 
 #ifndef Q_OS_WIN // named pipes, sockets, links, signals, sh and setpriv

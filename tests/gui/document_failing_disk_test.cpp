@@ -39,7 +39,7 @@ class FailingDiskTest : public QObject
     QString folder; // where an ordinary user may write
     QString oldFile;
 
-    enum class Command { SaveAs, Convert };
+    enum class Command { SaveAs, Convert, Pdf };
 
     // Runs one command onto target; the answers cover an overwrite question.
     void run(Command command, const QString &target)
@@ -50,8 +50,10 @@ class FailingDiskTest : public QObject
         AsOrdinaryUser user;
         if (command == Command::SaveAs)
             action(editor.get(), "Enregistrer")->trigger();
-        else
+        else if (command == Command::Convert)
             action(editor.get(), "creationhtml")->trigger();
+        else
+            action(editor.get(), "mnuPdf")->trigger();
     }
 
     void expectFailureNaming(const QString &target, const QString &reason)
@@ -99,6 +101,11 @@ private slots:
             QTest::addRow("%s onto a folder", name) << command << u"folder"_s << u"dossier"_qs;
             QTest::addRow("%s onto a full disk", name) << command << u"full"_s << QString();
         }
+        // The worksheet's PDF document, far smaller than its text, fills no small disk.
+        const int pdf = int(Command::Pdf);
+        QTest::newRow("worksheet into a read-only folder") << pdf << u"read-only"_s << u"l'accès est refusé"_qs;
+        QTest::newRow("worksheet into a folder that is gone") << pdf << u"gone"_s << u"n'existe pas"_qs;
+        QTest::newRow("worksheet onto a folder") << pdf << u"folder"_s << u"dossier"_qs;
     }
     void failures()
     {
@@ -108,7 +115,8 @@ private slots:
         editor->setExercise(bigExercise());
 
         // An earlier file of the same name must survive the failure.
-        QString target = QDir(folder).filePath(command == int(Command::SaveAs) ? u"cible.TLB"_s : u"cible.HTML"_s);
+        const QString names[] = {u"cible.TLB"_s, u"cible.HTML"_s, u"cible.pdf"_s};
+        QString target = QDir(folder).filePath(names[command]);
 #ifndef Q_OS_WIN
         std::unique_ptr<TinyDisk> tinyDisk;
         std::unique_ptr<FileSizeLimit> sizeLimit;

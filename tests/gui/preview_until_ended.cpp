@@ -18,11 +18,17 @@ public:
     std::optional<QString> openFileName(QWidget *, const QString &, const QString &) override { return {}; }
     bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
+    bool printWithPreview(QWidget *, QPrinter &, const PaintPages &) override { return false; }
     void inform(QWidget *, const QString &message) override { printAndEnd(message); }
     void warn(QWidget *, const QString &message) override { printAndEnd(message); }
 
 protected:
     std::optional<QString> askSaveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    std::optional<QString> askSaveFileNameWithOption(QWidget *, const QString &, const QString &, const QString &,
+                                                     bool &) override
+    {
+        return {};
+    }
 
 private:
     static void printAndEnd(const QString &message)

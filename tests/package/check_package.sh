@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 same() { [ "$2" = "$3" ] || fail "$1: '$2', expected '$3'"; }
 
 for file in \
-    usr/bin/tavrona-lexima usr/bin/tavrona-lexima-convert \
+    usr/bin/tavrona-lexima usr/bin/tavrona-lexima-convert usr/lib/tavrona-lexima/tavrona-lexima-pdf.so \
     usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml \
     usr/share/mime/packages/tavrona-lexima.xml \
@@ -35,7 +35,7 @@ for size in 16 22 24 32 48 64 128 256; do
   same "${size}px icon" "$(file -b "$share/icons/hicolor/${size}x${size}/apps/tavrona-lexima.png" | cut -d, -f1-2)" \
        "PNG image data, $size x $size"
 done
-unexpected=$(cd "$root" && find . -type f | grep -vE '^\./usr/(bin|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tavrona-lexima))/' || true)
+unexpected=$(cd "$root" && find . -type f | grep -vE '^\./usr/(bin|lib/tavrona-lexima|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tavrona-lexima))/' || true)
 [ -z "$unexpected" ] || fail "files outside the usual places: $unexpected"
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
@@ -63,6 +63,11 @@ done < "$build/kinds/kinds.tsv"
 same "package version" "$(dpkg-deb -f "$deb" Version)" "$version"
 same "tavrona-lexima --version" "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/tavrona-lexima" --version 2>/dev/null)" \
      "Tavrona Lexima $version"
+
+# The installed converter finds its PDF module where the package put it.
+cp "$fixtures/multiple_choice/capitales.TLB" "$scratch/"
+"$root/usr/bin/tavrona-lexima-convert" --pdf "$scratch/capitales.TLB" || fail "tavrona-lexima-convert --pdf"
+[ "$(head -c 5 "$scratch/capitales.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF from the installed converter"
 
 # Each manual page reads without a warning and describes every option its
 # program's --help lists (the lines of options start with a dash and a

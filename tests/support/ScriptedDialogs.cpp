@@ -1,6 +1,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTest>
 
 ScriptedDialogs::ScriptedDialogs()
@@ -62,6 +64,41 @@ std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QString &f
                                                      const QString &initialName)
 {
     return nextFileName(Kind::OpenFile, filter, initialName);
+}
+
+std::optional<QString> ScriptedDialogs::askSaveFileNameWithOption(QWidget *, const QString &filter,
+                                                               const QString &initialName, const QString &optionCaption,
+                                                               bool &option)
+{
+    const bool shownChecked = option;
+    const std::optional<QString> name = nextFileName(Kind::SaveFile, filter, initialName);
+    shown_.last().title = optionCaption;
+    shown_.last().option = shownChecked;
+    if (!options_.isEmpty())
+        option = options_.takeFirst();
+    return name;
+}
+
+// The widget the real dialog shows its preview in, drawn the same way;
+// printing from it is what the dialog's print button does.
+bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint)
+{
+    if (prints_.isEmpty()) {
+        QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
+        return false;
+    }
+    const Print answer = prints_.takeFirst();
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&](QPrinter *pages) { paint(*pages, answer.withKey); });
+    preview.updatePreview();
+    shown_.append({Kind::Print, printer.docName(), QString(), QString(), answer.withKey, preview.pageCount()});
+    if (answer.pdfPath.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfPath);
+    preview.print();
+    return true;
 }
 
 bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &question)

@@ -23,22 +23,40 @@ QString outputPathFor(const QString &exercisePath, const QString &suffix)
     return info.dir().filePath(info.completeBaseName() + suffix);
 }
 
-Result pageForExerciseFile(const QString &path, Page page)
+namespace {
+
+// What the kind of the file makes of its lines.
+template <typename Made>
+FileResult<Made> fromExerciseFile(const QString &path, Made (*ExerciseKind::*make)(QStringList))
 {
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (!kind)
-        return Result::failure(FileError::Other, unknownKindMessage(path));
-    const auto build = page == Page::Adaptive ? kind->adaptivePageFromLines : kind->pageFromLines;
-    if (!build) {
+        return FileResult<Made>::failure(FileError::Other, unknownKindMessage(path));
+    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
+    if (!lines.ok())
+        return FileResult<Made>::failure(lines);
+    return (kind->*make)(std::move(lines).value());
+}
+
+} // namespace
+
+Result pageForExerciseFile(const QString &path, Page page)
+{
+    if (page == Page::Classic)
+        return fromExerciseFile(path, &ExerciseKind::pageFromLines);
+    const ExerciseKind *kind = exerciseKindForPath(path);
+    if (kind && !kind->adaptivePageFromLines) {
         return Result::failure(FileError::Other,
                                QStringLiteral("Le fichier %1 ne peut pas encore devenir une page pour tous les "
                                               "écrans : ce type d'exercice n'en a pas.")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     }
-    FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
-    if (!lines.ok())
-        return Result::failure(lines);
-    return build(std::move(lines).value());
+    return fromExerciseFile(path, &ExerciseKind::adaptivePageFromLines);
+}
+
+FileResult<Worksheet> worksheetForExerciseFile(const QString &path)
+{
+    return fromExerciseFile(path, &ExerciseKind::worksheetFromLines);
 }
 
 } // namespace conversion

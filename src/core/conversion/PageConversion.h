@@ -2,6 +2,7 @@
 
 #include "core/fileio/FileResult.h"
 #include "core/page/PageText.h"
+#include "core/worksheet/Worksheet.h"
 
 #include <QString>
 
@@ -22,5 +23,8 @@ enum class Page { Classic, Adaptive };
 
 // Reads the exercise file, recognising its kind from the extension.
 Result pageForExerciseFile(const QString &path, Page page = Page::Classic);
+
+// The same file's worksheet and key, with the same refusals.
+FileResult<Worksheet> worksheetForExerciseFile(const QString &path);
 
 } // namespace conversion

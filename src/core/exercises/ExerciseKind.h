@@ -2,6 +2,7 @@
 
 #include "core/page/PageText.h"
 #include "core/question_bank/QuestionBank.h"
+#include "core/worksheet/Worksheet.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,8 @@ struct ExerciseKind
 
     // The file dialogs' filter: description and pattern joined by "|".
     QString fileFilter() const;
+    // The worksheet on paper and its key, from the same lines.
+    Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
 };
 
 // What a kind's own folder gives, as static functions of one struct:
@@ -46,6 +49,7 @@ struct ExerciseKind
 //   question_bank::Bank questionBank(const Exercise &, const QString &name);
 //                                              if the platforms can take it
 //   PageText adaptivePage(const Exercise &);   its page for every screen
+//   Worksheet worksheet(const Exercise &);     its worksheet on paper, and key
 namespace exercise_kind {
 
 template <typename Kind>
@@ -72,15 +76,22 @@ PageText adaptivePageFromLines(QStringList lines)
     return Kind::adaptivePage(Kind::read(std::move(lines)));
 }
 
+template <typename Kind>
+Worksheet worksheetFromLines(QStringList lines)
+{
+    return Kind::worksheet(Kind::read(std::move(lines)));
+}
+
 } // namespace exercise_kind
 
 // The entry of the list for a kind: what is said of it, and its road from
-// lines to page, layout, questions and page for every screen.
+// lines to page, layout, questions, worksheet and page for every screen.
 template <typename Kind>
 ExerciseKind describedKind(ExerciseKind described)
 {
     described.pageFromLines = exercise_kind::pageFromLines<Kind>;
     described.layoutRoundTrip = exercise_kind::layoutRoundTrip<Kind>;
+    described.worksheetFromLines = exercise_kind::worksheetFromLines<Kind>;
     if constexpr (requires { &Kind::questionBank; })
         described.questionBank = exercise_kind::questionBank<Kind>;
     if constexpr (requires { &Kind::adaptivePage; })

@@ -53,7 +53,7 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
     : pageWriter_(this), adaptivePageWriter_(this), packageWriter_(this, kind),
-      adaptivePageFromLines_(kind.adaptivePageFromLines), bankWriter_(this, kind)
+      adaptivePageFromLines_(kind.adaptivePageFromLines), bankWriter_(this, kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -77,6 +77,9 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
                                        QStringLiteral("mnuApercuAdaptee"));
     for (QAction *adaptive : {convertAdaptive, previewAdaptive})
         adaptive->setEnabled(adaptivePageFromLines_ != nullptr);
+    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
     QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
                                QStringLiteral("mnuScorm"));
     if (kind.questionBank) {
@@ -124,6 +127,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
             previewPage(this, buildAdaptivePage());
     });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
+    connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+    connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -202,6 +207,18 @@ void EditorWindow::exportQuestionBank()
 {
     if (settleUnwrittenEdits())
         bankWriter_.write(recordLines(), document_->path());
+}
+
+void EditorWindow::printWorksheet()
+{
+    if (settleUnwrittenEdits())
+        worksheetPrinter_.print(buildWorksheet());
+}
+
+void EditorWindow::exportWorksheetPdf()
+{
+    if (settleUnwrittenEdits())
+        worksheetPrinter_.exportPdf(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "gui/editor/HtmlPageWriter.h"
 #include "gui/editor/QuestionBankWriter.h"
 #include "gui/editor/ScormPackageWriter.h"
+#include "gui/editor/WorksheetPrinter.h"
 
 #include <QMainWindow>
 
@@ -58,6 +59,9 @@ public:
     void exportPackage();
     // Its questions, for a learning platform's question bank.
     void exportQuestionBank();
+    // The exercise as a worksheet on paper, with its answer key.
+    void printWorksheet();
+    void exportWorksheetPdf();
 
     // Shows the window centred where the other one stands, moved by shift
     // (so that windows opened together do not hide one another), inside
@@ -72,7 +76,8 @@ protected:
     EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                  const FileMenuNames &names);
 
-    // The editor's record layout, its reading of a file, and its page.
+    // The editor's record layout, its reading of a file, its page and its
+    // worksheet.
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
@@ -82,6 +87,7 @@ protected:
     // Where the keys go when the window opens and after a file is read:
     // the first row or square, or the text.
     virtual void focusFirstPlace() = 0;
+    virtual Worksheet buildWorksheet() const = 0;
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
@@ -112,6 +118,7 @@ private:
     QuestionBankWriter bankWriter_;
     QMenu *fileMenu_;
     QAction *lowerSeparator_;
+    WorksheetPrinter worksheetPrinter_;
     QPushButton *saveButton_;
     QPushButton *convertButton_;
     bool shownBefore_ = false;

@@ -3,8 +3,8 @@
 #include "core/exercises/ExerciseKind.h"
 #include "gui/editor/EditorWindow.h"
 
-// The editor of one kind: its file's lines and its page come from the
-// kind's own layout and page, so an editor only shows its model and takes
+// The editor of one kind: its file's lines, its page and its worksheet
+// come from the kind's own layout, page and worksheet, so an editor only shows its model and takes
 // a model in.
 template <typename Kind>
 class KindEditor : public EditorWindow
@@ -28,4 +28,5 @@ private:
     QStringList recordLines() const final { return Kind::write(exercise()); }
     void loadRecord(const QStringList &lines) final { loadExercise(Kind::read(lines)); }
     PageText buildPage() const final { return Kind::page(exercise()); }
+    Worksheet buildWorksheet() const final { return Kind::worksheet(exercise()); }
 };

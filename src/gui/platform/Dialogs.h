@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every question the program puts to the user goes through here, so tests
@@ -23,6 +25,17 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &filter, const QString &initialName);
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
                                                 const QString &initialName) = 0;
+    // A save dialog with a check box under the names, shown as option
+    // holds it; the box's state comes back in option. The name gets its
+    // extension as above.
+    std::optional<QString> saveFileNameWithOption(QWidget *parent, const QString &filter, const QString &initialName,
+                                                  const QString &optionCaption, bool &option);
+
+    // The print dialog, with its preview of printer's pages: paint draws
+    // them, with or without the answer key as the teacher chooses there.
+    // True once printed.
+    using PaintPages = std::function<void(QPrinter &printer, bool withKey)>;
+    virtual bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;
@@ -40,6 +53,9 @@ protected:
     // The name exactly as the user confirmed it.
     virtual std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter,
                                                    const QString &initialName) = 0;
+    virtual std::optional<QString> askSaveFileNameWithOption(QWidget *parent, const QString &filter,
+                                                             const QString &initialName,
+                                                             const QString &optionCaption, bool &option) = 0;
 };
 
 // name with the extension of the filter's pattern ("*.HTML") when the

@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -50,6 +55,16 @@ private:
 std::optional<QString> Dialogs::saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
 {
     const std::optional<QString> typed = askSaveFileName(parent, filter, initialName);
+    if (!typed)
+        return typed;
+    return withFilterExtension(*typed, filter);
+}
+
+std::optional<QString> Dialogs::saveFileNameWithOption(QWidget *parent, const QString &filter,
+                                                       const QString &initialName, const QString &optionCaption,
+                                                       bool &option)
+{
+    const std::optional<QString> typed = askSaveFileNameWithOption(parent, filter, initialName, optionCaption, option);
     if (!typed)
         return typed;
     return withFilterExtension(*typed, filter);
@@ -102,6 +117,43 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &f
                                                const QString &initialName)
 {
     return askFileName(parent, QFileDialog::AcceptOpen, filter, initialName);
+}
+
+std::optional<QString> QtDialogs::askSaveFileNameWithOption(QWidget *parent, const QString &filter,
+                                                         const QString &initialName, const QString &optionCaption,
+                                                         bool &option)
+{
+    NormalPointerWhileAsking pointer;
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, QFileDialog::AcceptSave, filter, initialName);
+    auto *box = new QCheckBox(optionCaption, dialog.get());
+    box->setObjectName(QStringLiteral("option"));
+    box->setChecked(option);
+    // Qt's own dialog is a grid: the box takes a row of its own under it.
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    option = box->isChecked();
+    return chosen(dialog->selectedFiles().constFirst());
+}
+
+bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint)
+{
+    NormalPointerWhileAsking pointer;
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    auto *withKey = new QCheckBox(QStringLiteral("Avec le corrigé"), &dialog);
+    withKey->setObjectName(QStringLiteral("corrige"));
+    withKey->setChecked(true);
+    if (auto *tools = dialog.findChild<QToolBar *>()) {
+        tools->addSeparator();
+        tools->addWidget(withKey);
+    }
+    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
+        QObject::connect(withKey, &QCheckBox::toggled, preview, &QPrintPreviewWidget::updatePreview);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter *pages) { paint(*pages, withKey->isChecked()); });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &question)

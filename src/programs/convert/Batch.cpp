@@ -86,6 +86,16 @@ Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, 
     return {FileError::None, {}, std::move(written).value()};
 }
 
+Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
+{
+    const FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
+    if (!sheet.ok())
+        return failed(sheet);
+    return pendingWrite(conversion, options, sync, [&](QIODevice &device) {
+        return options.pdf->writePdf(sheet.value(), options.withKey, device);
+    });
+}
+
 Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
@@ -100,6 +110,8 @@ Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &optio
         return pendingWrite(conversion, options, sync,
                             [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
     }
+    if (options.pdf)
+        return convertToPdf(conversion, options, sync);
     const conversion::Result page = conversion::pageForExerciseFile(
         conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
     if (!page.ok())

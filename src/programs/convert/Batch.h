@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/question_bank/BankFile.h"
+#include "render/PdfModule.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,8 @@ struct BatchOptions
     bool scormPackage = false; // a learning platform's package in place of each page
     bool adaptivePage = false; // the page for every screen in place of the classic one
     std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
+    const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
+    bool withKey = true; // the PDF document ends with the answer key
 };
 
 // Converts every file, jobs at a time (as many as the machine allows),

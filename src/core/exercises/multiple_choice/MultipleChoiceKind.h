@@ -4,6 +4,7 @@
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceQuestionBank.h"
+#include "core/exercises/multiple_choice/MultipleChoiceWorksheet.h"
 
 // What the multiple-choice kind gives the list of kinds and its editor.
 struct MultipleChoiceKind
@@ -14,6 +15,7 @@ struct MultipleChoiceKind
     static QStringList write(const Exercise &exercise) { return multiple_choice_layout::write(exercise); }
     static PageText adaptivePage(const Exercise &exercise) { return multiple_choice_adaptive_page::build(exercise); }
     static PageText page(const Exercise &exercise) { return multiple_choice_page::build(exercise); }
+    static Worksheet worksheet(const Exercise &exercise) { return multiple_choice_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {
         return multipleChoiceBank(exercise, name);

@@ -4,6 +4,7 @@
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleQuestionBank.h"
+#include "core/exercises/puzzle/PuzzleWorksheet.h"
 
 // What the puzzle gives the list of kinds and its editor.
 struct PuzzleKind
@@ -14,6 +15,7 @@ struct PuzzleKind
     static QStringList write(const Exercise &exercise) { return puzzle_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return puzzle_page::build(exercise); }
     static PageText adaptivePage(const Exercise &exercise) { return puzzle_adaptive_page::build(exercise); }
+    static Worksheet worksheet(const Exercise &exercise) { return puzzle_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {
         return puzzleBank(exercise, name);

@@ -1,5 +1,6 @@
 #include "core/exercises/word_market/WordMarketAdaptivePage.h"
 
+#include "core/exercises/word_market/MarketWords.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
@@ -166,7 +167,7 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
     sink << QStringLiteral("<p class=\"consigne\">Touchez la réponse d'une phrase, puis un mot du marché : le mot "
                            "s'y place ; vous pouvez aussi l'écrire. Puis « Valider ». Au clavier, Entrée dans "
                            "une réponse mène au marché, Entrée sur un mot le place dans la réponse.</p>\n");
-    writeMarket(sink, word_market_page::marketWords(exercise));
+    writeMarket(sink, word_market::marketWords(exercise));
     sink << "<h2>Les phrases</h2>\n";
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         if (isShown(exercise.sentences[n - 1]))

@@ -4,6 +4,7 @@
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordMarketQuestionBank.h"
+#include "core/exercises/word_market/WordMarketWorksheet.h"
 
 // What the word market gives the list of kinds and its editor.
 struct WordMarketKind
@@ -14,6 +15,7 @@ struct WordMarketKind
     static QStringList write(const Exercise &exercise) { return word_market_layout::write(exercise); }
     static PageText adaptivePage(const Exercise &exercise) { return word_market_adaptive_page::build(exercise); }
     static PageText page(const Exercise &exercise) { return word_market_page::build(exercise); }
+    static Worksheet worksheet(const Exercise &exercise) { return word_market_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {
         return wordMarketBank(exercise, name);

@@ -1,13 +1,10 @@
 #include "core/exercises/word_market/WordMarketPage.h"
 
+#include "core/exercises/word_market/MarketWords.h"
 #include "core/exercises/word_market/WordMarketTemplates.h"
-#include "core/exercises/word_market/WordOrder.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/SingleLine.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace word_market_page {
 namespace {
@@ -76,7 +73,7 @@ QStringList sentenceLines(const WordMarketSentence &s, int sentence)
 
 void write(page::PageSink &sink, const WordMarketExercise &exercise)
 {
-    writeHead(sink, marketWords(exercise));
+    writeHead(sink, word_market::marketWords(exercise));
     sink.endPart();
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         for (const QString &line : sentenceLines(exercise.sentences[n - 1], n))
@@ -88,26 +85,6 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
 }
 
 } // namespace
-
-// Equal words are kept apart. The few answers are merged into the bank,
-// which is in word order already, rather than the whole market sorted
-// again; a bank word comes before an equal answer, as in one stable sort
-// of both.
-QStringList marketWords(const WordMarketExercise &exercise)
-{
-    QStringList answers;
-    for (const WordMarketSentence &s : exercise.sentences) {
-        if (!s.exactAnswer.isEmpty())
-            answers += s.exactAnswer;
-    }
-    const QStringList bank = word_order::sorted(exercise.bank);
-    answers = word_order::sorted(answers);
-    QStringList words;
-    words.reserve(bank.size() + answers.size());
-    std::merge(bank.cbegin(), bank.cend(), answers.cbegin(), answers.cend(), std::back_inserter(words),
-               word_order::before);
-    return words;
-}
 
 // A line break the file held inside a field (a lone LF, where the file
 // mixes line ends) would make a word no button gives.

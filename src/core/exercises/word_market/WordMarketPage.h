@@ -9,10 +9,6 @@ namespace word_market_page {
 
 PageText build(WordMarketExercise exercise);
 
-// The market's words, on both pages: the bank and every exact answer that
-// is not empty, in word order.
-QStringList marketWords(const WordMarketExercise &exercise);
-
 // The exercise as both pages show it: every line break inside a field a
 // space.
 WordMarketExercise onSingleLines(WordMarketExercise exercise);

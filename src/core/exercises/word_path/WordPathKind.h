@@ -3,6 +3,7 @@
 #include "core/exercises/word_path/WordPathAdaptivePage.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
+#include "core/exercises/word_path/WordPathWorksheet.h"
 
 // What the word path gives the list of kinds and its editor.
 struct WordPathKind
@@ -13,4 +14,5 @@ struct WordPathKind
     static QStringList write(const Exercise &exercise) { return word_path_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return word_path_page::build(exercise); }
     static PageText adaptivePage(const Exercise &exercise) { return word_path_adaptive_page::build(exercise); }
+    static Worksheet worksheet(const Exercise &exercise) { return word_path_worksheet::build(exercise); }
 };
