@@ -4,7 +4,8 @@ import { test, after } from 'node:test';
 import { closeBrowser } from './support/browser.mjs';
 import { openOnPlatform, unpackedPackage } from './support/platform.mjs';
 import {
-  answerQuestion, assertFinished, capitalsRight, fixture, spanishAnswers, spanishWrong, validateSentence, wrongOf,
+  answerQuestion, assertFinished, capitalsRight, correct, fixture, placeLetter, puzzleField, spanishAnswers, spanishWrong,
+  validateSentence, verify, wordPath, wrongOf,
 } from './support/students.mjs';
 
 after(closeBrowser);
@@ -14,6 +15,8 @@ const onAdaptivePlatform = (t, exercisePath) => openOnPlatform(t, unpackedPackag
 const rightQuestions = [1, 3, 4, 7];
 // Sentence 1 at once, sentence 2 at the second try, the others wrong.
 const sentenceTries = (n) => (n === 1 ? [spanishAnswers[0]] : n === 2 ? [spanishWrong, spanishAnswers[1]] : [spanishWrong]);
+
+const chatPresses = [[0, 'C'], [1, 'X'], [1, 'H'], [2, 'A']];
 
 const runs = [
   {
@@ -53,14 +56,57 @@ const runs = [
     },
     finished: { raw: '15', status: 'failed' },
   },
+  {
+    kind: 'word path',
+    // Four letters, all with a button on either page.
+    exercise: () => wordPath('CHAT'),
+    classic: async (s) => {
+      for (const [square, letter] of chatPresses) await placeLetter(s, square, letter);
+      await verify(s);
+    },
+    adaptive: async (s) => {
+      const grid = s.exercise.getByRole('grid', { name: 'Grille' });
+      const letters = s.exercise.getByRole('toolbar', { name: 'Lettres' });
+      for (const [square, letter] of chatPresses) {
+        await grid.getByRole('textbox', { name: `A${square + 1}`, exact: true }).click();
+        await letters.getByRole('button', { name: letter, exact: true }).click();
+      }
+      await s.exercise.getByRole('button', { name: 'Vérification' }).click();
+    },
+    // C at once, H at the second try, A at once, T never: 2.5 of 4.
+    finished: { raw: '63', status: 'passed' },
+  },
+  {
+    kind: 'puzzle',
+    exercise: 'puzzle/corbeau.TLD',
+    classic: async (s) => {
+      await puzzleField(s, 1).fill('sur un arbre');
+      await puzzleField(s, 2).fill('fromage');
+      await puzzleField(s, 3).fill('odeur');
+      await correct(s);
+    },
+    adaptive: async (s) => {
+      const field = (i) => s.exercise.getByRole('textbox', { name: `Réponse ${i}`, exact: true });
+      const text = s.exercise.getByRole('region', { name: 'Texte' });
+      await field(1).click();
+      for (const word of ['sur', 'un', 'arbre']) await text.getByRole('button', { name: word, exact: true }).first().click();
+      await field(2).click();
+      await text.getByRole('button', { name: 'fromage', exact: true }).click();
+      await field(3).fill('odeur');
+      await s.exercise.getByRole('button', { name: 'Correction' }).click();
+    },
+    // Items 1 and 2, and the three empty ones.
+    finished: { raw: '50', status: 'passed' },
+  },
 ];
 
 for (const { kind, exercise, classic, adaptive, finished } of runs) {
   test(`${kind}: the same score and status from either page's package`, async (t) => {
-    const classicRun = await openOnPlatform(t, unpackedPackage(fixture(exercise)));
+    const exercisePath = () => (typeof exercise === 'string' ? fixture(exercise) : exercise());
+    const classicRun = await openOnPlatform(t, unpackedPackage(exercisePath()));
     await classic(classicRun);
     await assertFinished(classicRun, finished);
-    const adaptiveRun = await onAdaptivePlatform(t, fixture(exercise));
+    const adaptiveRun = await onAdaptivePlatform(t, exercisePath());
     await adaptive(adaptiveRun);
     await assertFinished(adaptiveRun, finished);
   });
