@@ -1,12 +1,15 @@
-// Any bytes, read as an exercise file of one kind, give a whole page, and a
-// worksheet where each item closes every formatting tag it opens and holds
-// no markup of the teacher's beyond them. They are read as the converter
-// reads a file: in pieces (here of a size the bytes choose), up to the
-// kind's line limit, its long text joined; the converter's own road, from
-// the file's bytes never decoded, gives the same page.
+// Any bytes, read as an exercise file of one kind, give a whole page, a
+// whole page for every screen in valid UTF-8, and a worksheet where each
+// item closes every formatting tag it opens and holds no markup of the
+// teacher's beyond them. They are read as the converter reads a file: in
+// pieces (here of a size the bytes choose), up to the kind's line limit,
+// its long text joined; the converter's own road, from the file's bytes
+// never decoded, gives the same page.
 #include "core/document/ExerciseFileReader.h"
 #include "core/page/PageText.h"
 #include "fuzz/FuzzedKind.h"
+
+#include <QStringDecoder>
 
 #include <cstdint>
 
@@ -40,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (page::toBytes(kind.pageFromCp1252Lines(bytes)) != page)
             std::abort();
     }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString forEveryScreen = utf8(page::toBytes(kind.adaptivePageFromLines(lines)));
+    if (!forEveryScreen.endsWith(u"</html>\n") || utf8.hasError())
+        std::abort();
     const Worksheet sheet = kind.worksheetFromLines(lines);
     for (const QString &item : sheet.items + sheet.keyItems) {
         if (!printable(item))

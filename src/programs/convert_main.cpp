@@ -45,6 +45,11 @@ const char kHelp[] =
     "                     la page, et la note de l'élève transmise à la\n"
     "                     plate-forme ; refus, messages et code de retour\n"
     "                     sont ceux d'une page\n"
+    "      --adaptive     écrit la page pour tous les écrans au lieu de la\n"
+    "                     page classique : pour les téléphones, les tablettes,\n"
+    "                     le clavier seul et les lecteurs d'écran, mêmes\n"
+    "                     exercices et mêmes notes ; avec --scorm, le paquet\n"
+    "                     contient cette page\n"
     "      --gift         écrit, au lieu de la page, les questions de\n"
     "                     l'exercice pour la banque de questions d'une\n"
     "                     plate-forme d'apprentissage, au format GIFT\n"
@@ -185,11 +190,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption scorm(QStringLiteral("scorm"), {});
+    const QCommandLineOption adaptive(QStringLiteral("adaptive"), {});
     const QCommandLineOption gift(QStringLiteral("gift"), {});
     const QCommandLineOption moodleXml(QStringLiteral("moodle-xml"), {});
     const QCommandLineOption pdf(QStringLiteral("pdf"), {});
     const QCommandLineOption noKey(QStringLiteral("no-key"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, scorm, gift, moodleXml, pdf, noKey});
+    parser.addOptions(
+        {force, output, recursive, jobs, helpOption, version, scorm, adaptive, gift, moodleXml, pdf, noKey});
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
@@ -227,6 +234,7 @@ int main(int argc, char *argv[])
     BatchOptions options;
     options.force = parser.isSet(force);
     options.scormPackage = parser.isSet(scorm);
+    options.adaptivePage = parser.isSet(adaptive);
     if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) + int(pdfModule != nullptr) > 1)
         return usageError(QStringLiteral("Les options --scorm, --gift, --moodle-xml et --pdf ne se combinent pas : "
                                          "choisissez-en une."));

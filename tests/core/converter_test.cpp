@@ -83,6 +83,13 @@ QByteArray expectedPage(const QString &exercise)
     return kind ? page::toBytes(kind->pageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise)))) : QByteArray();
 }
 
+// The page for every screen.
+QByteArray expectedAdaptivePage(const QString &exercise)
+{
+    const ExerciseKind *kind = exerciseKindForPath(exercise);
+    return page::toBytes(kind->adaptivePageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise))));
+}
+
 // The student page inside a platform package, empty if there is none.
 QByteArray pageInPackage(const QString &zip)
 {
@@ -220,7 +227,7 @@ private slots:
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
                                  "tube nommé", "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
                                  "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--pdf",
-                                 "--no-key", "corrigé"})
+                                 "--no-key", "corrigé", "--adaptive", "tous les écrans"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -285,6 +292,37 @@ private slots:
         QCOMPARE(everythingIn(dir), (QStringList{u"capitales.TLB"_s, u"capitales.zip"_s, u"corbeau.tld"_s, u"corbeau.zip"_s}));
         QCOMPARE(pageInPackage(at(u"capitales.zip"_s)), expectedPage(kFixture));
         QCOMPARE(pageInPackage(at(u"corbeau.zip"_s)), expectedPage(kKindFixtures[3]));
+    }
+
+    // Every kind: from a folder two at a time, by -o (kept unless forced),
+    // and in a package.
+    void writesTheAdaptivePages()
+    {
+        QStringList exercises;
+        for (const QString &fixture : kKindFixtures) {
+            exercises += at(QFileInfo(fixture).fileName());
+            QVERIFY(QFile::copy(fixture, exercises.last()));
+        }
+        const Run run = convert({u"--adaptive"_s, u"-j"_s, u"2"_s, dir});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        for (const QString &exercise : exercises) {
+            const QByteArray page = fileBytes(at(QFileInfo(exercise).completeBaseName() + u".HTML"_s));
+            QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"fr\">"));
+            QCOMPARE(page, expectedAdaptivePage(exercise));
+        }
+
+        const QString page = at(u"autre.HTML"_s);
+        QVERIFY(failing_disk::writeOldFile(page, "ancienne page"));
+        const QStringList toPage = {u"--adaptive"_s, u"-o"_s, page, exercises.first()};
+        QCOMPARE(convert(toPage).exitCode, 1);
+        QCOMPARE(fileBytes(page), QByteArray("ancienne page"));
+        QCOMPARE(convert(QStringList{u"-f"_s} + toPage).exitCode, 0);
+        QCOMPARE(fileBytes(page), expectedAdaptivePage(exercises.first()));
+
+        QCOMPARE(convert({u"--adaptive"_s, u"--scorm"_s, exercises.first()}).exitCode, 0);
+        const QString package = at(QFileInfo(exercises.first()).completeBaseName() + u".zip"_s);
+        QCOMPARE(pageInPackage(package), expectedAdaptivePage(exercises.first()));
     }
 
     void writesTheWorksheetBesideEachExercise_data()

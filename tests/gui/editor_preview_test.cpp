@@ -110,6 +110,21 @@ private slots:
         QCOMPARE(QDir(teacherDir.path()).entryList(QDir::Files), teacherFiles);
     }
 
+    // One road for every kind: the page the converter's --adaptive writes.
+    void opensThePageForEveryScreenToo()
+    {
+        const std::unique_ptr<EditorWindow> editor =
+            editorOnCopyOf(QStringLiteral("word_market/espanol.TLA"), teacherDir.path());
+        QVERIFY(editor);
+        action(editor.get(), "mnuApercuAdaptee")->trigger();
+        QTRY_VERIFY(QFile::exists(openedList()));
+        const conversion::Result converted =
+            conversion::pageForExerciseFile(editor->document().path(), conversion::Page::Adaptive);
+        QVERIFY(converted.ok());
+        QCOMPARE(fileBytes(openedPage()), page::toBytes(converted.value()));
+        QVERIFY(dialogs->shown().isEmpty());
+    }
+
     // The page stays where it was written, so the teacher can open it.
     void saysSoWhenTheBrowserCannotShowThePage_data()
     {

@@ -411,7 +411,8 @@ private slots:
         QTest::addColumn<QString>("command");
         for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
                                          std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
-            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuScorm", "mnuApercu", "mnuBanque", "close"})
+            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuConversionAdaptee", "mnuScorm",
+                                        "mnuApercu", "mnuApercuAdaptee", "mnuBanque", "close"})
                 QTest::addRow("%s, %s", name, command) << int(kind) << QString::fromLatin1(command);
         }
     }
@@ -420,7 +421,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, command);
         open(kind);
-        if (!editor->findChild<QAction *>(command) && command.startsWith(u"mnu"_s))
+        const QAction *item = editor->findChild<QAction *>(command);
+        if (command.startsWith(u"mnu"_s) && !item)
             QSKIP("no such item for this kind");
         clickCell(editor.get(), 2, 1);
         QTest::keyClicks(focused(), u"en cours"_s);

@@ -40,8 +40,10 @@ FileResult<Made> fromExerciseFile(const QString &path, Made (*ExerciseKind::*mak
 
 } // namespace
 
-Result pageForExerciseFile(const QString &path)
+Result pageForExerciseFile(const QString &path, Page page)
 {
+    if (page == Page::Adaptive)
+        return fromExerciseFile(path, &ExerciseKind::adaptivePageFromLines);
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (kind && kind->pageFromCp1252Lines) {
         FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->textFrom);

@@ -18,8 +18,11 @@ QString unknownKindMessage(const QString &path);
 // extension: the page ".HTML", the package ".zip".
 QString outputPathFor(const QString &exercisePath, const QString &suffix);
 
+// Which of its two pages an exercise becomes.
+enum class Page { Classic, Adaptive };
+
 // Reads the exercise file, recognising its kind from the extension.
-Result pageForExerciseFile(const QString &path);
+Result pageForExerciseFile(const QString &path, Page page = Page::Classic);
 
 // The same file's worksheet and key, with the same refusals.
 FileResult<Worksheet> worksheetForExerciseFile(const QString &path);

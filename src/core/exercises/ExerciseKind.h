@@ -36,11 +36,15 @@ struct ExerciseKind
     // converter's road, where the long texts go into the page as they are,
     // never decoded. Null where the kind has no long text.
     PageText (*pageFromCp1252Lines)(QByteArrayList lines) = nullptr;
+    // The adaptive page (phones, touch, keyboard, screen readers) of the
+    // same model, from the same lines as pageFromLines.
+    PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;
+
+    // The worksheet on paper and its key, from the same lines.
+    Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
 
     // The file dialogs' filter: description and pattern joined by "|".
     QString fileFilter() const;
-    // The worksheet on paper and its key, from the same lines.
-    Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
 };
 
 // What a kind's own folder gives, as static functions of one struct:
@@ -50,6 +54,7 @@ struct ExerciseKind
 //   PageText page(const Exercise &);           its student page
 //   question_bank::Bank questionBank(const Exercise &, const QString &name);
 //                                              if the platforms can take it
+//   PageText adaptivePage(const Exercise &);   its page for every screen
 //   Worksheet worksheet(const Exercise &);     its worksheet on paper, and key
 //   PageText pageFromCp1252Lines(QByteArrayList lines);
 //                                              if it has long texts
@@ -74,6 +79,12 @@ question_bank::Bank questionBank(QStringList lines, const QString &name)
 }
 
 template <typename Kind>
+PageText adaptivePageFromLines(QStringList lines)
+{
+    return Kind::adaptivePage(Kind::read(std::move(lines)));
+}
+
+template <typename Kind>
 Worksheet worksheetFromLines(QStringList lines)
 {
     return Kind::worksheet(Kind::read(std::move(lines)));
@@ -82,7 +93,7 @@ Worksheet worksheetFromLines(QStringList lines)
 } // namespace exercise_kind
 
 // The entry of the list for a kind: what is said of it, and its road from
-// lines to page, layout, questions and worksheet.
+// lines to page, layout, questions, worksheet and page for every screen.
 template <typename Kind>
 ExerciseKind describedKind(ExerciseKind described)
 {
@@ -93,6 +104,7 @@ ExerciseKind describedKind(ExerciseKind described)
         described.questionBank = exercise_kind::questionBank<Kind>;
     if constexpr (requires { &Kind::pageFromCp1252Lines; })
         described.pageFromCp1252Lines = Kind::pageFromCp1252Lines;
+    described.adaptivePageFromLines = exercise_kind::adaptivePageFromLines<Kind>;
     return described;
 }
 

@@ -16,8 +16,8 @@ constexpr qsizetype kPartSize = 256 * 1024;
 
 } // namespace
 
-PageSink::PageSink(Output output)
-    : output_(std::move(output)), buffer_(kPartSize, Qt::Uninitialized)
+PageSink::PageSink(Output output, Encoding encoding)
+    : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized)
 {
 }
 
@@ -40,12 +40,31 @@ char *PageSink::room(qsizetype size)
 
 PageSink &PageSink::operator<<(QStringView text)
 {
+    if (encoding_ == Encoding::Utf8) {
+        encodeUtf8(text);
+        return *this;
+    }
     while (!text.isEmpty()) {
         const qsizetype size = std::min(text.size(), kPartSize);
         cp1252::encodeInto(text.first(size), room(size));
         text = text.sliced(size);
     }
     return *this;
+}
+
+// A UTF-16 unit takes at most three bytes; a piece never ends between the
+// two halves of a surrogate pair, which encode together.
+void PageSink::encodeUtf8(QStringView text)
+{
+    constexpr qsizetype kUnitsPerPiece = kPartSize / 3;
+    while (!text.isEmpty()) {
+        qsizetype size = std::min(text.size(), kUnitsPerPiece);
+        if (size < text.size() && text[size - 1].isHighSurrogate())
+            --size;
+        const QByteArray bytes = text.first(size).toUtf8();
+        std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+        text = text.sliced(size);
+    }
 }
 
 PageSink &PageSink::operator<<(QLatin1StringView text)
@@ -63,6 +82,8 @@ PageSink &PageSink::operator<<(QLatin1StringView text)
 
 PageSink &PageSink::operator<<(Cp1252Bytes text)
 {
+    if (encoding_ == Encoding::Utf8)
+        return *this << cp1252::decode(text.bytes);
     // A long run goes out as it is, not copied into parts: its bytes are
     // the page's already.
     if (text.size() >= kPartSize) {

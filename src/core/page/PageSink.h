@@ -32,17 +32,21 @@ struct Cp1252Bytes
     Cp1252Bytes first(qsizetype size) const { return {bytes.first(size)}; }
 };
 
-// Where a page goes while it is written: its text is encoded to
-// Windows-1252 as it comes and handed on in parts of bounded size, so no
-// page is ever held whole, neither as text nor as bytes. A long run of
-// Windows-1252 bytes is handed on as it is, in a part of its own.
+// The classic pages are Windows-1252 and declare no character set; the
+// adaptive pages declare UTF-8.
+enum class Encoding { Windows1252, Utf8 };
+
+// Where a page goes while it is written: its text is encoded as it comes
+// and handed on in parts of bounded size, so no page is ever held whole,
+// neither as text nor as bytes. A long run of Windows-1252 bytes goes to a
+// Windows-1252 page as it is, in a part of its own.
 class PageSink
 {
 public:
     // Takes each part in order; false when it could not, which ends the page.
     using Output = std::function<bool(QByteArrayView bytes)>;
 
-    explicit PageSink(Output output);
+    explicit PageSink(Output output, Encoding encoding = Encoding::Windows1252);
     PageSink(const PageSink &) = delete;
     PageSink &operator=(const PageSink &) = delete;
 
@@ -64,7 +68,10 @@ private:
     char *room(qsizetype size);
     void handOn();
 
+    void encodeUtf8(QStringView text);
+
     Output output_;
+    Encoding encoding_;
     QByteArray buffer_;
     qsizetype used_ = 0;
     bool ok_ = true;

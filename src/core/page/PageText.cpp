@@ -30,7 +30,7 @@ QByteArray toBytes(const PageText &page)
 
 bool write(const PageText &page, const PageSink::Output &output)
 {
-    PageSink sink(output);
+    PageSink sink(output, page.encoding());
     page.writeTo(sink);
     return sink.finish();
 }

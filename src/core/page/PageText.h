@@ -19,21 +19,29 @@ class PageText
 public:
     using Writer = std::function<void(page::PageSink &sink)>;
 
-    explicit PageText(Writer writer) : writer_(std::move(writer)) {}
+    explicit PageText(Writer writer, page::Encoding encoding = page::Encoding::Windows1252)
+        : writer_(std::move(writer)), encoding_(encoding)
+    {
+    }
     // No page at all, where a conversion failed: writes nothing.
     PageText() : writer_([](page::PageSink &) {}) {}
 
     // The page that write gives for this exercise, which it keeps.
     template <typename Exercise>
-    static PageText of(Exercise exercise, void (*write)(page::PageSink &, const Exercise &))
+    static PageText of(Exercise exercise, void (*write)(page::PageSink &, const Exercise &),
+                       page::Encoding encoding = page::Encoding::Windows1252)
     {
-        return PageText([exercise = std::move(exercise), write](page::PageSink &sink) { write(sink, exercise); });
+        return PageText([exercise = std::move(exercise), write](page::PageSink &sink) { write(sink, exercise); },
+                        encoding);
     }
 
     void writeTo(page::PageSink &sink) const { writer_(sink); }
+    // The encoding its sink must write, which the page declares (or not).
+    page::Encoding encoding() const { return encoding_; }
 
 private:
     Writer writer_;
+    page::Encoding encoding_ = page::Encoding::Windows1252;
 };
 
 namespace page {

@@ -52,7 +52,8 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), packageWriter_(this, kind), bankWriter_(this, kind), worksheetPrinter_(this)
+    : pageWriter_(this), adaptivePageWriter_(this), packageWriter_(this, kind),
+      bankWriter_(this, kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -69,7 +70,11 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
+    QAction *convertAdaptive = addItem(file, QStringLiteral("Conversion HTML pour tous les écrans..."),
+                                       QStringLiteral("mnuConversionAdaptee"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *previewAdaptive = addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"),
+                                       QStringLiteral("mnuApercuAdaptee"));
     QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
     print->setShortcut(QKeySequence::Print);
     QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
@@ -110,9 +115,14 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
     connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
     connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
+    connect(convertAdaptive, &QAction::triggered, this, &EditorWindow::convertToAdaptivePage);
     connect(preview, &QAction::triggered, this, [this] {
         if (settleUnwrittenEdits())
             previewPage(this, buildPage());
+    });
+    connect(previewAdaptive, &QAction::triggered, this, [this] {
+        if (settleUnwrittenEdits())
+            previewPage(this, buildAdaptivePage());
     });
     connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
     connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
@@ -168,6 +178,12 @@ void EditorWindow::convertToPage()
 {
     if (settleUnwrittenEdits())
         pageWriter_.write(buildPage(), document_->path());
+}
+
+void EditorWindow::convertToAdaptivePage()
+{
+    if (settleUnwrittenEdits())
+        adaptivePageWriter_.write(buildAdaptivePage(), document_->path());
 }
 
 void EditorWindow::exportPackage()

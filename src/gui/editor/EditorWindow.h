@@ -42,6 +42,7 @@ class EditorWindow : public QMainWindow
 public:
     ExerciseDocument &document() { return *document_; }
     const HtmlPageWriter &pageWriter() const { return pageWriter_; }
+    const HtmlPageWriter &adaptivePageWriter() const { return adaptivePageWriter_; }
 
     // The step every command that uses the exercise takes first (save,
     // convert, export, preview, close): where the edit panel holds texts
@@ -52,6 +53,8 @@ public:
 
     // Builds the page from the current exercise, then writes it.
     void convertToPage();
+    // The same for the page for every screen, under a name of its own.
+    void convertToAdaptivePage();
     // The same page, packaged for a learning platform.
     void exportPackage();
     // Its questions, for a learning platform's question bank.
@@ -78,6 +81,7 @@ protected:
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
+    virtual PageText buildAdaptivePage() const = 0;
     // Where the keys go when the window opens and after a file is read:
     // the first row or square, or the text.
     virtual void focusFirstPlace() = 0;
@@ -106,6 +110,7 @@ protected:
 private:
     std::unique_ptr<ExerciseDocument> document_;
     HtmlPageWriter pageWriter_;
+    HtmlPageWriter adaptivePageWriter_;
     ScormPackageWriter packageWriter_;
     QuestionBankWriter bankWriter_;
     QMenu *fileMenu_;

@@ -112,7 +112,8 @@ Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &optio
     }
     if (options.pdf)
         return convertToPdf(conversion, options, sync);
-    const conversion::Result page = conversion::pageForExerciseFile(conversion.input);
+    const conversion::Result page = conversion::pageForExerciseFile(
+        conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
     if (!page.ok())
         return failed(page);
     FileResult<QByteArray> package;

@@ -21,6 +21,7 @@ struct BatchOptions
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
     bool scormPackage = false; // a learning platform's package in place of each page
+    bool adaptivePage = false; // the page for every screen in place of the classic one
     std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
     const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
     bool withKey = true; // the PDF document ends with the answer key

@@ -45,6 +45,10 @@ export function encodeCp1252(text) {
   }));
 }
 
+export function decodeCp1252(bytes) {
+  return String.fromCodePoint(...[...bytes].map((b) => (b >= 0x80 && b < 0xA0 ? high[b - 0x80] : b)));
+}
+
 export function newWorkDir() {
   return mkdtempSync(join(tmpdir(), 'lexima-browser-'));
 }
@@ -80,6 +84,12 @@ export async function launchBrowser() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+  return browser;
+}
+
+// The one browser of a test file, launched on first use.
+export async function sharedBrowser() {
+  if (!browser) await launchBrowser();
   return browser;
 }
 

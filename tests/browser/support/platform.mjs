@@ -16,10 +16,10 @@ const runtimeScript = requireModule.resolve('scorm-again/scorm12');
 
 // Converts an exercise file into its package and unpacks it; returns the
 // folder holding the package's files.
-export function unpackedPackage(exercisePath) {
+export function unpackedPackage(exercisePath, extraArguments = []) {
   const dir = newWorkDir();
   const zip = join(dir, 'paquet.zip');
-  execFileSync(converter, ['--scorm', '-f', '-o', zip, exercisePath], { stdio: 'pipe' });
+  execFileSync(converter, ['--scorm', ...extraArguments, '-f', '-o', zip, exercisePath], { stdio: 'pipe' });
   const unpacked = join(dir, 'paquet');
   mkdirSync(unpacked);
   execFileSync('unzip', ['-q', zip, '-d', unpacked], { stdio: 'pipe' });
@@ -142,7 +142,8 @@ export async function openOnPlatform(t, packageDir, query = {}) {
   // The launcher follows the page from the end of its load on: the task
   // that completes the document fires the load events too.
   const loaded = () => exerciseFrame().waitForFunction(() => document.readyState === 'complete');
-  await exercise.locator('form').first().waitFor();
+  // A classic page is forms; a page for every screen, its main part.
+  await exercise.locator('form, main').first().waitFor();
   await loaded();
 
   const recorded = () => page.evaluate(() => {

@@ -41,8 +41,8 @@ export async function assertFinished(s, { raw, status }) {
 }
 
 // capitales.TLB: the right choice of each question, and a wrong one.
-const capitalsRight = [1, 0, 2, 0, 0, 0, 1, 1, 2, 0];
-const wrongOf = (right) => (right + 1) % 3;
+export const capitalsRight = [1, 0, 2, 0, 0, 0, 1, 1, 2, 0];
+export const wrongOf = (right) => (right + 1) % 3;
 
 export async function answerQuestion(s, q, right) {
   const choice = capitalsRight[q - 1];

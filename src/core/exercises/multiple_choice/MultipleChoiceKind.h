@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceQuestionBank.h"
@@ -12,6 +13,7 @@ struct MultipleChoiceKind
 
     static Exercise read(const QStringList &lines) { return multiple_choice_layout::read(lines); }
     static QStringList write(const Exercise &exercise) { return multiple_choice_layout::write(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return multiple_choice_adaptive_page::build(exercise); }
     static PageText page(const Exercise &exercise) { return multiple_choice_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return multiple_choice_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)

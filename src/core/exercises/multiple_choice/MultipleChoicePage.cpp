@@ -107,7 +107,7 @@ void write(page::PageSink &sink, const BasicMultipleChoiceExercise<Text> &exerci
 
 // A line break the file held inside a field (a lone LF, where the file
 // mixes line ends) could never be typed back by the student.
-PageText build(MultipleChoiceExercise exercise)
+MultipleChoiceExercise onSingleLines(MultipleChoiceExercise exercise)
 {
     for (MultipleChoiceQuestion &question : exercise.questions) {
         makeSingleLine(question.question);
@@ -115,7 +115,12 @@ PageText build(MultipleChoiceExercise exercise)
         for (QString &choice : question.choices)
             makeSingleLine(choice);
     }
-    return PageText::of(std::move(exercise), write<QString>);
+    return exercise;
+}
+
+PageText build(MultipleChoiceExercise exercise)
+{
+    return PageText::of(onSingleLines(std::move(exercise)), write<QString>);
 }
 
 PageText buildCp1252(BasicMultipleChoiceExercise<page::LongText> exercise)

@@ -12,4 +12,8 @@ PageText build(MultipleChoiceExercise exercise);
 // The same from the file's bytes, as the converter reads them.
 PageText buildCp1252(BasicMultipleChoiceExercise<page::LongText> exercise);
 
+// The exercise as both pages show it: every line break inside a field a
+// space.
+MultipleChoiceExercise onSingleLines(MultipleChoiceExercise exercise);
+
 } // namespace multiple_choice_page

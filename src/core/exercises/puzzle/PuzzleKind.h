@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/puzzle/PuzzleAdaptivePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleQuestionBank.h"
@@ -14,6 +15,7 @@ struct PuzzleKind
     static Exercise read(QStringList lines) { return puzzle_layout::read(std::move(lines)); }
     static QStringList write(const Exercise &exercise) { return puzzle_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return puzzle_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return puzzle_adaptive_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return puzzle_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {

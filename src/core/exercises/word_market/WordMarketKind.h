@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/word_market/WordMarketAdaptivePage.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/exercises/word_market/WordMarketQuestionBank.h"
@@ -12,6 +13,7 @@ struct WordMarketKind
 
     static Exercise read(const QStringList &lines) { return word_market_layout::read(lines); }
     static QStringList write(const Exercise &exercise) { return word_market_layout::write(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return word_market_adaptive_page::build(exercise); }
     static PageText page(const Exercise &exercise) { return word_market_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return word_market_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)

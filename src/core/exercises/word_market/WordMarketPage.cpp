@@ -103,7 +103,7 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
 
 // A line break the file held inside a field (a lone LF, where the file
 // mixes line ends) would make a word no button gives.
-PageText build(WordMarketExercise exercise)
+WordMarketExercise onSingleLines(WordMarketExercise exercise)
 {
     for (WordMarketSentence &sentence : exercise.sentences) {
         for (QString *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
@@ -114,7 +114,12 @@ PageText build(WordMarketExercise exercise)
     // A word whose line break became a space may now stand elsewhere.
     if (!exercise.bank.isSharedWith(bank))
         exercise.bank = word_order::sorted(std::move(exercise.bank));
-    return PageText::of(std::move(exercise), write);
+    return exercise;
+}
+
+PageText build(WordMarketExercise exercise)
+{
+    return PageText::of(onSingleLines(std::move(exercise)), write);
 }
 
 } // namespace word_market_page

@@ -9,4 +9,8 @@ namespace word_market_page {
 
 PageText build(WordMarketExercise exercise);
 
+// The exercise as both pages show it: every line break inside a field a
+// space.
+WordMarketExercise onSingleLines(WordMarketExercise exercise);
+
 } // namespace word_market_page

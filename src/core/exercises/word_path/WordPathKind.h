@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/word_path/WordPathAdaptivePage.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
 #include "core/exercises/word_path/WordPathWorksheet.h"
@@ -13,6 +14,7 @@ struct WordPathKind
     static Exercise read(QStringList lines) { return word_path_layout::read(std::move(lines)); }
     static QStringList write(const Exercise &exercise) { return word_path_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return word_path_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise) { return word_path_adaptive_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return word_path_worksheet::build(exercise); }
     static PageText pageFromCp1252Lines(QByteArrayList lines)
     {

@@ -1,5 +1,7 @@
 #include "core/exercises/word_path/WordPathPage.h"
 
+#include "core/exercises/word_path/WordPathClues.h"
+
 #include "core/page/PageFrame.h"
 #include "core/page/Escapes.h"
 
@@ -78,18 +80,6 @@ QString grid()
     return rows;
 }
 
-// "<br>" before every line feed, everything else as typed, markup
-// included; the text goes to the page run by run, never copied whole.
-void writeClues(page::PageSink &sink, const page::LongText &clues)
-{
-    clues.visit([&sink](auto text) {
-        qsizetype from = 0;
-        for (qsizetype at; (at = text.indexOf(u'\n', from)) >= 0; from = at + 1)
-            sink << text.sliced(from, at - from) << "<br>\n";
-        sink << text.sliced(from);
-    });
-}
-
 void writeBody(page::PageSink &sink, const WordPathExercise &exercise, const page::LongText &horizontalClues,
                const page::LongText &verticalClues)
 {
@@ -99,9 +89,9 @@ void writeBody(page::PageSink &sink, const WordPathExercise &exercise, const pag
          << kCrLf << page::formStart("form", "mcroise") << "<table><tr><td>" << grid()
          << "\r\n</table></td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top>"
          << "\r\n<u><font color=blue>Horizontalement</font></u><br>";
-    writeClues(sink, horizontalClues);
+    word_path_clues::write(sink, horizontalClues);
     sink << "\r\n</td><td> &nbsp;&nbsp;&nbsp;&nbsp;</td><td valign=top><u><font color=blue>Verticalement</font></u><br>";
-    writeClues(sink, verticalClues);
+    word_path_clues::write(sink, verticalClues);
     sink << "\r\n<br></td></tr></table></form>"
          << kCrLf << page::formStart("form", "resultat")
          << "\r\n<p><table>"

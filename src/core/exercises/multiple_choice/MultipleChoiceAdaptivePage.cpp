@@ -1,0 +1,141 @@
+#include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
+
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/page/AdaptiveFrame.h"
+#include "core/page/Escapes.h"
+
+#include <algorithm>
+
+namespace multiple_choice_adaptive_page {
+namespace {
+
+const QString kStyle = QStringLiteral(R"css(
+.question{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;
+  padding:.5rem .75rem 1rem;min-width:0}
+.question legend{font-weight:bold;padding:0 .25rem}
+.enonce{color:#0b3f8a;margin:.25rem 0 .5rem}
+.choix{display:flex;align-items:center;gap:.75rem;min-height:44px;padding:.25rem .5rem;
+  margin:.25rem 0;border-radius:.4rem;cursor:pointer}
+@media (hover:hover){.choix:hover{background:#F3F0B9}}
+.choix input{width:1.5rem;height:1.5rem;margin:0;flex:none}
+.verdict{margin:.75rem 0 0}
+.verdict:empty{display:none}
+.resultat{font-size:1.125rem;font-weight:bold}
+)css");
+
+// A question the teacher left wholly empty is no question for the student.
+bool isShown(const MultipleChoiceQuestion &q)
+{
+    return !q.question.isEmpty() || !q.exactAnswer.isEmpty()
+           || std::any_of(q.choices.cbegin(), q.choices.cend(), [](const QString &c) { return !c.isEmpty(); });
+}
+
+void writeQuestion(page::PageSink &sink, const MultipleChoiceQuestion &q, int n)
+{
+    sink << "<fieldset class=\"question\" id=\"question" << n << "\"><legend>Question " << n
+         << "</legend>\n<div class=\"enonce\">" << q.question << "</div>\n";
+    for (const QString &choice : q.choices) {
+        // An empty choice would be a radio button without a name.
+        if (choice.isEmpty())
+            continue;
+        // Firefox would check again on a reload what the script starts over without.
+        sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n
+             << "\" autocomplete=\"off\" value=\"" << page::escapeForAttribute(choice) << "\"><span>" << choice
+             << "</span></label>\n";
+    }
+    sink << "<button type=\"button\" class=\"valider\" data-question=\"" << n
+         << "\">Valider</button>\n<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
+}
+
+// The exact answers, which only the script reads, by question number.
+QString answersScript(const MultipleChoiceExercise &exercise)
+{
+    QString entries;
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n) {
+        const MultipleChoiceQuestion &q = exercise.questions[n - 1];
+        if (isShown(q))
+            entries += QStringLiteral("%1: '%2',\n").arg(n).arg(page::escapeForScript(q.exactAnswer));
+    }
+    return QStringLiteral("\nvar exactAnswers = {\n") + entries + QStringLiteral("};\n");
+}
+
+// As on the classic page: each question scored once, at its first
+// validation, 5 points when right; the running result is points won over
+// points possible. Once validated, a question keeps the choice it had.
+const QString kScript = QStringLiteral(R"js(
+(function () {
+  var numbers = Object.keys(exactAnswers);
+  var board = lexima.scoreBoard(numbers.length);
+  var won = 0;
+  var possible = 0;
+  var validated = {};
+  var result = document.getElementById('resultat');
+
+  function verdictText(n) {
+    var v = validated[n];
+    return 'Question ' + n + ' : ' + v.appreciation + ', ' + v.points + '. La réponse exacte : ' +
+      exactAnswers[n] + '.';
+  }
+
+  function showVerdict(n) {
+    var v = validated[n];
+    var shown = document.getElementById('verdict' + n);
+    shown.textContent = '';
+    var word = document.createElement('span');
+    word.className = v.right ? 'juste' : 'faux';
+    word.textContent = v.appreciation;
+    shown.append('Appréciation : ', word, ' – Evaluation : ' + v.points, document.createElement('br'),
+      'La réponse exacte : ' + exactAnswers[n]);
+  }
+
+  function validate(n) {
+    if (validated[n]) {
+      lexima.announce(verdictText(n));
+      return;
+    }
+    var checked = document.querySelector('input[name="choix' + n + '"]:checked');
+    if (!checked) {
+      lexima.announce('choisissez une solution.');
+      return;
+    }
+    var right = checked.value === exactAnswers[n];
+    validated[n] = { choice: checked, right: right, appreciation: right ? 'Bravo' : '!Aie!',
+      points: right ? '5/5' : '0/5' };
+    possible += 5;
+    if (right) won += 5;
+    result.textContent = won + '/' + possible;
+    showVerdict(n);
+    lexima.announce(verdictText(n) + ' Résultat : ' + won + '/' + possible + '.');
+    board.earn(n, right ? 1 : 0);
+  }
+
+  document.querySelectorAll('.valider').forEach(function (button) {
+    button.addEventListener('click', function () { validate(button.dataset.question); });
+  });
+  document.addEventListener('change', function (event) {
+    var n = event.target.name.replace('choix', '');
+    if (validated[n]) validated[n].choice.checked = true;
+  });
+})();
+)js");
+
+void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
+{
+    adaptive_frame::writeStart(sink, QStringLiteral("Exercices : Choix multiple"), kStyle);
+    for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n) {
+        if (isShown(exercise.questions[n - 1]))
+            writeQuestion(sink, exercise.questions[n - 1], n);
+    }
+    sink << QStringLiteral("<p class=\"resultat\" role=\"group\" aria-label=\"Résultat\">Résultat final : "
+                           "<span id=\"resultat\"></span></p>\n");
+    adaptive_frame::writeEnd(sink, QStringLiteral("22/05/2002"), QString(answersScript(exercise) + kScript));
+}
+
+} // namespace
+
+PageText build(MultipleChoiceExercise exercise)
+{
+    return adaptive_frame::pageOf(multiple_choice_page::onSingleLines(std::move(exercise)), write);
+}
+
+} // namespace multiple_choice_adaptive_page

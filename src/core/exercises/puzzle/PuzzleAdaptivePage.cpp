@@ -1,0 +1,219 @@
+#include "core/exercises/puzzle/PuzzleAdaptivePage.h"
+
+#include "core/page/AdaptiveFrame.h"
+#include "core/page/Escapes.h"
+#include "core/page/RovingFocus.h"
+
+#include <QStringList>
+
+namespace puzzle_adaptive_page {
+namespace {
+
+// The text stays in view above the items while the student scrolls to
+// them, in a pane of its own below half the window; a control reached by
+// Tab scrolls clear of it, its phrase and label too, and of the live
+// region.
+const QString kStyle = QStringLiteral(R"css(
+.texte{position:sticky;top:0;z-index:1;max-height:min(45vh,22rem);overflow-y:auto;margin:0 0 1rem;padding:.25rem .75rem .5rem;background:#FFFDEB;border:2px solid #b8b27a;border-radius:.5rem}
+.puzzle h2{font-size:1.125rem;margin:.25rem 0}
+.mots button{min-width:44px;padding:.25rem .4rem;margin:.125rem 0;border-width:1px;border-radius:.3rem;vertical-align:middle}
+.consigne{margin:0 0 .75rem}
+.element{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0}
+.element input,.element button,#correction{scroll-margin:calc(min(45vh,22rem) + 5rem) 0 6rem}
+.element legend{font-weight:bold;padding:0 .25rem}
+.element.choisi{border-color:#0b47a8;box-shadow:0 0 0 2px #0b47a8}
+.phrase{margin:0 0 .5rem}
+.saisie{display:flex;gap:.5rem;align-items:center}
+.saisie input[type=text]{flex:1;min-width:0}
+.element input[data-verdict=juste]{border:3px solid #0a5c1b}
+.element input[data-verdict=faux]{border:3px dashed #9b0000}
+.verdict{margin:.5rem 0 0}
+.verdict:empty{display:none}
+)css");
+
+// Words are taken from the text as the browser shows it, the teacher's
+// markup rendered: a word with its inner apostrophes and hyphens, or a run
+// of punctuation. A tapped word follows the field's text after a space,
+// unless the text holds it glued to what comes before (the comma of
+// "perché,"), so that what a student taps reads as the text does.
+// "Correction" is the classic page's: the first compares every field with
+// its answer, exactly, and shows the models; a later one changes nothing.
+// The platform's score is the right fields of the first over the ten
+// items, made known once they are all marked.
+const QString kScript = QStringLiteral(R"js(
+(function () {
+  var text = document.getElementById('mots');
+  var fields = Array.prototype.slice.call(document.querySelectorAll('.element input'));
+  var groups = fields.map(function (field) { return field.closest('.element'); });
+  var chosen = null;
+  var rightCount = null;
+  window.leximaScore = {
+    score: function () { return rightCount === null ? 0 : Math.round(100 * rightCount / fields.length); },
+    complete: function () { return rightCount !== null; }
+  };
+
+  function makeWordButtons() {
+    var token = /[\p{L}\p{M}\p{N}]+(?:['\u2019-][\p{L}\p{M}\p{N}]+)*|[^\s\p{L}\p{M}\p{N}]+|\s+/gu;
+    var walker = document.createTreeWalker(text, NodeFilter.SHOW_TEXT);
+    var nodes = [];
+    while (walker.nextNode()) {
+      if (!walker.currentNode.parentNode.closest('script,style')) nodes.push(walker.currentNode);
+    }
+    var afterBlank = true;
+    nodes.forEach(function (node) {
+      var pieces = document.createDocumentFragment();
+      (node.data.match(token) || []).forEach(function (piece) {
+        if (/^\s/.test(piece)) {
+          pieces.append(piece);
+          afterBlank = true;
+          return;
+        }
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.draggable = true;
+        button.textContent = piece;
+        if (!afterBlank) button.dataset.colle = '1';
+        pieces.append(button);
+        afterBlank = false;
+      });
+      node.replaceWith(pieces);
+    });
+  }
+
+  function choose(i) {
+    if (chosen !== null) groups[chosen].classList.remove('choisi');
+    chosen = i;
+    groups[i].classList.add('choisi');
+  }
+
+  function addWord(button) {
+    if (chosen === null) {
+      lexima.announce('Choisissez d\'abord une réponse, puis les mots du texte.');
+      return;
+    }
+    var field = fields[chosen];
+    var glued = field.value === '' || /\s$/.test(field.value) || button.dataset.colle;
+    field.value += (glued ? '' : ' ') + button.textContent;
+    lexima.announce('Réponse ' + (chosen + 1) + ' : ' + field.value);
+  }
+
+  function summary() {
+    return 'Correction : ' + rightCount + ' réponse(s) juste(s) sur ' + fields.length + '.';
+  }
+
+  function correct() {
+    if (rightCount !== null) {
+      lexima.announce(summary());
+      return;
+    }
+    rightCount = 0;
+    fields.forEach(function (field, i) {
+      var right = field.value === modelAnswers[i];
+      var verdict = document.getElementById('verdict' + (i + 1));
+      var word = document.createElement('span');
+      word.className = right ? 'juste' : 'faux';
+      word.textContent = right ? 'juste' : 'faux';
+      var model = document.createElement('i');
+      model.textContent = 'modèle';
+      verdict.append(word, document.createElement('br'), 'Réponse exacte - Traduction ', model, ' : ',
+        modelAnswers[i]);
+      field.dataset.verdict = word.textContent;
+      if (right) rightCount++;
+    });
+    lexima.announce(summary());
+    lexima.scoreChanged();
+  }
+
+  makeWordButtons();
+  rovingFocus(text, 'button');
+  text.addEventListener('click', function (event) {
+    var button = event.target.closest('button');
+    if (button) addWord(button);
+  });
+  // A word dragged with the mouse onto a field is added to it as a tap
+  // adds it, rather than dropped where the pointer is.
+  var dragged = null;
+  text.addEventListener('dragstart', function (event) {
+    dragged = event.target.closest('button');
+    if (dragged) event.dataTransfer.setData('text/plain', dragged.textContent);
+  });
+  text.addEventListener('dragend', function () { dragged = null; });
+  // Tab on its way to a field passes others, each chosen in turn: Enter
+  // leads from the field to the words, Escape back.
+  fields.forEach(function (field, i) {
+    field.addEventListener('focus', function () { choose(i); });
+    field.addEventListener('keydown', function (event) {
+      var word = text.querySelector('button[tabindex="0"]');
+      if (event.key !== 'Enter' || !word) return;
+      event.preventDefault();
+      word.focus();
+    });
+    field.addEventListener('drop', function (event) {
+      if (!dragged) return;
+      event.preventDefault();
+      choose(i);
+      addWord(dragged);
+    });
+  });
+  text.addEventListener('keydown', function (event) {
+    if (event.key !== 'Escape' || chosen === null) return;
+    event.preventDefault();
+    fields[chosen].focus();
+  });
+  document.querySelectorAll('.effacer').forEach(function (button, i) {
+    button.addEventListener('click', function () {
+      fields[i].value = '';
+      choose(i);
+      lexima.announce('Réponse ' + (i + 1) + ' effacée.');
+    });
+  });
+  document.getElementById('correction').addEventListener('click', correct);
+})();
+)js");
+
+QString modelAnswersScript(const PuzzleExercise &exercise)
+{
+    QStringList answers;
+    for (const PuzzleItem &item : exercise.items)
+        answers += QLatin1Char('\'') + page::escapeForScript(item.answer) + QLatin1Char('\'');
+    return QStringLiteral("\nvar modelAnswers = [") + answers.join(u',') + QStringLiteral("];\n");
+}
+
+// The phrase is the teacher's markup, as on the classic page; the field
+// hears it as its description, and the verdict once there is one.
+void writeItem(page::PageSink &sink, const PuzzleItem &item, int n)
+{
+    sink << QStringLiteral("<fieldset class=\"element\"><legend>Élément ") << n << "</legend>\n"
+         << "<div class=\"phrase\" id=\"phrase" << n << "\">" << item.phrase << "</div>\n"
+         << "<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
+         << "<div class=\"saisie\"><input type=\"text\" id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
+         << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
+         << "<button type=\"button\" class=\"effacer\">Effacer</button></div>\n"
+         << "<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
+}
+
+// The source text, possibly megabytes long, goes to the page as it is,
+// never copied.
+void write(page::PageSink &sink, const PuzzleExercise &exercise)
+{
+    adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
+    sink << QStringLiteral("<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
+                           "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
+         << "<section class=\"texte\" aria-labelledby=\"titre-texte\">"
+         << "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\">" << exercise.sourceText
+         << "</div></section>\n<h2>Les (segments de) phrases</h2>\n";
+    for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
+        writeItem(sink, exercise.items[n - 1], n);
+    sink << "<button type=\"button\" id=\"correction\">Correction</button>\n</div>\n";
+    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"),
+                             QString(adaptive_frame::kRovingFocusScript + modelAnswersScript(exercise) + kScript));
+}
+
+} // namespace
+
+PageText build(const PuzzleExercise &exercise)
+{
+    return adaptive_frame::pageOf(exercise, write);
+}
+
+} // namespace puzzle_adaptive_page

@@ -1,0 +1,188 @@
+#include "core/exercises/word_market/WordMarketAdaptivePage.h"
+
+#include "core/exercises/word_market/MarketWords.h"
+#include "core/exercises/word_market/WordMarketPage.h"
+#include "core/page/AdaptiveFrame.h"
+#include "core/page/Escapes.h"
+
+namespace word_market_adaptive_page {
+namespace {
+
+const QString kStyle = QStringLiteral(R"css(
+.consigne{margin:0 0 .75rem}
+.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;
+  border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
+h2{font-size:1.125rem;margin:.25rem 0 .5rem}
+.mots{display:flex;flex-wrap:wrap;gap:.5rem}
+.mot{padding:.5rem .75rem}
+.phrase{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;
+  padding:.5rem .75rem .75rem;min-width:0}
+.phrase legend{font-weight:bold;padding:0 .25rem}
+.texte{margin:.25rem 0 .5rem;line-height:2.75}
+.reponse{width:12em}
+.reponse.choisie{border-color:#0b47a8;border-width:3px;background:#EEF3FF}
+.actions{display:flex;flex-wrap:wrap;align-items:center;gap:.5rem 1rem}
+.compte{margin:0}
+.totaux{font-weight:bold}
+)css");
+
+bool isShown(const WordMarketSentence &s)
+{
+    return !s.start.isEmpty() || !s.frenchTerm.isEmpty() || !s.end.isEmpty() || !s.exactAnswer.isEmpty();
+}
+
+void writeMarket(page::PageSink &sink, const QStringList &words)
+{
+    sink << QStringLiteral("<section class=\"marche\" aria-labelledby=\"marche\">"
+                           "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\">");
+    for (const QString &word : words) {
+        // An empty word would be a button without a name.
+        if (!word.isEmpty())
+            sink << "<button type=\"button\" class=\"mot\" value=\"" << page::escapeForAttribute(word) << "\">"
+                 << word.toHtmlEscaped() << "</button>\n";
+    }
+    sink << "</div></section>\n";
+}
+
+void writeSentence(page::PageSink &sink, const WordMarketSentence &s, int n)
+{
+    sink << "<fieldset class=\"phrase\" id=\"phrase" << n << "\"><legend>Phrase " << n
+         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse"
+         << n << QStringLiteral("\" aria-label=\"Réponse ") << n
+         << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
+         << page::escapeForAttribute(s.frenchTerm) << "\"> " << s.end << "</p>\n"
+         << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << n
+         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << n
+         << "\"></span><br>Gains : <span id=\"gains" << n
+         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << n << "\">0</span></p></div></fieldset>\n";
+}
+
+// The exact answers and French hints, which only the script reads.
+QString sentencesScript(const WordMarketExercise &exercise)
+{
+    QString entries;
+    for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
+        const WordMarketSentence &s = exercise.sentences[n - 1];
+        if (isShown(s)) {
+            entries += QStringLiteral("%1: { answer: '%2', hint: '%3' },\n")
+                           .arg(n)
+                           .arg(page::escapeForScript(s.exactAnswer), page::escapeForScript(s.frenchTerm));
+        }
+    }
+    return QStringLiteral("\nvar sentences = {\n") + entries + QStringLiteral("};\n");
+}
+
+// As on the classic page: tapping (or clicking) an answer field chooses it
+// and empties it; a market word goes into the field chosen last, the first
+// one before any. "Valider" counts an expense, and a gain when the field
+// holds the exact answer; a wrong answer puts the French hint back. For the
+// launcher a sentence earns its share once, at its first right validation,
+// divided by the validations it took.
+// By keyboard, Tab alone chooses nothing (it crosses every field on its
+// way to the market): Enter in a field chooses it and goes to the market,
+// Enter on a word places it and comes back to the field.
+const QString kScript = QStringLiteral(R"js(
+(function () {
+  var numbers = Object.keys(sentences);
+  var board = lexima.scoreBoard(numbers.length);
+  var chosen = numbers[0];
+  var validations = {};
+  var gains = {};
+  var expenses = {};
+  var totalGains = 0;
+  var totalExpenses = 0;
+  numbers.forEach(function (n) { validations[n] = 0; gains[n] = 0; expenses[n] = 0; });
+
+  function field(n) { return document.getElementById('reponse' + n); }
+  function show(id, value) { document.getElementById(id).textContent = value; }
+
+  function choose(n) {
+    if (chosen !== undefined) field(chosen).classList.remove('choisie');
+    chosen = n;
+    field(n).classList.add('choisie');
+    field(n).value = '';
+  }
+
+  function place(word, byKeyboard) {
+    if (chosen === undefined) return;
+    field(chosen).value = word;
+    lexima.announce('« ' + word + ' » dans la réponse ' + chosen + '.');
+    if (byKeyboard) field(chosen).focus();
+  }
+
+  function validate(n) {
+    validations[n]++;
+    expenses[n]++;
+    totalExpenses++;
+    var exact = document.getElementById('exacte' + n);
+    var message;
+    if (field(n).value === sentences[n].answer) {
+      gains[n]++;
+      totalGains++;
+      exact.textContent = sentences[n].answer;
+      exact.className = 'juste';
+      message = 'Phrase ' + n + ' : juste, « ' + sentences[n].answer + ' ».';
+    } else {
+      field(n).value = sentences[n].hint;
+      exact.textContent = '--- Erreur ---';
+      exact.className = 'faux';
+      message = 'Phrase ' + n + ' : --- Erreur ---.';
+    }
+    show('gains' + n, gains[n]);
+    show('depenses' + n, expenses[n]);
+    show('tgains', totalGains);
+    show('tdepenses', totalExpenses);
+    lexima.announce(message + ' Gains : ' + gains[n] + ', dépenses : ' + expenses[n] + '. Total des gains : ' +
+      totalGains + ', total des dépenses : ' + totalExpenses + '.');
+    if (exact.className === 'juste') board.earn(n, 1 / validations[n]);
+    else board.tried(n);
+  }
+
+  // Shown from the start: the field a word goes to before any is chosen.
+  if (chosen !== undefined) field(chosen).classList.add('choisie');
+  var firstWord = document.querySelector('.mot');
+  numbers.forEach(function (n) {
+    field(n).addEventListener('click', function () { choose(n); });
+    field(n).addEventListener('keydown', function (event) {
+      if (event.key !== 'Enter' || !firstWord) return;
+      event.preventDefault();
+      choose(n);
+      firstWord.focus();
+      lexima.announce('Réponse ' + n + ' choisie : choisissez un mot du marché.');
+    });
+  });
+  document.querySelectorAll('.mot').forEach(function (button) {
+    // A click that a key made has no pointer behind it: detail is 0.
+    button.addEventListener('click', function (event) { place(button.value, event.detail === 0); });
+  });
+  document.querySelectorAll('.valider').forEach(function (button) {
+    button.addEventListener('click', function () { validate(button.dataset.phrase); });
+  });
+})();
+)js");
+
+void write(page::PageSink &sink, const WordMarketExercise &exercise)
+{
+    adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Mercavia, le marché des mots"), kStyle);
+    sink << QStringLiteral("<p class=\"consigne\">Touchez la réponse d'une phrase, puis un mot du marché : le mot "
+                           "s'y place ; vous pouvez aussi l'écrire. Puis « Valider ». Au clavier, Entrée dans "
+                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse.</p>\n");
+    writeMarket(sink, word_market::marketWords(exercise));
+    sink << "<h2>Les phrases</h2>\n";
+    for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
+        if (isShown(exercise.sentences[n - 1]))
+            writeSentence(sink, exercise.sentences[n - 1], n);
+    }
+    sink << QStringLiteral("<p class=\"totaux\">Total des gains : <span id=\"tgains\">0</span><br>"
+                           "Total des dépenses : <span id=\"tdepenses\">0</span></p>\n");
+    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), QString(sentencesScript(exercise) + kScript));
+}
+
+} // namespace
+
+PageText build(WordMarketExercise exercise)
+{
+    return adaptive_frame::pageOf(word_market_page::onSingleLines(std::move(exercise)), write);
+}
+
+} // namespace word_market_adaptive_page

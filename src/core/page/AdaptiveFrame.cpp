@@ -1,0 +1,131 @@
+#include "core/page/AdaptiveFrame.h"
+
+#include "core/page/Escapes.h"
+#include "core/settings/ProductSettings.h"
+
+#include <QStringList>
+
+namespace adaptive_frame {
+namespace {
+
+// Readable lines on a desktop, nothing wider than a 360 px phone, 16 px
+// text, 44 px targets, a focus ring that shows on every background, and
+// colours above 4.5:1 on the page's pale yellow.
+const QString kCommonStyle = QStringLiteral(R"css(
+*,*::before,*::after{box-sizing:border-box}
+html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
+body{margin:0;background:#FFFFD7;color:#1b1b1b;font-family:Verdana,"DejaVu Sans",sans-serif;
+  font-size:1rem;line-height:1.5;overflow-wrap:anywhere}
+.cadre{max-width:48rem;margin:0 auto;padding:0 .75rem}
+img,video{max-width:100%;height:auto}
+main table{display:block;max-width:100%;overflow-x:auto}
+.bandeau{background:#F3F0B9;text-align:center;padding:.75rem 1rem;margin:.75rem 0 1rem;border-radius:.5rem}
+.produit{font-size:1.5rem;font-weight:bold;margin:0}
+.devise{font-style:italic;margin:0}
+h1{color:#8f0000;font-size:1.25rem;margin:.5rem 0 0}
+button,input,select,textarea{font:inherit;color:inherit}
+button{min-height:44px;min-width:44px;padding:.5rem 1rem;border:2px solid #4a4512;
+  border-radius:.5rem;background:#fff;color:#1b1b1b;cursor:pointer;touch-action:manipulation}
+@media (hover:hover){button:hover{background:#F3F0B9}}
+input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6rem;
+  border:2px solid #595959;border-radius:.4rem;background:#fff;color:#1b1b1b;
+  touch-action:manipulation}
+:focus-visible{outline:3px solid #0b47a8;outline-offset:2px}
+a{color:#0b3f8a}
+.juste{color:#0a5c1b;font-weight:bold}
+.faux{color:#9b0000;font-weight:bold}
+.annonce{position:sticky;bottom:0;z-index:1;margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
+  color:#fff;font-weight:bold;border-radius:.5rem .5rem 0 0}
+.annonce:empty{padding:0;margin:0}
+.credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
+.credits p{margin:.25rem 0}
+.credits a{display:inline-block;min-height:44px;min-width:44px;padding:.6rem .25rem}
+)css");
+
+// The helpers the kinds' scripts share, described in the header.
+const QString kCommonScript = QStringLiteral(R"js(
+var lexima = (function () {
+  var region = document.getElementById('annonce');
+  function announce(text) {
+    // A screen reader speaks a change of the text: the same words again
+    // get a no-break space, so they are heard again.
+    region.textContent = region.textContent === text ? text + '\u00a0' : text;
+  }
+  function scoreChanged() {
+    window.dispatchEvent(new Event('leximascore'));
+  }
+  function scoreBoard(itemCount) {
+    var earned = {};
+    var done = {};
+    var doneCount = 0;
+    var total = 0;
+    function markDone(item) {
+      if (done[item]) return false;
+      done[item] = true;
+      doneCount++;
+      return true;
+    }
+    window.leximaScore = {
+      score: function () { return itemCount > 0 ? Math.round(100 * total / itemCount) : 0; },
+      complete: function () { return doneCount >= itemCount; }
+    };
+    return {
+      earn: function (item, share) {
+        if (earned[item]) return;
+        earned[item] = true;
+        total += share;
+        markDone(item);
+        scoreChanged();
+      },
+      tried: function (item) {
+        if (markDone(item)) scoreChanged();
+      }
+    };
+  }
+  return { announce: announce, scoreBoard: scoreBoard, scoreChanged: scoreChanged };
+})();
+)js");
+
+void writeBanner(page::PageSink &sink, const QString &title)
+{
+    sink << "<header class=\"bandeau\"><p class=\"produit\">Tavrona Lexima</p>"
+         << QStringLiteral("<p class=\"devise\">Lire, comprendre, s'exercer</p><h1>") << title << "</h1></header>";
+}
+
+// The links and contacts of the classic pages' footer, in the same order.
+void writeFooter(page::PageSink &sink, const QString &date)
+{
+    QStringList links;
+    for (const settings::Link &link : settings::footerLinks())
+        links += QStringLiteral("<a href=\"%1\">%2</a>").arg(page::escapeForAttribute(link.target), link.text);
+    QStringList contacts;
+    for (const settings::Contact &contact : settings::footerContacts()) {
+        contacts += QStringLiteral("<a href=\"mailto:%1\">%2</a>")
+                        .arg(page::escapeForAttribute(contact.address), contact.shortName);
+    }
+    sink << "<footer class=\"credits\"><p>" << links.join(QStringLiteral(" | ")) << "</p>\n<p>"
+         << QStringLiteral("Analyse, design et réalisation informatiques : ")
+         << contacts.join(QStringLiteral(" - "))
+         << "</p>\n<p>" << QStringLiteral("Dernière mise à jour : ") << date << "</p></footer>\n";
+}
+
+} // namespace
+
+void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyle)
+{
+    sink << "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         << "<title>" << title << " - Tavrona Lexima</title>\n<style>" << kCommonStyle << kindStyle
+         << "</style>\n</head>\n<body>\n<div class=\"cadre\">\n";
+    writeBanner(sink, title);
+    sink << "\n<main>\n";
+}
+
+void writeEnd(page::PageSink &sink, const QString &footerDate, QStringView kindScript)
+{
+    sink << "</main>\n<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>\n";
+    writeFooter(sink, footerDate);
+    sink << "</div>\n<script>" << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
+}
+
+} // namespace adaptive_frame

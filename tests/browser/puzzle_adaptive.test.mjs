@@ -1,0 +1,215 @@
+// The puzzle for every screen, driven as a screen reader sees it: by taps
+// on a phone, by the keyboard alone, and against the classic page for the
+// same answers.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
+import {
+  adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
+  assertTextAtLeast16px, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+} from './support/adaptive.mjs';
+import { closeFirefox } from './support/firefox.mjs';
+
+after(closeBrowser);
+after(closeFirefox);
+
+function fableCopy() {
+  const exercise = join(newWorkDir(), 'corbeau.TLD');
+  copyFileSync(join(fixturesDir, 'puzzle', 'corbeau.TLD'), exercise);
+  return exercise;
+}
+
+// The classic page's "Correction" of these ten field values: for each
+// field, whether it turned green.
+async function classicGreens(values) {
+  const s = await openPage(convert(fableCopy()));
+  for (const [i, value] of values.entries()) await s.page.locator(`input[name="b03Target0${i + 1}a"]`).fill(value);
+  await s.page.locator('input[value="Correction"]').click();
+  const greens = [];
+  for (let i = 1; i <= 10; i++) {
+    greens.push(await s.page.locator(`input[name="b03Target0${i}a"]`).evaluate((f) => f.style.borderTopColor)
+      === 'rgb(0, 255, 0)');
+  }
+  await s.close();
+  return greens;
+}
+
+function student(s) {
+  const text = s.page.getByRole('region', { name: 'Texte' });
+  const item = (i) => s.page.getByRole('group', { name: `Élément ${i}`, exact: true });
+  const field = (i) => item(i).getByRole('textbox', { name: `Réponse ${i}`, exact: true });
+  const word = (w, nth = 0) => text.getByRole('button', { name: w, exact: true }).nth(nth);
+  const values = () => Promise.all(Array.from({ length: 10 }, (_, i) => field(i + 1).inputValue()));
+  const verdicts = () => s.page.locator('.verdict').evaluateAll((shown) =>
+    shown.map((v) => v.querySelector('span')?.textContent ?? ''));
+  const correction = s.page.getByRole('button', { name: 'Correction' });
+  return { ...s, text, item, field, word, values, verdicts, correction };
+}
+
+// The fable's seven answers, each as the words tapped for it (a number
+// after a word: which of its occurrences); empty: left as it is.
+const answers = [
+  ['sur', 'un', 'arbre'],
+  ['fromage'],
+  ["l'odeur"],
+  [['Maître', 1], 'Renard'],
+  ['Hé', '!', 'bonjour'],
+  ['du', 'Corbeau', '.'], // wrong: the full stop sticks to its word
+  [], // wrong: left empty
+];
+const expectedValues = ['sur un arbre', 'fromage', "l'odeur", 'Maître Renard', 'Hé ! bonjour', 'du Corbeau.', '',
+  '', '', ''];
+// Items 8 to 10 are empty: an empty field is right.
+const expectedVerdicts = ['juste', 'juste', 'juste', 'juste', 'juste', 'faux', 'faux', 'juste', 'juste', 'juste'];
+
+test('by taps on a phone: the classic page\'s verdicts, the models, the launcher\'s score', async () => {
+  const s = student(await openAdaptive(convertAdaptive(fableCopy()), phone));
+  await s.word('Maître').tap();
+  assert.equal(await announcement(s.page), 'Choisissez d\'abord une réponse, puis les mots du texte.');
+
+  // A wrong start, taken back with "Effacer".
+  await s.field(2).tap();
+  await s.word('un').tap();
+  await s.item(2).getByRole('button', { name: 'Effacer' }).tap();
+  assert.equal(await announcement(s.page), 'Réponse 2 effacée.');
+  for (const [n, words] of answers.entries()) {
+    await s.field(n + 1).tap();
+    for (const w of words) await (Array.isArray(w) ? s.word(...w) : s.word(w)).tap();
+    if (words.length > 0) assert.equal(await announcement(s.page), `Réponse ${n + 1} : ${expectedValues[n]}`);
+  }
+  assert.deepEqual(await s.values(), expectedValues);
+  assert.deepEqual(await platformScore(s.page), { score: 0, complete: false });
+  await assertAccessible(s.page);
+
+  await s.correction.tap();
+  assert.deepEqual(await s.verdicts(), expectedVerdicts);
+  assert.deepEqual(await classicGreens(expectedValues), expectedVerdicts.map((v) => v === 'juste'));
+  assert.equal(await announcement(s.page), 'Correction : 8 réponse(s) juste(s) sur 10.');
+  assert.equal(await s.item(6).locator('.verdict').textContent(), 'fauxRéponse exacte - Traduction modèle : du Corbeau');
+  assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
+
+  // Put right after the models were shown, it stays wrong, as on the
+  // classic page, and the score stays.
+  await s.item(6).getByRole('button', { name: 'Effacer' }).tap();
+  await s.field(6).tap();
+  await s.word('du').tap();
+  await s.word('Corbeau').tap();
+  await s.correction.tap();
+  assert.equal((await s.verdicts())[5], 'faux');
+  assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
+  assert.equal(await s.scoreEvents(), 1);
+
+  await assertAccessible(s.page);
+  await assertNoSidewaysScroll(s.page);
+  await assertTextAtLeast16px(s.page);
+  await assertTargetsLargeEnough(s.page);
+  assert.deepEqual(s.requests, []);
+  assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+// From the word with the focus to the word w by the arrow keys.
+async function arrowsToWord(s, w, nth = 0) {
+  const [from, to] = await s.text.evaluate((region, [w, nth]) => {
+    const words = [...region.querySelectorAll('button')];
+    return [words.indexOf(document.activeElement), words.indexOf(words.filter((b) => b.textContent === w)[nth])];
+  }, [w, nth]);
+  for (let n = from; n !== to; n += Math.sign(to - from)) await s.page.keyboard.press(to > from ? 'ArrowRight' : 'ArrowLeft');
+}
+
+test('by the keyboard alone: Tab to a field, Enter to its words, the arrows, Enter, Escape back', async () => {
+  const s = student(await openAdaptive(convertAdaptive(fableCopy()), desktop));
+  for (const [n, words] of answers.entries()) {
+    await tabTo(s.page, s.field(n + 1));
+    if (words.length === 0) continue;
+    await s.page.keyboard.press('Enter');
+    for (const w of words) {
+      await arrowsToWord(s, ...(Array.isArray(w) ? w : [w]));
+      await s.page.keyboard.press('Enter');
+    }
+    await s.page.keyboard.press('Escape');
+    assert.equal(await s.field(n + 1).evaluate((f) => f === document.activeElement), true);
+  }
+  // Shift+Tab from the first field reaches the text as well.
+  await tabTo(s.page, s.field(1), { backwards: true });
+  await tabTo(s.page, s.text.locator('button[tabindex="0"]'), { backwards: true });
+  assert.equal(await s.text.locator('button[tabindex="0"]').textContent(), '.');
+  // Typing works too.
+  await tabTo(s.page, s.field(7));
+  await s.page.keyboard.type('beau');
+  await tabTo(s.page, s.correction);
+  await s.page.keyboard.press('Enter');
+  const values = [...expectedValues.slice(0, 6), 'beau', '', '', ''];
+  assert.deepEqual(await s.values(), values);
+  assert.deepEqual(await s.verdicts(), await classicGreens(values).then((g) => g.map((v) => (v ? 'juste' : 'faux'))));
+  assert.deepEqual(await platformScore(s.page), { score: 90, complete: true });
+  const focusRing = await s.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  assert.equal(focusRing, 'solid');
+  await assertAccessible(s.page);
+  assert.deepEqual(s.requests, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('the teacher\'s markup is shown as markup, answers are matched and shown as typed', async () => {
+  const answerTexts = ['résumé,', 'il dit "oui"', 'C:\\dossier\\', 'fin </script> ici', '<!--<script>', "l'eau"];
+  const items = answerTexts.map((a, n) => [n === 0 ? 'Le <b>gras</b> :' : `Phrase ${n + 1}`, a]);
+  const lines = [...Array.from({ length: 10 }, (_, i) => items[i] ?? ['', '']).flat(),
+    '<i>Maître</i> r&eacute;sum&eacute;, l\'eau.'];
+  const s = student(await openAdaptive(adaptiveFromLines('balises.TLD', lines), phone));
+  assert.equal(await s.item(1).locator('b').textContent(), 'gras');
+  assert.deepEqual(await s.text.getByRole('button').allTextContents(), ['Maître', 'résumé', ',', "l'eau", '.']);
+  assert.equal(await s.text.locator('i').getByRole('button').textContent(), 'Maître');
+  await s.field(1).tap();
+  await s.word('résumé').tap();
+  await s.word(',').tap();
+  await s.field(6).tap();
+  await s.word("l'eau").tap();
+  for (let i = 2; i <= 5; i++) await s.field(i).fill(answerTexts[i - 1]);
+  await s.correction.tap();
+  assert.deepEqual(await s.verdicts(), Array(10).fill('juste'));
+  assert.match(await s.item(4).locator('.verdict').textContent(), /modèle : fin <\/script> ici$/);
+  assert.equal(await s.page.getByRole('group', { name: /^Élément/ }).count(), 10);
+  assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('a word dragged onto a field with the mouse is added to it', async () => {
+  const s = student(await openAdaptive(convertAdaptive(fableCopy()), desktop));
+  // The text stays in sight above the items.
+  await s.field(2).scrollIntoViewIfNeeded();
+  await s.word('fromage').dragTo(s.field(2));
+  await s.word('sur').dragTo(s.field(1));
+  await s.word('un').dragTo(s.field(1));
+  assert.deepEqual((await s.values()).slice(0, 2), ['sur un', 'fromage']);
+  assert.equal(await announcement(s.page), 'Réponse 1 : sur un');
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('Firefox: the keyboard run', async () => {
+  const s = await openAdaptiveInFirefox(convertAdaptive(fableCopy()));
+  const { keyboard } = s.page;
+  await s.tabToElement(await s.byRole('textbox', 'Réponse 1'));
+  await keyboard.down('Shift');
+  await keyboard.press('Tab');
+  await keyboard.up('Shift');
+  // Maître Corbeau , sur un arbre
+  for (const steps of [3, 1, 1]) {
+    for (let n = 0; n < steps; n++) await keyboard.press('ArrowRight');
+    await keyboard.press('Enter');
+  }
+  assert.equal(await s.page.$eval('#reponse1', (f) => f.value), 'sur un arbre');
+  await s.tabToElement(await s.byRole('button', 'Correction'));
+  await keyboard.press('Enter');
+  assert.equal(await s.announced(), 'Correction : 4 réponse(s) juste(s) sur 10.');
+  // The first item and the three empty ones.
+  assert.deepEqual(await s.score(), { score: 40, complete: true });
+  assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
