@@ -10,14 +10,13 @@
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,9 +49,10 @@ bool convert(const QString &input, const QString &page)
 bool ioFloor(const QString &input, qint64 pageBytes, const QString &output)
 {
     const qint64 blocks = (pageBytes + 65535) / 65536;
-    return child::run({"/bin/sh", "-c",
-                       "cat \"$1\" >/dev/null && dd if=/dev/zero of=\"$2\" bs=65536 count=\"$3\" conv=fsync status=none",
-                       "sh", str(input), str(output), std::to_string(blocks)})
+    return child::run(
+               {"/bin/sh", "-c",
+                "cat \"$1\" >/dev/null && dd if=/dev/zero of=\"$2\" bs=65536 count=\"$3\" conv=fsync status=none", "sh",
+                str(input), str(output), std::to_string(blocks)})
            == 0;
 }
 
@@ -137,20 +137,26 @@ int main(int argc, char **argv)
             });
             const std::string suffix = "/" + e.kind + "/" + size;
             // The files are made before the clock runs.
-            benchmark::RegisterBenchmark(("io_floor" + suffix).c_str(), [=](benchmark::State &state) {
-                const qint64 bytes = pageBytes();
-                for (auto _ : state) {
-                    if (!ioFloor(input(), bytes, floorFile))
-                        state.SkipWithError("cat or dd failed");
-                }
-            })->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::RegisterBenchmark(("convert" + suffix).c_str(), [=](benchmark::State &state) {
-                input();
-                for (auto _ : state) {
-                    if (!convert(input(), page))
-                        state.SkipWithError("conversion failed");
-                }
-            })->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark(("io_floor" + suffix).c_str(),
+                                         [=](benchmark::State &state) {
+                                             const qint64 bytes = pageBytes();
+                                             for (auto _ : state) {
+                                                 if (!ioFloor(input(), bytes, floorFile))
+                                                     state.SkipWithError("cat or dd failed");
+                                             }
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("convert" + suffix).c_str(),
+                                         [=](benchmark::State &state) {
+                                             input();
+                                             for (auto _ : state) {
+                                                 if (!convert(input(), page))
+                                                     state.SkipWithError("conversion failed");
+                                             }
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             ratios.addTimeRatio("converter / I/O floor, " + what, "convert" + suffix, "io_floor" + suffix, 2);
         }
         ratios.addTimeRatio("converter, 10x data / 1x, " + e.kind, "convert/" + e.kind + "/full",
@@ -159,22 +165,25 @@ int main(int argc, char **argv)
         // The program's own size, with nothing to convert, is no part of
         // what the input costs.
         const QString empty = dir.filePath(QStringLiteral("vide.") + e.extension);
-        benchmark::RegisterBenchmark(("peak_memory/" + e.kind).c_str(), [=, input = inputs.at("full"),
-                                                                          heldWhole = e.heldWhole](benchmark::State &state) {
-            for (auto _ : state) {
-                QFile(empty).open(QIODevice::WriteOnly);
-                const long bare = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(empty)});
-                const long peak = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(input())});
-                if (bare < 0 || peak < 0) {
-                    state.SkipWithError("the converter failed");
-                    return;
+        benchmark::RegisterBenchmark(
+            ("peak_memory/" + e.kind).c_str(),
+            [=, input = inputs.at("full"), heldWhole = e.heldWhole](benchmark::State &state) {
+                for (auto _ : state) {
+                    QFile(empty).open(QIODevice::WriteOnly);
+                    const long bare = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(empty)});
+                    const long peak = child::peakKilobytes({LEXIMA_CONVERTER, "-f", "-o", str(page), str(input())});
+                    if (bare < 0 || peak < 0) {
+                        state.SkipWithError("the converter failed");
+                        return;
+                    }
+                    const double inputBytes = double(QFileInfo(input()).size());
+                    const double allowance = inputBytes + 16.0 * 1024 * 1024 + heldWhole(input());
+                    (*peaks)[e.kind] = double(peak - bare) * 1024 / allowance;
+                    (*peaks)[e.kind + "/input"] = double(peak - bare) * 1024 / inputBytes;
                 }
-                const double inputBytes = double(QFileInfo(input()).size());
-                const double allowance = inputBytes + 16.0 * 1024 * 1024 + heldWhole(input());
-                (*peaks)[e.kind] = double(peak - bare) * 1024 / allowance;
-                (*peaks)[e.kind + "/input"] = double(peak - bare) * 1024 / inputBytes;
-            }
-        })->Iterations(1)->Unit(benchmark::kMillisecond);
+            })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         const auto peak = [peaks](const std::string &key) {
             return [peaks, key]() -> std::optional<double> {
                 const auto found = peaks->find(key);
@@ -191,24 +200,33 @@ int main(int argc, char **argv)
     // Qt Core program that reads it and writes a file of the page's size.
     // In memory (tmpfs) where there is one, so that the sync of the page
     // costs nothing beside the start-up.
-    const QTemporaryDir inMemory(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/lexima-XXXXXX")
-                                                                             : dir.filePath(QStringLiteral("vide-XXXXXX")));
+    const QTemporaryDir inMemory(QDir(QStringLiteral("/dev/shm")).exists()
+                                     ? QStringLiteral("/dev/shm/lexima-XXXXXX")
+                                     : dir.filePath(QStringLiteral("vide-XXXXXX")));
     const QString empty = QDir(inMemory.path()).filePath(QStringLiteral("vide.TLB"));
     QFile(empty).open(QIODevice::WriteOnly);
     const QString emptyPage = QDir(inMemory.path()).filePath(QStringLiteral("vide.HTML"));
     const qint64 emptyPageBytes = convert(empty, emptyPage) ? QFileInfo(emptyPage).size() : 0;
-    benchmark::RegisterBenchmark("start/convert_empty", [=](benchmark::State &state) {
-        for (auto _ : state) {
-            if (!convert(empty, emptyPage))
-                state.SkipWithError("conversion failed");
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("start/qt_core_program", [=](benchmark::State &state) {
-        for (auto _ : state) {
-            if (child::run({LEXIMA_QT_CORE_PROGRAM, str(empty), str(emptyPage), std::to_string(emptyPageBytes)}) != 0)
-                state.SkipWithError("the Qt Core program failed");
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("start/convert_empty",
+                                 [=](benchmark::State &state) {
+                                     for (auto _ : state) {
+                                         if (!convert(empty, emptyPage))
+                                             state.SkipWithError("conversion failed");
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(
+        "start/qt_core_program",
+        [=](benchmark::State &state) {
+            for (auto _ : state) {
+                if (child::run({LEXIMA_QT_CORE_PROGRAM, str(empty), str(emptyPage), std::to_string(emptyPageBytes)})
+                    != 0)
+                    state.SkipWithError("the Qt Core program failed");
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     ratios.addTimeRatio("converter start-up, an empty exercise / a Qt Core program's same file work",
                         "start/convert_empty", "start/qt_core_program", 1.5);
 
@@ -219,27 +237,36 @@ int main(int argc, char **argv)
     // The folder given, as a teacher would: every processor, then one.
     for (const std::string jobs : {"", "1"}) {
         const std::string name = "convert/ordinary/10000" + (jobs.empty() ? std::string() : "/j" + jobs);
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &state) {
-            if (files().isEmpty()) // made before the clock runs
-                state.SkipWithError("the exercises could not be written");
-            for (auto _ : state) {
-                std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
-                if (!jobs.empty())
-                    arguments.insert(arguments.end(), {"-j", jobs});
-                arguments.push_back(str(ordinary));
-                if (child::run(arguments) != 0)
-                    state.SkipWithError("conversion failed");
-            }
-        })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [=](benchmark::State &state) {
+                                         if (files().isEmpty()) // made before the clock runs
+                                             state.SkipWithError("the exercises could not be written");
+                                         for (auto _ : state) {
+                                             std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
+                                             if (!jobs.empty())
+                                                 arguments.insert(arguments.end(), {"-j", jobs});
+                                             arguments.push_back(str(ordinary));
+                                             if (child::run(arguments) != 0)
+                                                 state.SkipWithError("conversion failed");
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
     }
-    benchmark::RegisterBenchmark("copy/ordinary/10000", [=](benchmark::State &state) {
-        const QString copy = dir.filePath(QStringLiteral("copie"));
-        for (auto _ : state) {
-            QDir(copy).removeRecursively();
-            if (child::run({"/bin/sh", "-c", "cp -r \"$1\" \"$2\" && sync", "sh", str(ordinary), str(copy)}) != 0)
-                state.SkipWithError("copy failed");
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    benchmark::RegisterBenchmark(
+        "copy/ordinary/10000",
+        [=](benchmark::State &state) {
+            const QString copy = dir.filePath(QStringLiteral("copie"));
+            for (auto _ : state) {
+                QDir(copy).removeRecursively();
+                if (child::run({"/bin/sh", "-c", "cp -r \"$1\" \"$2\" && sync", "sh", str(ordinary), str(copy)}) != 0)
+                    state.SkipWithError("copy failed");
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     ratios.addTimeRatio("converter, 10 000 ordinary exercises in one call / cp -r of them and their pages + sync",
                         "convert/ordinary/10000", "copy/ordinary/10000", 2);
     ratios.addTimeRatio("converter -j (every processor) / -j 1, the same 10 000 exercises", "convert/ordinary/10000",

@@ -3,22 +3,20 @@
 // dialogs, beside the bare toolkit cost of showing the same data: the same
 // words added to a list in one batch, the same text set into a plain text
 // box. At full size and at a tenth. `make bench` runs it with the others.
+#include "bench/support/LargeExercises.h"
+#include "bench/support/Ratios.h"
 #include "core/document/ExerciseFileReader.h"
+#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/exercises/word_market/WordMarketLayout.h"
+#include "core/exercises/word_path/WordPathLayout.h"
 #include "core/fileio/FileIo.h"
 #include "gui/editor/TextBoxes.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "gui/exercises/puzzle/PuzzleEditor.h"
-#include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
-#include "core/exercises/puzzle/PuzzleLayout.h"
-#include "core/exercises/word_market/WordMarketLayout.h"
 #include "gui/exercises/word_market/WordMarketEditor.h"
-#include "core/exercises/word_path/WordPathLayout.h"
 #include "gui/exercises/word_path/WordPathEditor.h"
-#include "bench/support/LargeExercises.h"
-#include "bench/support/Ratios.h"
 #include "tests/support/ScriptedDialogs.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -136,8 +135,8 @@ int main(int argc, char **argv)
 {
     // The offscreen platform says at every window shown that it cannot
     // pass size hints on; nothing here needs them.
-    static const QtMessageHandler qtHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    static const QtMessageHandler qtHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (!message.contains(QLatin1String("propagateSizeHints")))
                 qtHandler(type, context, message);
         });
@@ -147,8 +146,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Ratios ratios;
 
-    const auto registerPair = [&](const std::string &kind, const std::string &size, const std::string &what,
-                                  auto open, auto toolkit) {
+    const auto registerPair = [&](const std::string &kind, const std::string &size, const std::string &what, auto open,
+                                  auto toolkit) {
         const std::string suffix = "/" + kind + "/" + size;
         benchmark::RegisterBenchmark(("open" + suffix).c_str(), open)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("toolkit" + suffix).c_str(), toolkit)
@@ -157,8 +156,8 @@ int main(int argc, char **argv)
         ratios.addTimeRatio("editor open / toolkit, " + what, "open" + suffix, "toolkit" + suffix, 2);
     };
     const auto registerGrowth = [&](const std::string &kind) {
-        ratios.addTimeRatio("editor open, 10x data / 1x, " + kind, "open/" + kind + "/full",
-                            "open/" + kind + "/tenth", 12);
+        ratios.addTimeRatio("editor open, 10x data / 1x, " + kind, "open/" + kind + "/full", "open/" + kind + "/tenth",
+                            12);
         // How the toolkit alone grows, for comparison.
         ratios.addTimeRatio("toolkit alone, 10x data / 1x, " + kind, "toolkit/" + kind + "/full",
                             "toolkit/" + kind + "/tenth", 0);
@@ -168,15 +167,15 @@ int main(int argc, char **argv)
     for (const auto &[size, scale, what] : {std::tuple{"full", 1.0, "100 000"}, std::tuple{"tenth", 0.1, "10 000"}}) {
         const int count = int(large::kBankWords * scale);
         const Lazy<QString> path([=, &dir] {
-            return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(QLatin1StringView(size))), count);
+            return large::writeWordMarket(dir.filePath(QStringLiteral("marche_%1.TLA").arg(QLatin1StringView(size))),
+                                          count);
         });
         const Lazy<QStringList> words([=] { return word_market_layout::read(linesOf(path())).bank; });
         registerPair(
             "word_market", size, std::string("word market, ") + what + " bank words",
             [=](benchmark::State &state) {
-                openInEditor<WordMarketEditor>(state, path(), [count](const WordMarketEditor &e) {
-                    return e.exercise().bank.size() == count;
-                });
+                openInEditor<WordMarketEditor>(
+                    state, path(), [count](const WordMarketEditor &e) { return e.exercise().bank.size() == count; });
             },
             [=](benchmark::State &state) { listInOneBatch(state, words()); });
     }
@@ -191,9 +190,8 @@ int main(int argc, char **argv)
         registerPair(
             "puzzle", size, std::string("puzzle, ") + what + " source text",
             [=](benchmark::State &state) {
-                openInEditor<PuzzleEditor>(state, path(), [=](const PuzzleEditor &e) {
-                    return e.exercise().sourceText == text();
-                });
+                openInEditor<PuzzleEditor>(state, path(),
+                                           [=](const PuzzleEditor &e) { return e.exercise().sourceText == text(); });
             },
             [=](benchmark::State &state) { plainTexts(state, {withLineFeeds(text())}); });
     }
@@ -208,13 +206,12 @@ int main(int argc, char **argv)
         registerPair(
             "word_path", size, std::string("word path, ") + what + " clue lines",
             [=](benchmark::State &state) {
-                openInEditor<WordPathEditor>(state, path(), [=](const WordPathEditor &e) {
-                    return e.exercise() == exercise();
-                });
+                openInEditor<WordPathEditor>(state, path(),
+                                             [=](const WordPathEditor &e) { return e.exercise() == exercise(); });
             },
             [=](benchmark::State &state) {
-                plainTexts(state, {withLineFeeds(exercise().horizontalClues()),
-                                   withLineFeeds(exercise().verticalClues())});
+                plainTexts(state,
+                           {withLineFeeds(exercise().horizontalClues()), withLineFeeds(exercise().verticalClues())});
             });
     }
     registerGrowth("word_path");
@@ -228,9 +225,8 @@ int main(int argc, char **argv)
         registerPair(
             "multiple_choice", size, std::string("multiple choice, ") + what + " in its 50 lines",
             [=](benchmark::State &state) {
-                openInEditor<MultipleChoiceEditor>(state, path(), [=](const MultipleChoiceEditor &e) {
-                    return e.exercise() == exercise();
-                });
+                openInEditor<MultipleChoiceEditor>(
+                    state, path(), [=](const MultipleChoiceEditor &e) { return e.exercise() == exercise(); });
             },
             [=](benchmark::State &state) {
                 QList<QStringList> rows;

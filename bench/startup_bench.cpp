@@ -3,11 +3,9 @@
 // offscreen, timed from its start to the end of the window's first paint;
 // the splash's three seconds are skipped by firing its timer once the
 // splash has painted. `make bench` runs it with the others.
-#include "gui/app/Application.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/Ratios.h"
-
-#include <benchmark/benchmark.h>
+#include "gui/app/Application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <benchmark/benchmark.h>
 #include <cstring>
 #include <unistd.h>
 

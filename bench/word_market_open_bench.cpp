@@ -5,10 +5,10 @@
 //   build-bench/bin/word_market_open_bench
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/fileio/FileIo.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
-#include "gui/exercises/word_market/WordMarketEditor.h"
 #include "core/exercises/word_market/WordOrder.h"
+#include "core/fileio/FileIo.h"
+#include "gui/exercises/word_market/WordMarketEditor.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -23,8 +23,12 @@ constexpr int kWordCount = 100000;
 // French-looking words, with accents and capitals, the same at each run.
 QStringList words()
 {
-    const QStringList syllables = {QStringLiteral("ba"), QStringLiteral("ché"), QStringLiteral("cro"), QStringLiteral("dé"), QStringLiteral("fa"), QStringLiteral("gè"), QStringLiteral("li"), QStringLiteral("mô"), QStringLiteral("ni"), QStringLiteral("pa"), QStringLiteral("qué"),
-                                   QStringLiteral("ra"), QStringLiteral("sé"), QStringLiteral("ti"), QStringLiteral("vo"), QStringLiteral("zu"), QStringLiteral("Ré"), QStringLiteral("Ma"), QStringLiteral("œu"), QStringLiteral("ça")};
+    const QStringList syllables = {
+        QStringLiteral("ba"), QStringLiteral("ché"), QStringLiteral("cro"), QStringLiteral("dé"),
+        QStringLiteral("fa"), QStringLiteral("gè"),  QStringLiteral("li"),  QStringLiteral("mô"),
+        QStringLiteral("ni"), QStringLiteral("pa"),  QStringLiteral("qué"), QStringLiteral("ra"),
+        QStringLiteral("sé"), QStringLiteral("ti"),  QStringLiteral("vo"),  QStringLiteral("zu"),
+        QStringLiteral("Ré"), QStringLiteral("Ma"),  QStringLiteral("œu"),  QStringLiteral("ça")};
     QRandomGenerator random(1789);
     QStringList result;
     result.reserve(kWordCount);
@@ -47,7 +51,10 @@ class WordMarketOpenBench : public QObject
     QString sortedFile; // as the editor saves it
     QString shuffledFile; // as another program might write it
 
-    QString fileFor(const QString &order) const { return order == QStringLiteral("sorted") ? sortedFile : shuffledFile; }
+    QString fileFor(const QString &order) const
+    {
+        return order == QStringLiteral("sorted") ? sortedFile : shuffledFile;
+    }
 
 private slots:
     void initTestCase()
@@ -56,8 +63,8 @@ private slots:
         const QStringList bank = words();
         sortedFile = dir.filePath(QStringLiteral("trie.TLA"));
         shuffledFile = dir.filePath(QStringLiteral("melange.TLA"));
-        QVERIFY(fileio::writeFileAtomically(sortedFile, ExerciseFileWriter::toBytes(grid + word_order::sorted(bank)))
-                    .ok());
+        QVERIFY(
+            fileio::writeFileAtomically(sortedFile, ExerciseFileWriter::toBytes(grid + word_order::sorted(bank))).ok());
         QVERIFY(fileio::writeFileAtomically(shuffledFile, ExerciseFileWriter::toBytes(grid + bank)).ok());
     }
 
@@ -66,7 +73,8 @@ private slots:
     {
         QFETCH(QString, order);
         const QString path = fileFor(order);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const FileResult<QByteArray> read = fileio::readWholeFile(path);
             QCOMPARE(ExerciseFileReader::linesOf(read.value()).size(), word_market_layout::kGridLineCount + kWordCount);
         }
@@ -80,7 +88,8 @@ private slots:
         WordMarketEditor editor;
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             dialogs.answerFileName(fileFor(order));
             editor.document().open();
             // Until the window has laid out its list and is ready again.

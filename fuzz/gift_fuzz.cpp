@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.question != platformText(exported.html).trimmed())
             std::abort();
         for (qsizetype c = 0; c < 3; ++c) {
-            const QString expected = c < exported.choices.size() ? platformText(exported.choices[c].html).trimmed() : QString();
+            const QString expected =
+                c < exported.choices.size() ? platformText(exported.choices[c].html).trimmed() : QString();
             if (row.choices[c] != expected)
                 std::abort();
             if (c < exported.choices.size() && exported.choices[c].right && row.exactAnswer != expected)

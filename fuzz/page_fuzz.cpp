@@ -19,7 +19,8 @@ bool printable(const QString &item)
 {
     for (const char *tag : {"b", "i", "u", "sup", "sub"}) {
         const QString name = QString::fromLatin1(tag);
-        if (item.count(QLatin1Char('<') + name + QLatin1Char('>')) != item.count(QLatin1String("</") + name + QLatin1Char('>')))
+        if (item.count(QLatin1Char('<') + name + QLatin1Char('>'))
+            != item.count(QLatin1String("</") + name + QLatin1Char('>')))
             return false;
     }
     return !item.contains(QLatin1String("<script"), Qt::CaseInsensitive)
@@ -38,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!page.endsWith("\r\n") || !page.contains("</html>"))
         std::abort();
     if (kind.pageFromCp1252Lines) {
-        const QByteArrayList bytes = ExerciseFileReader::cp1252LinesOf(
-            QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), kind.lineLimit, kind.textFrom, piece);
+        const QByteArrayList bytes =
+            ExerciseFileReader::cp1252LinesOf(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)),
+                                              kind.lineLimit, kind.textFrom, piece);
         if (page::toBytes(kind.pageFromCp1252Lines(bytes)) != page)
             std::abort();
     }

@@ -10,7 +10,7 @@ packages=(
   fonts-symbola  # draws the "␠" that shows a space the teacher could not see
   libgl-dev
   chromium firefox-esr  # the student pages are tested in both
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format  # the fuzzers; the sources' layout
   libbenchmark-dev
   libzip-dev  # the platform packages are zip files
   libxml2-utils unzip  # their tests check the manifest and unpack them

@@ -1,11 +1,11 @@
 #include "bench/support/LargeExercises.h"
 
 #include "core/document/ExerciseFileWriter.h"
-#include "core/fileio/FileIo.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_path/WordPathLayout.h"
+#include "core/fileio/FileIo.h"
 
 #include <QRandomGenerator>
 
@@ -20,8 +20,9 @@ namespace {
 // French-looking words, accents and capitals included.
 QString word(QRandomGenerator &random)
 {
-    static const QStringList syllables = {u"ba"_s, u"ché"_s, u"cro"_s, u"dé"_s, u"fa"_s, u"gè"_s, u"li"_s, u"mô"_s, u"ni"_s, u"pa"_s,
-                                          u"qué"_s, u"ra"_s, u"sé"_s, u"ti"_s, u"vo"_s, u"zu"_s, u"Ré"_s, u"Ma"_s, u"œu"_s, u"ça"_s};
+    static const QStringList syllables = {u"ba"_s, u"ché"_s, u"cro"_s, u"dé"_s,  u"fa"_s, u"gè"_s, u"li"_s,
+                                          u"mô"_s, u"ni"_s,  u"pa"_s,  u"qué"_s, u"ra"_s, u"sé"_s, u"ti"_s,
+                                          u"vo"_s, u"zu"_s,  u"Ré"_s,  u"Ma"_s,  u"œu"_s, u"ça"_s};
     QString text;
     for (int s = 0, count = 2 + random.bounded(3); s < count; ++s)
         text += syllables[random.bounded(int(syllables.size()))];

@@ -1,8 +1,7 @@
 #include "bench/support/Ratios.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <optional>

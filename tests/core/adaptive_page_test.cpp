@@ -69,15 +69,17 @@ private slots:
         const QByteArray market = wordMarketPage();
         for (const auto &[name, page] : {std::pair{"multiple choice", choice}, std::pair{"word market", market}}) {
             QTest::addRow("%s: frame", name)
-                << page << u"<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"_s;
+                << page
+                << u"<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"_s;
             QTest::addRow("%s: one live region", name)
                 << page << u"<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>"_s;
         }
         QTest::newRow("question as markup") << choice << u"<div class=\"enonce\">Le <b>gras</b> ?</div>"_s;
         QTest::newRow("choice as markup, its value escaped")
             << choice
-            << u"<input type=\"radio\" name=\"choix1\" autocomplete=\"off\" value=\"l'&quot;été&quot; &amp;amp; </script>\"><span>"
+            << u"<input type=\"radio\" name=\"choix1\" autocomplete=\"off\" value=\"l'&quot;été&quot; &amp;amp; "
+               u"</script>\"><span>"
                "l'\"été\" &amp; </script></span>"_s;
         QTest::newRow("exact answer in the script")
             << choice << u"1: 'l\\'\\\"été\\\" &amp; \\x3C/script>',\n3: '2 €',\n};"_s;

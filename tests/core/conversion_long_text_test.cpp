@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("separator inside a line") << "h " + separator + "\r\n" + separator + " v\r\n";
         QTest::newRow("two separators") << "h\r\n" + separator + "\r\n" + separator + "\r\nv";
         QTest::newRow("long text") << QByteArray(3 * 1024 * 1024, 'x') + "\r\n" + separator + "\n\x9C\r\n"
-                                              + QByteArray(300 * 1024, '\x92');
+                                          + QByteArray(300 * 1024, '\x92');
     }
     void bothRoadsGiveOnePage()
     {
@@ -49,8 +49,8 @@ private slots:
             if (!kind.pageFromCp1252Lines)
                 continue;
             const QByteArray file = fileOf(kind, text);
-            const QByteArray decoded = page::toBytes(
-                kind.pageFromLines(ExerciseFileReader::linesOf(file, kind.lineLimit, kind.textFrom)));
+            const QByteArray decoded =
+                page::toBytes(kind.pageFromLines(ExerciseFileReader::linesOf(file, kind.lineLimit, kind.textFrom)));
             for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(7)}) {
                 const QByteArray asBytes = page::toBytes(kind.pageFromCp1252Lines(
                     ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.textFrom, piece)));

@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -215,7 +215,10 @@ private slots:
         tmp = std::make_unique<QTemporaryDir>();
         dir = failing_disk::openFolder(tmp->path(), QStringLiteral("classe"));
     }
-    void cleanup() { tmp.reset(); }
+    void cleanup()
+    {
+        tmp.reset();
+    }
 
     void helpIsFrenchAndSaysWhatItDoes()
     {
@@ -224,8 +227,8 @@ private slots:
         QVERIFY(run.output.contains(u"Convertit chaque fichier d'exercice"_qs));
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
-        for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique",
-                                 "tube nommé", "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
+        for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique", "tube nommé",
+                                 "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
                                  "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--pdf",
                                  "--no-key", "corrigé", "--adaptive", "tous les écrans"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
@@ -245,15 +248,17 @@ private slots:
         QTest::newRow("unknown option") << QStringList{u"-x"_s, u"a.TLB"_s} << u"Option inconnue : -x"_s;
         QTest::newRow("-o without a name") << QStringList{u"a.TLB"_s, u"-o"_s} << u"L'option -o attend"_s;
         QTest::newRow("-o with an empty name") << QStringList{u"-o"_s, u""_s, u"a.TLB"_s} << u"pas un nom vide"_s;
-        QTest::newRow("-o with two inputs") << QStringList{u"-o"_s, u"x.HTML"_s, u"a.TLB"_s, u"b.TLB"_s} << u"un seul fichier"_s;
+        QTest::newRow("-o with two inputs")
+            << QStringList{u"-o"_s, u"x.HTML"_s, u"a.TLB"_s, u"b.TLB"_s} << u"un seul fichier"_s;
         QTest::newRow("-j 0") << QStringList{u"-j"_s, u"0"_s, u"a.TLB"_s} << u"L'option -j attend"_s;
         QTest::newRow("no input") << QStringList{} << u"Usage :"_s;
-        QTest::newRow("-o names an exercise") << QStringList{u"-f"_s, u"-o"_s, u"b.tld"_s, u"a.TLB"_s}
-                                              << u"celui d'un fichier d'exercice"_s;
-        QTest::newRow("file named like options") << QStringList{u"-f.TLB"_s} << u"Option inconnue : -f.TLB. Pour convertir"_s;
+        QTest::newRow("-o names an exercise")
+            << QStringList{u"-f"_s, u"-o"_s, u"b.tld"_s, u"a.TLB"_s} << u"celui d'un fichier d'exercice"_s;
+        QTest::newRow("file named like options")
+            << QStringList{u"-f.TLB"_s} << u"Option inconnue : -f.TLB. Pour convertir"_s;
         QTest::newRow("--no-key without --pdf") << QStringList{u"--no-key"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
-        QTest::newRow("--pdf and --scorm") << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s}
-                                           << u"ne se combinent pas"_s;
+        QTest::newRow("--pdf and --scorm")
+            << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s} << u"ne se combinent pas"_s;
     }
     void commandLineErrors()
     {
@@ -289,7 +294,8 @@ private slots:
         const Run run = convert(QStringList{u"--scorm"_s} + inputs);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-        QCOMPARE(everythingIn(dir), (QStringList{u"capitales.TLB"_s, u"capitales.zip"_s, u"corbeau.tld"_s, u"corbeau.zip"_s}));
+        QCOMPARE(everythingIn(dir),
+                 (QStringList{u"capitales.TLB"_s, u"capitales.zip"_s, u"corbeau.tld"_s, u"corbeau.zip"_s}));
         QCOMPARE(pageInPackage(at(u"capitales.zip"_s)), expectedPage(kFixture));
         QCOMPARE(pageInPackage(at(u"corbeau.zip"_s)), expectedPage(kKindFixtures[3]));
     }
@@ -427,34 +433,37 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QStringList>("arguments"); // names in the folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("page is the exercise") << u""_s << QStringList{u"-f"_s, u"-o"_s, u"a.TLB"_s, u"a.TLB"_s}
-                                              << u"celui d'un fichier d'exercice"_s;
+        QTest::newRow("page is the exercise")
+            << u""_s << QStringList{u"-f"_s, u"-o"_s, u"a.TLB"_s, u"a.TLB"_s} << u"celui d'un fichier d'exercice"_s;
         QTest::newRow("page is another exercise, forced")
-            << u"copy c.TLD"_s << QStringList{u"-f"_s, u"-o"_s, u"c.TLD"_s, u"a.TLB"_s} << u"celui d'un fichier d'exercice"_s;
+            << u"copy c.TLD"_s << QStringList{u"-f"_s, u"-o"_s, u"c.TLD"_s, u"a.TLB"_s}
+            << u"celui d'un fichier d'exercice"_s;
         QTest::newRow("page is a symlink to the exercise")
             << u"symlink x.HTML a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.HTML"_s, u"a.TLB"_s} << u"lui-même"_s;
         QTest::newRow("page is a hard link to the exercise")
             << u"hardlink x.HTML a.TLB"_s << QStringList{u"-f"_s, u"-o"_s, u"x.HTML"_s, u"a.TLB"_s} << u"lui-même"_s;
-        QTest::newRow("page is a folder") << u"folder d"_s << QStringList{u"-o"_s, u"d"_s, u"a.TLB"_s} << u"est un dossier"_s;
-        QTest::newRow("page is a folder, forced") << u"folder d"_s << QStringList{u"-f"_s, u"-o"_s, u"d"_s, u"a.TLB"_s}
-                                                  << u"est un dossier"_s;
+        QTest::newRow("page is a folder")
+            << u"folder d"_s << QStringList{u"-o"_s, u"d"_s, u"a.TLB"_s} << u"est un dossier"_s;
+        QTest::newRow("page is a folder, forced")
+            << u"folder d"_s << QStringList{u"-f"_s, u"-o"_s, u"d"_s, u"a.TLB"_s} << u"est un dossier"_s;
         QTest::newRow("page is a named pipe, forced")
             << u"fifo p.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"p.HTML"_s, u"a.TLB"_s} << u"tube nommé"_s;
         QTest::newRow("page is a socket, forced")
-            << u"socket s.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"s.HTML"_s, u"a.TLB"_s} << u"prise de communication"_s;
+            << u"socket s.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"s.HTML"_s, u"a.TLB"_s}
+            << u"prise de communication"_s;
         QTest::newRow("page is a device, forced")
             << u"device n.HTML"_s << QStringList{u"-f"_s, u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
-        QTest::newRow("page is a link to a device") << u"symlink n.HTML /dev/null"_s
-                                                    << QStringList{u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
-        QTest::newRow("page is a dangling symlink") << u"symlink a.HTML nulle-part"_s
-                                                    << QStringList{u"a.TLB"_s} << u"existe déjà ; utilisez -f"_s;
+        QTest::newRow("page is a link to a device")
+            << u"symlink n.HTML /dev/null"_s << QStringList{u"-o"_s, u"n.HTML"_s, u"a.TLB"_s} << u"périphérique"_s;
+        QTest::newRow("page is a dangling symlink")
+            << u"symlink a.HTML nulle-part"_s << QStringList{u"a.TLB"_s} << u"existe déjà ; utilisez -f"_s;
         QTest::newRow("exercise is a named pipe") << u"fifo b.TLB"_s << QStringList{u"b.TLB"_s} << u"tube nommé"_s;
-        QTest::newRow("exercise is a device") << u"symlink z.TLB /dev/zero"_s << QStringList{u"z.TLB"_s}
-                                              << u"périphérique"_s;
-        QTest::newRow("exercise is a socket") << u"socket s.TLB"_s << QStringList{u"s.TLB"_s}
-                                              << u"prise de communication"_s;
-        QTest::newRow("exercise is a folder") << u"folder e.TLB"_s << QStringList{u"-o"_s, u"e.HTML"_s, u"e.TLB"_s}
-                                              << u"un seul fichier"_s;
+        QTest::newRow("exercise is a device")
+            << u"symlink z.TLB /dev/zero"_s << QStringList{u"z.TLB"_s} << u"périphérique"_s;
+        QTest::newRow("exercise is a socket")
+            << u"socket s.TLB"_s << QStringList{u"s.TLB"_s} << u"prise de communication"_s;
+        QTest::newRow("exercise is a folder")
+            << u"folder e.TLB"_s << QStringList{u"-o"_s, u"e.HTML"_s, u"e.TLB"_s} << u"un seul fichier"_s;
         QTest::newRow("exercise too large to hold") << u"sparse g.TLA 3221225472"_s << QStringList{u"g.TLA"_s}
                                                     << u"trop grand pour être ouvert (3 221 225 472 octets)"_s;
         QTest::newRow("two exercises, one page")
@@ -485,9 +494,9 @@ private slots:
         // QProcess would turn the byte into UTF-8: the shell makes the name.
         QProcess shell;
         shell.start(u"sh"_s, {u"-c"_s,
-                           u"name=\"$(printf '%s/\\377.TLB' \"$2\")\"; cp \"$1\" \"$name\"; \"$0\" \"$name\"; "
-                           "converted=$?; rm \"$name\"; exit $converted"_s,
-                           QStringLiteral(LEXIMA_CONVERTER), kFixture, dir});
+                              u"name=\"$(printf '%s/\\377.TLB' \"$2\")\"; cp \"$1\" \"$name\"; \"$0\" \"$name\"; "
+                              "converted=$?; rm \"$name\"; exit $converted"_s,
+                              QStringLiteral(LEXIMA_CONVERTER), kFixture, dir});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 1);
         QVERIFY(QString::fromLocal8Bit(shell.readAllStandardError()).contains(u"pas du texte UTF-8"_qs));
@@ -615,7 +624,9 @@ private slots:
         // temporary file is there to see for most of its time.
         const QString folder = failing_disk::openFolder(dir, u"lot"_s);
         for (int n = 0; n < 3000; ++n)
-            QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+            QVERIFY(QFile::copy(
+                kKindFixtures[n % 4],
+                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
         const QStringList exercises = everythingIn(folder);
         std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"1"_s, folder}));
         QVERIFY(converter->waitForStarted());
@@ -660,7 +671,8 @@ private slots:
         QCOMPARE(run.errors, QString());
         QStringList written;
         for (const QString &exercise : {u"cours/a.TLB"_s, u"cours/b.tla"_s, u"cours/sous/c.TLC"_s}) {
-            const QString page = QFileInfo(exercise).path() + u"/"_s + QFileInfo(exercise).completeBaseName() + u".HTML"_s;
+            const QString page =
+                QFileInfo(exercise).path() + u"/"_s + QFileInfo(exercise).completeBaseName() + u".HTML"_s;
             if (QFile::exists(at(page))) {
                 QCOMPARE(fileBytes(at(page)), expectedPage(at(exercise)));
                 written += page;
@@ -772,7 +784,8 @@ private slots:
         QVERIFY(QFile::link(u"."_s, at(u"lien"_s)));
         const Run run = convert({u"a.TLB"_s, u"lien/a.TLA"_s}, {}, dir);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(u"sa page %1/lien/a.HTML est déjà celle de %1/a.TLB"_s.arg(dir)), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(u"sa page %1/lien/a.HTML est déjà celle de %1/a.TLB"_s.arg(dir)),
+                 qPrintable(run.errors));
         QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(kFixture));
     }
 
@@ -780,8 +793,10 @@ private slots:
     {
         QTest::addColumn<QString>("trouble");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unreadable subfolder") << u"unreadable cours/ferme"_s << u"Le dossier %1/cours/ferme n'a pas pu être lu : l'accès est refusé."_s;
-        QTest::newRow("unreadable folder given") << u"unreadable cours"_s << u"Le dossier %1/cours n'a pas pu être lu : l'accès est refusé."_s;
+        QTest::newRow("unreadable subfolder")
+            << u"unreadable cours/ferme"_s << u"Le dossier %1/cours/ferme n'a pas pu être lu : l'accès est refusé."_s;
+        QTest::newRow("unreadable folder given")
+            << u"unreadable cours"_s << u"Le dossier %1/cours n'a pas pu être lu : l'accès est refusé."_s;
         QTest::newRow("name not UTF-8") << u"name"_s << u"ses octets ne sont pas du texte UTF-8"_s;
         QTest::newRow("folder name not UTF-8") << u"folder name"_s << u"Le nom du dossier"_s;
         QTest::newRow("path beyond PATH_MAX") << u"deep"_s << u"le nom est trop long"_s;
@@ -847,13 +862,15 @@ private slots:
         QStringList pages;
         for (int n = 0; n < 200; ++n) {
             const QString &fixture = kKindFixtures[n % 4];
-            QVERIFY(QFile::copy(fixture, QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix())));
+            QVERIFY(QFile::copy(fixture,
+                                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix())));
         }
         const Run run = convert({u"-j"_s, jobs, folder}, limits);
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
         for (int n = 0; n < 200; ++n)
-            QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("e%1.HTML").arg(n))), expectedPage(kKindFixtures[n % 4]));
+            QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("e%1.HTML").arg(n))),
+                     expectedPage(kKindFixtures[n % 4]));
         QCOMPARE(everythingIn(folder).size(), 400);
     }
 
@@ -874,7 +891,8 @@ private slots:
         QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
         const Run run = convert({u"-j"_s, u"1"_s, at(u"grand.TLD"_s), at(u"a.TLB"_s)}, u"ulimit -v 200000"_s);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(u"Le fichier %1 n'a pas pu être converti : la mémoire manque"_s.arg(at(u"grand.TLD"_s))),
+        QVERIFY2(run.errors.contains(
+                     u"Le fichier %1 n'a pas pu être converti : la mémoire manque"_s.arg(at(u"grand.TLD"_s))),
                  qPrintable(run.errors));
         QCOMPARE(fileBytes(at(u"a.HTML"_s)), expectedPage(kFixture));
         QVERIFY(!QFile::exists(at(u"grand.HTML"_s)));
@@ -884,7 +902,9 @@ private slots:
     {
         const QString folder = failing_disk::openFolder(dir, u"lot"_s);
         for (int n = 0; n < 3000; ++n)
-            QVERIFY(QFile::copy(kKindFixtures[n % 4], QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+            QVERIFY(QFile::copy(
+                kKindFixtures[n % 4],
+                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
         const QStringList exercises = everythingIn(folder);
         std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"2"_s, folder}));
         QVERIFY(converter->waitForStarted());
@@ -930,10 +950,12 @@ private slots:
     {
         QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
         QCOMPARE(convert({at(u"a.TLB"_s)}).exitCode, 0);
-        struct stat first{};
+        struct stat first
+        {};
         QCOMPARE(::stat(QFile::encodeName(at(u"a.HTML"_s)).constData(), &first), 0);
         QCOMPARE(convert({u"-f"_s, at(u"a.TLB"_s)}).exitCode, 0);
-        struct stat again{};
+        struct stat again
+        {};
         QCOMPARE(::stat(QFile::encodeName(at(u"a.HTML"_s)).constData(), &again), 0);
         QCOMPARE(again.st_ino, first.st_ino); // not renamed over
 

@@ -60,8 +60,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(2), qsizetype(3)}) {
-            QCOMPARE(ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, ExerciseFileReader::kNoText, piece),
-                     lines);
+            QCOMPARE(
+                ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, ExerciseFileReader::kNoText, piece),
+                lines);
             for (qsizetype textFrom : {1, 2}) {
                 QCOMPARE(ExerciseFileReader::linesOf(bytes, ExerciseFileReader::kAllLines, textFrom, piece),
                          withTextJoined(lines, textFrom));
@@ -230,7 +231,10 @@ private slots:
     {
         SKIP_ON_WINDOWS("ni tmpfs ni limite de taille des fichiers pour remplir un disque");
     }
-    void readsOnlyRegularFiles() { SKIP_ON_WINDOWS("ni tubes nommés ni périphériques"); }
+    void readsOnlyRegularFiles()
+    {
+        SKIP_ON_WINDOWS("ni tubes nommés ni périphériques");
+    }
 #endif
 
     void readingStopsAtTheLineLimit()

@@ -79,7 +79,8 @@ private slots:
 #ifndef Q_OS_WIN
         QTest::newRow("a dangling link, kept") << u"dangling"_s << Existing::Keep << FileError::AlreadyExists;
         QTest::newRow("a link to a folder") << u"link to folder"_s << Existing::Replace << FileError::Folder;
-        QTest::newRow("a link to a folder, as a name") << u"link to folder"_s << Existing::ReplaceName << FileError::None;
+        QTest::newRow("a link to a folder, as a name")
+            << u"link to folder"_s << Existing::ReplaceName << FileError::None;
         QTest::newRow("a link to a device") << u"link to device"_s << Existing::Replace << FileError::NotRegular;
         QTest::newRow("a link to the source") << u"link to source"_s << Existing::ReplaceName << FileError::SameFile;
 #endif
@@ -158,7 +159,8 @@ private slots:
         QVERIFY(writeBytes(target, "ancien"));
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
         QVERIFY(fileio::writeFileAtomically(target, "nouveau").ok());
-        struct stat st{};
+        struct stat st
+        {};
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
         QCOMPARE(fileBytes(target), QByteArray("nouveau"));
@@ -222,14 +224,16 @@ private slots:
 
         seenAtSync.clear();
 #ifndef Q_OS_WIN
-        struct stat before{};
+        struct stat before
+        {};
         QCOMPARE(::stat(QFile::encodeName(targets[0]).constData(), &before), 0);
 #endif
         publishAll(); // the same bytes again
         QCOMPARE(seenAtSync, QList<QStringList>{});
         QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 #ifndef Q_OS_WIN
-        struct stat after{};
+        struct stat after
+        {};
         QCOMPARE(::stat(QFile::encodeName(targets[0]).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino); // not renamed over
 #endif

@@ -35,17 +35,19 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("mention"); // {extension} the extension, {type} the MIME type
-        QTest::newRow("installer, install") << u"kinds/associations.nsh"_s << u"!insertmacro Associate {extension} \""_s;
-        QTest::newRow("installer, uninstall") << u"kinds/dissociations.nsh"_s << u"!insertmacro Dissociate {extension}\n"_s;
+        QTest::newRow("installer, install")
+            << u"kinds/associations.nsh"_s << u"!insertmacro Associate {extension} \""_s;
+        QTest::newRow("installer, uninstall")
+            << u"kinds/dissociations.nsh"_s << u"!insertmacro Dissociate {extension}\n"_s;
 #ifndef Q_OS_WIN // the desktop's files belong to the Debian package
-        QTest::newRow("MIME types") << u"resources/tavrona-lexima.xml"_s
-                                    << u"<mime-type type=\"{type}\">"_s;
+        QTest::newRow("MIME types") << u"resources/tavrona-lexima.xml"_s << u"<mime-type type=\"{type}\">"_s;
         QTest::newRow("MIME globs") << u"resources/tavrona-lexima.xml"_s << u"<glob pattern=\"*.{extension}\"/>"_s;
         QTest::newRow("desktop entry") << u"resources/example.lexima.TavronaLexima.desktop"_s << u"{type};"_s;
         QTest::newRow("metainfo") << u"resources/example.lexima.TavronaLexima.metainfo.xml"_s
                                   << u"<mediatype>{type}</mediatype>"_s;
         QTest::newRow("editor's manual page") << u"resources/man/tavrona-lexima.1"_s << u".TP\n.B .{extension}\n"_s;
-        QTest::newRow("converter's manual page") << u"resources/man/tavrona-lexima-convert.1"_s << u"\n.B .{extension}\n"_s;
+        QTest::newRow("converter's manual page")
+            << u"resources/man/tavrona-lexima-convert.1"_s << u"\n.B .{extension}\n"_s;
 #endif
     }
 
@@ -56,7 +58,8 @@ private slots:
         const QString text = QString::fromUtf8(test_files::fileBytes(QStringLiteral(LEXIMA_BUILD_DIR "/") + file));
         QVERIFY2(!text.isEmpty(), qPrintable(file));
         for (const kind_table::Row &row : kind_table::rows())
-            QVERIFY2(text.contains(QString(mention).replace(u"{extension}"_s, row.extension).replace(u"{type}"_s, row.mimeType)),
+            QVERIFY2(text.contains(
+                         QString(mention).replace(u"{extension}"_s, row.extension).replace(u"{type}"_s, row.mimeType)),
                      qPrintable(row.extension));
     }
 };

@@ -1,8 +1,8 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/fileio/FileIo.h"
-#include "core/exercises/multiple_choice/MultipleChoicePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
+#include "core/exercises/multiple_choice/MultipleChoicePage.h"
+#include "core/fileio/FileIo.h"
 #include "core/page/PageText.h"
 #include "core/text/Cp1252.h"
 
@@ -51,7 +51,8 @@ private slots:
         const MultipleChoiceExercise e = sample();
         const QStringList lines = multiple_choice_layout::write(e);
         QCOMPARE(lines.size(), 50);
-        QCOMPARE(lines.mid(0, 5), (QStringList{u"Capitale de la France ?"_qs, u"Paris"_s, u"Rome"_s, u"Paris"_s, u"Berne"_s}));
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{u"Capitale de la France ?"_qs, u"Paris"_s, u"Rome"_s, u"Paris"_s, u"Berne"_s}));
         QCOMPARE(lines[45], u"Dix"_s);
         QCOMPARE(multiple_choice_layout::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(lines))), e);
     }
@@ -75,8 +76,8 @@ private slots:
         MultipleChoiceExercise e;
         e.questions[0].question = u"a\r\nb"_s;
         e.questions[0].exactAnswer = u"r"_s;
-        const MultipleChoiceExercise back =
-            multiple_choice_layout::read(ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(multiple_choice_layout::write(e))));
+        const MultipleChoiceExercise back = multiple_choice_layout::read(
+            ExerciseFileReader::linesOf(ExerciseFileWriter::toBytes(multiple_choice_layout::write(e))));
         QCOMPARE(back.questions[0].question, u"a"_s);
         QCOMPARE(back.questions[0].exactAnswer, u"b"_s);
         QCOMPARE(back.questions[0].choices[0], u"r"_s);
@@ -88,7 +89,8 @@ private slots:
         const FileResult<QByteArray> exercise = fileio::readWholeFile(fixture + u".TLB"_s);
         const FileResult<QByteArray> expected = fileio::readWholeFile(fixture + u".HTML"_s);
         QVERIFY(exercise.ok() && expected.ok());
-        const PageText page = multiple_choice_page::build(multiple_choice_layout::read(ExerciseFileReader::linesOf(exercise.value())));
+        const PageText page =
+            multiple_choice_page::build(multiple_choice_layout::read(ExerciseFileReader::linesOf(exercise.value())));
         QCOMPARE(page::toBytes(page), expected.value());
     }
 
@@ -118,8 +120,9 @@ private slots:
         MultipleChoiceExercise e;
         e.questions[9].choices[1] = choice;
         // The value is escaped, the text shown beside the button is the teacher's HTML.
-        QVERIFY(pageText(e).contains(u"<br><input type=\"radio\" "_s + value + u" name=\"repetud10\"  "
-                                     "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"_s
+        QVERIFY(pageText(e).contains(u"<br><input type=\"radio\" "_s + value
+                                     + u" name=\"repetud10\"  "
+                                       "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"_s
                                      + choice + u"</font>"_s));
     }
 

@@ -21,12 +21,14 @@ private slots:
         const QByteArray bytes = page::toBytes(result.value());
         QVERIFY(bytes.startsWith("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"));
         QVERIFY(bytes.contains("<h1>Exercice : Le Puzzle</h1>"));
-        QVERIFY(bytes.contains("<div class=\"mots\" id=\"mots\">Ma\xc3\xaetre Corbeau, sur un arbre perch\xc3\xa9,\r\n"));
-        QVERIFY(bytes.contains("<fieldset class=\"element\"><legend>\xc3\x89l\xc3\xa9ment 1</legend>\n"
-                               "<div class=\"phrase\" id=\"phrase1\">O\xc3\xb9 le corbeau est-il perch\xc3\xa9 ?</div>\n"
-                               "<label for=\"reponse1\">R\xc3\xa9ponse 1</label>\n"
-                               "<div class=\"saisie\"><input type=\"text\" id=\"reponse1\" "
-                               "aria-describedby=\"phrase1 verdict1\""));
+        QVERIFY(
+            bytes.contains("<div class=\"mots\" id=\"mots\">Ma\xc3\xaetre Corbeau, sur un arbre perch\xc3\xa9,\r\n"));
+        QVERIFY(
+            bytes.contains("<fieldset class=\"element\"><legend>\xc3\x89l\xc3\xa9ment 1</legend>\n"
+                           "<div class=\"phrase\" id=\"phrase1\">O\xc3\xb9 le corbeau est-il perch\xc3\xa9 ?</div>\n"
+                           "<label for=\"reponse1\">R\xc3\xa9ponse 1</label>\n"
+                           "<div class=\"saisie\"><input type=\"text\" id=\"reponse1\" "
+                           "aria-describedby=\"phrase1 verdict1\""));
         QVERIFY(bytes.contains("<button type=\"button\" class=\"effacer\">Effacer</button>"));
         QCOMPARE(bytes.count("<fieldset class=\"element\">"), 10);
         QVERIFY(bytes.contains("\xc3\x89l\xc3\xa9ment 10</legend>"));

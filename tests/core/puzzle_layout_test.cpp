@@ -1,7 +1,7 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/fileio/FileIo.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/fileio/FileIo.h"
 
 #include <QTest>
 

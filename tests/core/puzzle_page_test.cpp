@@ -1,9 +1,9 @@
-#include "core/document/ExerciseFileReader.h"
-#include "core/fileio/FileIo.h"
 #include "core/conversion/PageConversion.h"
+#include "core/document/ExerciseFileReader.h"
+#include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/exercises/puzzle/PuzzleTemplates.h"
-#include "core/exercises/puzzle/PuzzleLayout.h"
+#include "core/fileio/FileIo.h"
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/Cp1252.h"
@@ -61,7 +61,8 @@ private slots:
         const QStringList lines = linesOf(puzzle_templates::tt01());
         QCOMPARE(lines.size(), 77);
         QCOMPARE(lines[0], page::kHeadLine);
-        QCOMPARE(lines.mid(1, 3), (QStringList{u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">"_s, u"<!--"_s, u" function ouvre(j) { "_s}));
+        QCOMPARE(lines.mid(1, 3),
+                 (QStringList{u"<SCRIPT LANGUAGE=\"JAVASCRIPT\">"_s, u"<!--"_s, u" function ouvre(j) { "_s}));
         QCOMPARE(lines[4], u"//   if (document.voca.solution1.value==\"\") { "
                            "document.voca.solution1.value=document.voca.fran1.value;}"_s);
         QCOMPARE(lines[13], u"//   if (document.voca.solution10.value==\"\") { "
@@ -100,7 +101,8 @@ private slots:
 
     void pageOfTheFixtureByteForByte()
     {
-        const FileResult<QByteArray> expected = fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.HTML"));
+        const FileResult<QByteArray> expected =
+            fileio::readWholeFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.HTML"));
         QVERIFY(expected.ok());
         QCOMPARE(page::toBytes(puzzle_page::build(fixture())), expected.value());
     }
@@ -123,13 +125,15 @@ private slots:
         e.sourceText = u"Un <i>texte</i> &amp;\r\nsur deux lignes"_s;
         const QString text = cp1252::decode(page::toBytes(puzzle_page::build(e)));
         QVERIFY(text.contains(
-            u"\r\n<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" style=\"background-color: #ffffD7\">"
+            u"\r\n<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" style=\"background-color: "
+            u"#ffffD7\">"
             "<font face=\"Times New Roman\" size=\"3\">Un <i>texte</i> &amp;\r\nsur deux lignes</font></span></td>"
             "</tr></TABLE><TABLE border>  <tr><th> Les (segments de) phrases </th><th> Réponse exacte - Traduction "
             "<i>modèle</i></th></tr>\r\n"_qs));
         QVERIFY(text.contains(u"==\"a\\\"b\")\r\n"_s));
         QVERIFY(text.contains(u"rep10=\"a\\\"b\";"_s));
-        QVERIFY(text.contains(u"</th></tr>\r\n"
+        QVERIFY(text.contains(
+            u"</th></tr>\r\n"
             "<TR><td><font color=\"black\">\r\n<br><input type=\"text\" name=\"b03Target01a\" id=\"b03Target01a\" "_s));
         QVERIFY(text.contains(
             u"<TR><td><font color=\"black\">\r\nLa <b>dixième</b> & dernière<br><input type=\"text\" "

@@ -19,9 +19,16 @@ namespace {
 MultipleChoiceExercise tenTrickyRows()
 {
     const QStringList texts = {
-        u"Capitale de la <b>France</b> ?"_s, u"Symboles ~ = # { } : et \\ seuls"_s, u"&eacute;t&eacute; &amp; &lt;"_s,
-        u"l'été, « l'œuvre » à 5 €"_s, u"::pas un titre::"_s, u"[html] en tête"_s, u"// pas un commentaire"_s,
-        u"{=faux ~piège}"_s, u"fin\\"_s, u"<a href=\"x?a=1&b=2\">lien</a>"_s,
+        u"Capitale de la <b>France</b> ?"_s,
+        u"Symboles ~ = # { } : et \\ seuls"_s,
+        u"&eacute;t&eacute; &amp; &lt;"_s,
+        u"l'été, « l'œuvre » à 5 €"_s,
+        u"::pas un titre::"_s,
+        u"[html] en tête"_s,
+        u"// pas un commentaire"_s,
+        u"{=faux ~piège}"_s,
+        u"fin\\"_s,
+        u"<a href=\"x?a=1&b=2\">lien</a>"_s,
     };
     MultipleChoiceExercise exercise;
     for (int n = 0; n < 10; ++n) {
@@ -54,7 +61,8 @@ private slots:
     void giftExportImportsBackToTheSameTenRows()
     {
         const MultipleChoiceExercise exercise = tenTrickyRows();
-        const MultipleChoiceGiftImport import = importMultipleChoiceGift(toGift(multipleChoiceBank(exercise, u"quiz"_s)));
+        const MultipleChoiceGiftImport import =
+            importMultipleChoiceGift(toGift(multipleChoiceBank(exercise, u"quiz"_s)));
         QCOMPARE(import.imported, 10);
         QCOMPARE(import.notSingleAnswer + import.tooManyChoices + import.beyondTen, 0);
         QVERIFY(!import.charactersDropped);
@@ -69,10 +77,10 @@ private slots:
         QTest::addColumn<bool>("skipped");
         QTest::newRow("answer among the choices") << MultipleChoiceQuestion{u"Q"_s, u"b"_s, {u"a"_s, u"b"_s, u"c"_s}}
                                                   << QStringList{u"~a"_s, u"=b"_s, u"~c"_s} << false;
-        QTest::newRow("equal choices offered once")
-            << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"a"_s, u"c"_s}} << QStringList{u"=a"_s, u"~c"_s} << false;
-        QTest::newRow("empty choice left out")
-            << MultipleChoiceQuestion{u"Q"_s, u"c"_s, {u"a"_s, u""_s, u"c"_s}} << QStringList{u"~a"_s, u"=c"_s} << false;
+        QTest::newRow("equal choices offered once") << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"a"_s, u"c"_s}}
+                                                    << QStringList{u"=a"_s, u"~c"_s} << false;
+        QTest::newRow("empty choice left out") << MultipleChoiceQuestion{u"Q"_s, u"c"_s, {u"a"_s, u""_s, u"c"_s}}
+                                               << QStringList{u"~a"_s, u"=c"_s} << false;
         QTest::newRow("answer none of the choices")
             << MultipleChoiceQuestion{u"Q"_s, u"x"_s, {u"a"_s, u"b"_s, u"c"_s}} << QStringList{} << true;
         QTest::newRow("case counts") << MultipleChoiceQuestion{u"Q"_s, u"Paris"_s, {u"paris"_s, u"Rome"_s, u""_s}}
@@ -104,25 +112,26 @@ private slots:
         QTest::newRow("two choices, title, comment, category")
             << "// un commentaire\n$CATEGORY: $course$/top/x\n\n::T::Q ?{\n=oui#bien\n~non#dommage\n}\n"_ba
             << QList<int>{1, 0, 0, 0} << MultipleChoiceQuestion{u"Q ?"_s, u"oui"_s, {u"oui"_s, u"non"_s, u""_s}};
-        QTest::newRow("right answer by its weight")
-            << "Q{~%100%a ~b ~%-50%c}"_ba << QList<int>{1, 0, 0, 0}
-            << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
+        QTest::newRow("right answer by its weight") << "Q{~%100%a ~b ~%-50%c}"_ba << QList<int>{1, 0, 0, 0}
+                                                    << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
         QTest::newRow("missing word") << "Le {=chat ~chien} dort."_ba << QList<int>{1, 0, 0, 0}
-                                      << MultipleChoiceQuestion{u"Le _____ dort."_s, u"chat"_s, {u"chat"_s, u"chien"_s, u""_s}};
+                                      << MultipleChoiceQuestion{
+                                             u"Le _____ dort."_s, u"chat"_s, {u"chat"_s, u"chien"_s, u""_s}};
         QTest::newRow("plain text escaped, markup kept")
             << "[plain]a<b{=1 ~2}\n\n[html]<b>c</b>{=<i>3</i> ~4}"_ba << QList<int>{2, 0, 0, 0}
             << MultipleChoiceQuestion{u"a&lt;b"_s, u"1"_s, {u"1"_s, u"2"_s, u""_s}};
         QTest::newRow("multiple answers, partial weights")
             << "Q{~%50%a ~%50%b ~c}\n\nQ{=a =b ~c}"_ba << QList<int>{0, 2, 0, 0} << none;
-        QTest::newRow("other kinds") << "Vrai ?{T}\n\nCourt{=mot}\n\nN{#3}\n\nEssai{}\n\nA{=a->1 =b->2}\n\nTexte seul"_ba
-                                     << QList<int>{0, 6, 0, 0} << none;
+        QTest::newRow("other kinds")
+            << "Vrai ?{T}\n\nCourt{=mot}\n\nN{#3}\n\nEssai{}\n\nA{=a->1 =b->2}\n\nTexte seul"_ba
+            << QList<int>{0, 6, 0, 0} << none;
         QTest::newRow("four choices") << "Q{=a ~b ~c ~d}\n\nR{=a ~b}"_ba << QList<int>{1, 0, 1, 0}
                                       << MultipleChoiceQuestion{u"R"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
         QByteArray eleven;
         for (int n = 1; n <= 11; ++n)
             eleven += "Q" + QByteArray::number(n) + "{=a ~b}\r\n\r\n";
-        QTest::newRow("eleven questions") << eleven << QList<int>{10, 0, 0, 1}
-                                          << MultipleChoiceQuestion{u"Q1"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
+        QTest::newRow("eleven questions")
+            << eleven << QList<int>{10, 0, 0, 1} << MultipleChoiceQuestion{u"Q1"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
         QTest::newRow("byte order mark, line break escape")
             << "\xEF\xBB\xBFQ\\nsuite{=a ~b}"_ba << QList<int>{1, 0, 0, 0}
             << MultipleChoiceQuestion{u"Q suite"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
@@ -134,7 +143,8 @@ private slots:
         QFETCH(QList<int>, counts);
         QFETCH(MultipleChoiceQuestion, first);
         const MultipleChoiceGiftImport import = importMultipleChoiceGift(gift);
-        QCOMPARE((QList<int>{import.imported, import.notSingleAnswer, import.tooManyChoices, import.beyondTen}), counts);
+        QCOMPARE((QList<int>{import.imported, import.notSingleAnswer, import.tooManyChoices, import.beyondTen}),
+                 counts);
         QCOMPARE(import.exercise.questions[0], first);
         for (int n = import.imported; n < 10; ++n)
             QCOMPARE(import.exercise.questions[n], MultipleChoiceQuestion{});

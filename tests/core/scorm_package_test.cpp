@@ -95,8 +95,8 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("manifest");
         for (const auto &kind : kFixtures)
-            QTest::newRow(kind[0]) << QString::fromLatin1(kind[1])
-                                   << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(QLatin1StringView(kind[0]));
+            QTest::newRow(kind[0]) << QString::fromLatin1(
+                kind[1]) << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(QLatin1StringView(kind[0]));
     }
     void eachKind()
     {
@@ -119,7 +119,8 @@ private slots:
     void manifestListsThePackage()
     {
         QTemporaryDir dir;
-        const QList<zip_entries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
+        const QList<zip_entries::Entry> entries =
+            packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
         QXmlStreamReader xml(entry(entries, u"imsmanifest.xml"_s));
         QStringList listed;
         QString launched;

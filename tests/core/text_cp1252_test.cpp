@@ -81,7 +81,7 @@ private slots:
         QFETCH(int, position);
         const QList<std::pair<char16_t, char>> cases = {
             {0x2019, char(0x92)}, {0x81, char(0x81)}, {0xE9, char(0xE9)}, {0x0100, '?'},
-            {0x2122, char(0x99)}, {0x2123, '?'}, {0xFFFF, '?'},
+            {0x2122, char(0x99)}, {0x2123, '?'},      {0xFFFF, '?'},
         };
         for (const auto &[codePoint, byte] : cases) {
             QString text(1000, QLatin1Char('a'));

@@ -1,8 +1,8 @@
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "core/fileio/FileIo.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordOrder.h"
+#include "core/fileio/FileIo.h"
 
 #include <QTest>
 
@@ -89,15 +89,13 @@ private slots:
         QTest::addColumn<QStringList>("wordOrder");
         QTest::newRow("accents do not count first")
             << QStringList{u"etz"_s, u"éte"_qs, u"ets"_s} << QStringList{u"éte"_qs, u"ets"_s, u"etz"_s};
-        QTest::newRow("case does not count first")
-            << QStringList{u"Banane"_s, u"abricot"_s, u"Citron"_s, u"amande"_s}
-            << QStringList{u"abricot"_s, u"amande"_s, u"Banane"_s, u"Citron"_s};
+        QTest::newRow("case does not count first") << QStringList{u"Banane"_s, u"abricot"_s, u"Citron"_s, u"amande"_s}
+                                                   << QStringList{u"abricot"_s, u"amande"_s, u"Banane"_s, u"Citron"_s};
         QTest::newRow("accents settle ties, then case")
             << QStringList{u"Été"_qs, u"été"_qs, u"ete"_s, u"Ete"_s, u"côté"_qs, u"cote"_s, u"côte"_qs, u"coté"_qs}
             << QStringList{u"cote"_s, u"coté"_qs, u"côte"_qs, u"côté"_qs, u"ete"_s, u"Ete"_s, u"été"_qs, u"Été"_qs};
-        QTest::newRow("ligature and cedilla")
-            << QStringList{u"œuvre"_qs, u"ocre"_s, u"ca"_s, u"ça"_qs, u"cb"_s}
-            << QStringList{u"ca"_s, u"ça"_qs, u"cb"_s, u"ocre"_s, u"œuvre"_qs};
+        QTest::newRow("ligature and cedilla") << QStringList{u"œuvre"_qs, u"ocre"_s, u"ca"_s, u"ça"_qs, u"cb"_s}
+                                              << QStringList{u"ca"_s, u"ça"_qs, u"cb"_s, u"ocre"_s, u"œuvre"_qs};
         QTest::newRow("equal words and empty words kept")
             << QStringList{u"pan"_s, u""_s, u"pan"_s, u"agua"_s} << QStringList{u""_s, u"agua"_s, u"pan"_s, u"pan"_s};
         // The collator ignores control characters, yet puts the empty word first.

@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("letters of the alphabet, either case") << u"MAison"_s << QStringList();
         QTest::newRow("an accented letter once, as its capital") << u"éÉÇç"_s << QStringList{u"Ç"_s, u"É"_s};
         QTest::newRow("no one-letter capital") << u"ß"_s << QStringList{u"ß"_s};
-        QTest::newRow("punctuation and digits, in code point order") << u"<7'\""_s
-                                                                       << QStringList{u"\""_s, u"'"_s, u"7"_s, u"<"_s};
+        QTest::newRow("punctuation and digits, in code point order")
+            << u"<7'\""_s << QStringList{u"\""_s, u"'"_s, u"7"_s, u"<"_s};
         QTest::newRow("blanks and control characters have none") << u" \t\u00a0\u0001"_s << QStringList();
     }
 
@@ -68,7 +68,8 @@ private slots:
         QVERIFY(bytes.contains("'L','\\'','\xc3\x89','T','\xc3\x89'"));
 
         const QString text = QString::fromUtf8(bytes);
-        const QRegularExpression square(u"<td><input type=\"text\" maxlength=\"1\" tabindex=\"-1\" aria-label=\"([A-J]\\d+)\""_s);
+        const QRegularExpression square(
+            u"<td><input type=\"text\" maxlength=\"1\" tabindex=\"-1\" aria-label=\"([A-J]\\d+)\""_s);
         QStringList names;
         for (const QRegularExpressionMatch &m : square.globalMatch(text))
             names += m.captured(1);

@@ -48,7 +48,8 @@ private slots:
         QTest::addColumn<QString>("horizontal");
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<int>("lineCount");
-        QTest::newRow("three lines") << u"A1 : On y habite.\r\nE1 : L'été.\r\nG1 : Du pain."_s << u"1 : La mer."_s << 105;
+        QTest::newRow("three lines") << u"A1 : On y habite.\r\nE1 : L'été.\r\nG1 : Du pain."_s << u"1 : La mer."_s
+                                     << 105;
         QTest::newRow("final line break") << u"A1 : Maison.\r\n"_s << u"6 : Le nez.\r\n\r\n"_s << 106;
         QTest::newRow("empty clues") << u""_s << u""_s << 103;
         QTest::newRow("only line breaks") << u"\r\n"_s << u"\r\n\r\n"_s << 106;
@@ -87,8 +88,10 @@ private slots:
         QTest::newRow("long cell line cut") << cellLines({u"Maison"_s, u""_s, u"été"_qs}) << u"Mé"_qs << u""_s << u""_s;
         QTest::newRow("separator among cells is a cell")
             << cellLines({sep}) + QStringList{u"h"_s} << u"a"_s << u"h"_s << u""_s;
-        QTest::newRow("no separator") << cellLines({}) + QStringList{u"x"_s, u""_s, u"y"_s} << u""_s << u"x\r\n\r\ny"_s << u""_s;
-        QTest::newRow("separator ends the file") << cellLines({}) + QStringList{u"x"_s, sep} << u""_s << u"x"_s << u""_s;
+        QTest::newRow("no separator") << cellLines({}) + QStringList{u"x"_s, u""_s, u"y"_s} << u""_s << u"x\r\n\r\ny"_s
+                                      << u""_s;
+        QTest::newRow("separator ends the file")
+            << cellLines({}) + QStringList{u"x"_s, sep} << u""_s << u"x"_s << u""_s;
         QTest::newRow("clue line equal to the separator")
             << cellLines({}) + QStringList{u"h1"_s, sep, u"h2"_s, sep, u"v"_s} << u""_s << u"h1"_s
             << u"h2\r\n"_s + sep + u"\r\nv"_s;
@@ -98,8 +101,8 @@ private slots:
         QTest::newRow("upper case is a clue line")
             << cellLines({}) + QStringList{sep.toUpper(), sep, u"v"_s} << u""_s << sep.toUpper() << u"v"_s;
         QTest::newRow("spaces around are a clue line")
-            << cellLines({}) + QStringList{u" "_s + sep, sep + u" "_s, sep, u""_s} << u""_s << u" "_s + sep + u"\r\n"_s + sep + u" "_s
-            << u""_s;
+            << cellLines({}) + QStringList{u" "_s + sep, sep + u" "_s, sep, u""_s} << u""_s
+            << u" "_s + sep + u"\r\n"_s + sep + u" "_s << u""_s;
     }
     void linesArePlaced()
     {
@@ -121,7 +124,8 @@ private slots:
 
     void cellsKeepTheirPlaces()
     {
-        const WordPathExercise e = word_path_layout::read(cellLines({u"M"_s, u"A"_s}) + QStringList{u""_s, word_path_layout::kSeparator, u""_s});
+        const WordPathExercise e = word_path_layout::read(cellLines({u"M"_s, u"A"_s})
+                                                          + QStringList{u""_s, word_path_layout::kSeparator, u""_s});
         QCOMPARE(e.cell(0), u"M"_s);
         QCOMPARE(e.cell(1), u"A"_s);
         QCOMPARE(e.cell(2), QString());

@@ -1,8 +1,8 @@
 #include "core/conversion/PageConversion.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/exercises/word_path/WordPathPage.h"
-#include "core/text/Cp1252.h"
 #include "core/page/PageFrame.h"
+#include "core/text/Cp1252.h"
 
 #include <QFile>
 #include <QTest>

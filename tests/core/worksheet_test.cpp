@@ -19,14 +19,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("rich");
         QTest::newRow("plain") << u"La maison"_s << u"La maison"_s;
-        QTest::newRow("bold and italic, any case") << u"<B>gras</B> et <em>penché</EM>"_s
-                                                   << u"<b>gras</b> et <i>penché</i>"_s;
+        QTest::newRow("bold and italic, any case")
+            << u"<B>gras</B> et <em>penché</EM>"_s << u"<b>gras</b> et <i>penché</i>"_s;
         QTest::newRow("attributes dropped") << u"<b style=\"color:red\" onclick=\"x()\">a</b>"_s << u"<b>a</b>"_s;
         QTest::newRow("other tags go, their text stays")
             << u"<font color=blue>bleu</font> <a href=\"x\">lien</a>"_s << u"bleu lien"_s;
         QTest::newRow("line breaks") << u"un<br>deux<p>trois</p>"_s << u"un<br>deux<br>trois"_s;
-        QTest::newRow("entities kept for the drawing") << u"&eacute;t&#233; &amp; &nbsp;"_s
-                                                       << u"&eacute;t&#233; &amp; &nbsp;"_s;
+        QTest::newRow("entities kept for the drawing")
+            << u"&eacute;t&#233; &amp; &nbsp;"_s << u"&eacute;t&#233; &amp; &nbsp;"_s;
         QTest::newRow("a lone < or & is a character") << u"a < b && c >"_s << u"a &lt; b &amp;&amp; c &gt;"_s;
         QTest::newRow("open tags closed at the end") << u"<b><i>encore"_s << u"<b><i>encore</i></b>"_s;
         QTest::newRow("an outer close closes the inner") << u"<b><i>x</b>y</i>"_s << u"<b><i>x</i></b>y"_s;

@@ -1,16 +1,16 @@
-#include "gui/shell/AboutWindow.h"
 #include "gui/app/ChooserWindow.h"
-#include "gui/shell/Picture.h"
-#include "gui/platform/SystemInfo.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
+#include "gui/platform/SystemInfo.h"
+#include "gui/shell/AboutWindow.h"
+#include "gui/shell/Picture.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QPainter>
-#include <QAccessible>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -58,10 +58,7 @@ class AppChooserTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(pictures);
-    }
+    void initTestCase() { Q_INIT_RESOURCE(pictures); }
     void init()
     {
         chooser = new ChooserWindow;
@@ -117,10 +114,11 @@ private slots:
 
     void picturesAreNamedForScreenReaders()
     {
-        for (const auto &[name, spoken] : {std::pair{"Image1", u"Mercavia, le marché des mots"_qs},
-                                           std::pair{"Image2", u"Choix multiple"_qs},
-                                           std::pair{"Image3", u"Mots sur sentier"_qs}, std::pair{"Image4", u"Le Puzzle"_qs}})
-            QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(chooser, name))->text(QAccessible::Name), spoken);
+        for (const auto &[name, spoken] :
+             {std::pair{"Image1", u"Mercavia, le marché des mots"_qs}, std::pair{"Image2", u"Choix multiple"_qs},
+              std::pair{"Image3", u"Mots sur sentier"_qs}, std::pair{"Image4", u"Le Puzzle"_qs}})
+            QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(chooser, name))->text(QAccessible::Name),
+                     spoken);
     }
 
     void opensTheMultipleChoiceEditor_data()
@@ -155,7 +153,8 @@ private slots:
         QPointer<MultipleChoiceEditor> editor = openMultipleChoice();
         QVERIFY(editor);
         MultipleChoiceExercise typed;
-        typed.questions[2] = {QStringLiteral("Capitale ?"), QStringLiteral("Paris"),
+        typed.questions[2] = {QStringLiteral("Capitale ?"),
+                              QStringLiteral("Paris"),
                               {QStringLiteral("Lyon"), QStringLiteral("Paris"), QStringLiteral("Nice")}};
         editor->setExercise(typed);
 

@@ -1,12 +1,12 @@
 // The program started with exercise files named on its command line, as a
 // file manager starts it: each file in the editor of its kind, read as
 // "Editer un exercice" reads it, and the chooser once they are closed.
-#include "gui/shell/AboutWindow.h"
+#include "core/conversion/PageConversion.h"
 #include "gui/app/Application.h"
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
-#include "core/conversion/PageConversion.h"
+#include "gui/shell/AboutWindow.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -72,8 +72,10 @@ private slots:
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("editorName");
-        QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s << u"capitales.TLB"_s << u"frmchoixmultiple"_s;
-        QTest::newRow("word market, lower case") << u"word_market/espanol.TLA"_s << u"espanol.tla"_s << u"frmmercavia"_s;
+        QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s << u"capitales.TLB"_s
+                                         << u"frmchoixmultiple"_s;
+        QTest::newRow("word market, lower case")
+            << u"word_market/espanol.TLA"_s << u"espanol.tla"_s << u"frmmercavia"_s;
         QTest::newRow("word path, mixed case") << u"word_path/maison.TLC"_s << u"maison.Tlc"_s << u"frmsentier"_s;
         QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s << u"corbeau.TLD"_s << u"frmpuzzle"_s;
     }
@@ -124,8 +126,8 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message"); // empty: the converter's own
         QTest::newRow("unknown kind") << u"notes.txt"_s << u""_s;
-        QTest::newRow("missing file")
-            << u"absent.TLB"_s << u"Le fichier %1 n'a pas pu être lu : le fichier ou le dossier n'existe pas."_s;
+        QTest::newRow("missing file") << u"absent.TLB"_s
+                                      << u"Le fichier %1 n'a pas pu être lu : le fichier ou le dossier n'existe pas."_s;
     }
     void aFileThatCannotBeOpenedLeavesTheChooser()
     {
@@ -133,8 +135,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = dir.filePath(fileName);
         start({path});
-        QCOMPARE(dialogs->warnings(),
-                 QStringList{message.isEmpty() ? conversion::unknownKindMessage(path) : message.arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(dialogs->warnings(), QStringList{message.isEmpty() ? conversion::unknownKindMessage(path)
+                                                                    : message.arg(QDir::toNativeSeparators(path))});
         QVERIFY(chooser() && chooser()->isVisible());
         QVERIFY(windowsNamed(QStringLiteral("frmchoixmultiple")).isEmpty());
     }
@@ -152,10 +154,11 @@ private slots:
         QVERIFY(QFile::copy(fixture("word_market/espanol.TLA"), market));
 
         start({first, second, market});
-        QCOMPARE(dialogs->warnings(),
-                 QStringList{u"Le fichier %1 n'a pas été ouvert : l'éditeur « Choix multiple » a déjà ouvert %2, "
-                             u"et il n'ouvre qu'un exercice à la fois. Ouvrez-le ensuite par « Editer un exercice »."_qs
-                                 .arg(QDir::toNativeSeparators(second), QDir::toNativeSeparators(first))});
+        QCOMPARE(
+            dialogs->warnings(),
+            QStringList{u"Le fichier %1 n'a pas été ouvert : l'éditeur « Choix multiple » a déjà ouvert %2, "
+                        u"et il n'ouvre qu'un exercice à la fois. Ouvrez-le ensuite par « Editer un exercice »."_qs.arg(
+                            QDir::toNativeSeparators(second), QDir::toNativeSeparators(first))});
         auto *multipleChoice = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmchoixmultiple")));
         auto *wordMarket = qobject_cast<EditorWindow *>(onlyWindow(QStringLiteral("frmmercavia")));
         QVERIFY(multipleChoice && wordMarket);

@@ -186,7 +186,8 @@ private slots:
         // A pipe without writer would hold the open forever, a device would
         // be read until memory runs out.
         QTest::newRow("named pipe") << u"fifo"_s << u"ce n'est pas un fichier ordinaire mais un tube nommé"_qs;
-        QTest::newRow("device behind a link") << u"device"_s << u"ce n'est pas un fichier ordinaire mais un périphérique"_qs;
+        QTest::newRow("device behind a link")
+            << u"device"_s << u"ce n'est pas un fichier ordinaire mais un périphérique"_qs;
     }
     void openingAFileThatCannotBeReadChangesNothing()
     {

@@ -3,15 +3,15 @@
 // accepted and its lines are placed by position; every byte becomes its
 // Windows-1252 character and a save writes it back unchanged. The window
 // opens them without a crash and paints again afterwards.
-#include "gui/app/EditorKinds.h"
-#include "gui/editor/EditorWindow.h"
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
-#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_path/WordPathExercise.h"
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -135,10 +135,7 @@ class ForeignFilesTest : public DialogsTest
 
 private slots:
     void init() { startDialogs(); }
-    void cleanup()
-    {
-        checkDialogs();
-    }
+    void cleanup() { checkDialogs(); }
 
     void opensAndSavesBackByPosition_data()
     {
@@ -222,7 +219,8 @@ private slots:
         QCOMPARE(mc->exercise().questions[9].choices[2], QString(lineSize - 2, QLatin1Char('a' + 49 % 26)));
         QFile original(path);
         QVERIFY(original.open(QIODevice::ReadOnly));
-        QCOMPARE(savedBytes(editor.get(), u"questions.TLB"_s), original.read(multiple_choice_layout::kLineCount * lineSize));
+        QCOMPARE(savedBytes(editor.get(), u"questions.TLB"_s),
+                 original.read(multiple_choice_layout::kLineCount * lineSize));
     }
 };
 

@@ -32,8 +32,8 @@ std::unique_ptr<EditorWindow> newEditor(const QString &extension)
 
 QString fixtureOf(const QString &extension)
 {
-    for (const char *name : {"multiple_choice/capitales.TLB", "word_market/espanol.TLA", "word_path/maison.TLC",
-                             "puzzle/corbeau.TLD"}) {
+    for (const char *name :
+         {"multiple_choice/capitales.TLB", "word_market/espanol.TLA", "word_path/maison.TLC", "puzzle/corbeau.TLD"}) {
         if (QString::fromLatin1(name).endsWith(extension))
             return QString::fromLatin1(name);
     }
@@ -50,14 +50,12 @@ void addKinds()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("tabCycle"); // from the first focus, Tab after Tab
     QTest::newRow("multiple choice") << u"TLB"_s << QStringList{u"grille01"_s, u"Command4"_s, u"Command5"_s};
-    QTest::newRow("word market") << u"TLA"_s
-                                 << QStringList{u"grille01"_s, u"Text1"_s, u"Command1"_s, u"Command2"_s,
-                                                u"List1"_s, u"Command4"_s, u"Command5"_s};
+    QTest::newRow("word market") << u"TLA"_s << QStringList{u"grille01"_s, u"Text1"_s,    u"Command1"_s, u"Command2"_s,
+                                                            u"List1"_s,    u"Command4"_s, u"Command5"_s};
     QTest::newRow("word path") << u"TLC"_s
                                << QStringList{u"Text1_0"_s, u"horizontal"_s, u"vertical"_s, u"Command4"_s,
                                               u"Command5"_s};
-    QTest::newRow("puzzle") << u"TLD"_s
-                            << QStringList{u"txtFichier"_s, u"grille01"_s, u"Command4"_s, u"Command5"_s};
+    QTest::newRow("puzzle") << u"TLD"_s << QStringList{u"txtFichier"_s, u"grille01"_s, u"Command4"_s, u"Command5"_s};
 }
 
 } // namespace
@@ -186,14 +184,15 @@ private slots:
         QTest::addColumn<QString>("written");
         for (const QString extension : {u"TLB"_s, u"TLA"_s, u"TLC"_s, u"TLD"_s}) {
             const QByteArray kind = extension.toLatin1();
-            QTest::addRow("%s exercise", kind.constData()) << extension << u"Command4"_s << u"capitales"_s
-                                              << u"capitales."_s + extension;
-            QTest::addRow("%s page", kind.constData()) << extension << u"Command5"_s << u"sentier-page"_s << u"sentier-page.HTML"_s;
-            QTest::addRow("%s package", kind.constData()) << extension << u"mnuScorm"_s << u"prince-moodle"_s
-                                             << u"prince-moodle.zip"_s;
+            QTest::addRow("%s exercise", kind.constData())
+                << extension << u"Command4"_s << u"capitales"_s << u"capitales."_s + extension;
+            QTest::addRow("%s page", kind.constData())
+                << extension << u"Command5"_s << u"sentier-page"_s << u"sentier-page.HTML"_s;
+            QTest::addRow("%s package", kind.constData())
+                << extension << u"mnuScorm"_s << u"prince-moodle"_s << u"prince-moodle.zip"_s;
         }
-        QTest::newRow("another extension is kept") << u"TLB"_s << u"Command4"_s << u"capitales.txt"_s
-                                                   << u"capitales.txt"_s;
+        QTest::newRow("another extension is kept")
+            << u"TLB"_s << u"Command4"_s << u"capitales.txt"_s << u"capitales.txt"_s;
         QTest::newRow("a lower-case one too") << u"TLA"_s << u"Command5"_s << u"marche.html"_s << u"marche.html"_s;
         QTest::newRow("a dot is an extension") << u"TLD"_s << u"mnuScorm"_s << u"cours.v2"_s << u"cours.v2"_s;
     }

@@ -52,7 +52,8 @@ class EditorPreviewTest : public DialogsTest
 
     static QStringList previewFoldersAtTheRoot()
     {
-        return QDir(QDir::rootPath()).entryList({QStringLiteral("tavrona-lexima-apercu-*")}, QDir::AllEntries | QDir::Hidden);
+        return QDir(QDir::rootPath())
+            .entryList({QStringLiteral("tavrona-lexima-apercu-*")}, QDir::AllEntries | QDir::Hidden);
     }
 
     void setBrowserStarts(bool starts)
@@ -83,10 +84,7 @@ private slots:
         QFile::remove(exitStatusFile());
         setBrowserStarts(true);
     }
-    void cleanup()
-    {
-        checkDialogs();
-    }
+    void cleanup() { checkDialogs(); }
 
     void opensTheConvertedPageInTheBrowser_data() { addFixtureOfEachKind(); }
     void opensTheConvertedPageInTheBrowser()
@@ -203,9 +201,10 @@ private slots:
         QProcess program;
         startPreviewProgram(program, folder);
         QVERIFY(program.waitForFinished());
-        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
-                 u"L'aperçu n'est pas possible : le dossier des fichiers temporaires %1 n'est pas utilisable (%2)."_qs
-                     .arg(QDir::toNativeSeparators(folder), reason));
+        QCOMPARE(
+            QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+            u"L'aperçu n'est pas possible : le dossier des fichiers temporaires %1 n'est pas utilisable (%2)."_qs.arg(
+                QDir::toNativeSeparators(folder), reason));
         QCOMPARE(program.exitCode(), 1);
         QVERIFY(!QFile::exists(openedList()));
         QCOMPARE(previewFoldersAtTheRoot(), atTheRoot);

@@ -24,8 +24,8 @@ MultipleChoiceExercise tenRows()
     MultipleChoiceExercise exercise;
     for (int n = 0; n < 10; ++n) {
         const QString k = QString::number(n + 1);
-        exercise.questions[n] = {u"<b>Q</b>%1 {x} : ~y ?"_s.arg(k), u"=bon"_s + k,
-                                 {u"#faux"_s + k, u"=bon"_s + k, u"&amp;autre"_s + k}};
+        exercise.questions[n] = {
+            u"<b>Q</b>%1 {x} : ~y ?"_s.arg(k), u"=bon"_s + k, {u"#faux"_s + k, u"=bon"_s + k, u"&amp;autre"_s + k}};
     }
     return exercise;
 }
@@ -47,8 +47,8 @@ private slots:
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("suffix");
-        for (const QString &fixture : {u"multiple_choice/capitales.TLB"_s, u"word_market/espanol.TLA"_s,
-                                       u"puzzle/corbeau.TLD"_s}) {
+        for (const QString &fixture :
+             {u"multiple_choice/capitales.TLB"_s, u"word_market/espanol.TLA"_s, u"puzzle/corbeau.TLD"_s}) {
             QTest::addRow("%s GIFT", qPrintable(fixture)) << fixture << u"--gift"_s << u".gift.txt"_s;
             QTest::addRow("%s Moodle XML", qPrintable(fixture)) << fixture << u"--moodle-xml"_s << u".moodle.xml"_s;
         }
@@ -152,12 +152,14 @@ private slots:
                              "trois choix."_s});
         const MultipleChoiceExercise imported = editor.exercise();
         QCOMPARE(imported.questions[0], (MultipleChoiceQuestion{u"Quelle est la capitale de la <b>France</b> ?"_s,
-                                                                u"Paris"_s, {u"Paris"_s, u"Lyon"_s, u"Marseille"_s}}));
-        QCOMPARE(imported.questions[1],
-                 (MultipleChoiceQuestion{u"Le plus long fleuve de France est _____ ."_s, u"la Loire"_s,
-                                         {u"la Seine"_s, u"la Loire"_s, u"le Rhône"_s}}));
-        QCOMPARE(imported.questions[2], (MultipleChoiceQuestion{u"Que vaut a = b {x} : 1 ?"_s, u"un ~ deux"_s,
-                                                                {u"un ~ deux"_s, u"trois # quatre"_s, u""_s}}));
+                                                                u"Paris"_s,
+                                                                {u"Paris"_s, u"Lyon"_s, u"Marseille"_s}}));
+        QCOMPARE(imported.questions[1], (MultipleChoiceQuestion{u"Le plus long fleuve de France est _____ ."_s,
+                                                                u"la Loire"_s,
+                                                                {u"la Seine"_s, u"la Loire"_s, u"le Rhône"_s}}));
+        QCOMPARE(imported.questions[2],
+                 (MultipleChoiceQuestion{
+                     u"Que vaut a = b {x} : 1 ?"_s, u"un ~ deux"_s, {u"un ~ deux"_s, u"trois # quatre"_s, u""_s}}));
         QCOMPARE(imported.questions[3], MultipleChoiceQuestion{});
 
         const QString nothing = teacherDir.filePath(u"rien.gift.txt"_s);

@@ -23,10 +23,7 @@ class EditorScormTest : public DialogsTest
 
 private slots:
     void init() { startDialogs(); }
-    void cleanup()
-    {
-        checkDialogs();
-    }
+    void cleanup() { checkDialogs(); }
 
     void writesTheConvertersPackage_data() { addFixtureOfEachKind(); }
     void writesTheConvertersPackage()
@@ -45,7 +42,8 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList{u"L'exportation est terminée."_qs});
 
         const QString fromConverter = teacherDir.filePath(u"convertisseur.zip"_s);
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"--scorm"_s, u"-f"_s, u"-o"_s, fromConverter, exercise}),
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER),
+                                   {u"--scorm"_s, u"-f"_s, u"-o"_s, fromConverter, exercise}),
                  0);
         const QList<zip_entries::Entry> entries = zip_entries::read(fromEditor);
         QCOMPARE(entries.size(), 3);

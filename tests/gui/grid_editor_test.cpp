@@ -8,7 +8,6 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
-#include <QTemporaryDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -16,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
@@ -118,37 +118,32 @@ class GridEditorTest : public DialogsTest
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("boxNames");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("multiple choice")
-            << int(Kind::MultipleChoice)
-            << QStringList{u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs, u"Choix 1"_s, u"Choix 2"_s, u"Choix 3"_s}
-            << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s}
-            << QStringList{u"Question:"_s, u"Réponse:"_qs, u"Choix 1:"_s, u"Choix 2:"_s, u"Choix 3:"_s};
-        QTest::newRow("word market")
-            << int(Kind::WordMarket)
-            << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs, u"Fin de phrase"_s,
-                           u"Réponse exacte"_qs}
-            << QStringList{u"text2"_s, u"Text3"_s, u"text4"_s, u"Text5"_s}
-            << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, u"Fin de phrase:"_s, u"Réponse exacte:"_qs};
+        QTest::newRow("multiple choice") << int(Kind::MultipleChoice)
+                                         << QStringList{u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs,
+                                                        u"Choix 1"_s, u"Choix 2"_s,  u"Choix 3"_s}
+                                         << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s}
+                                         << QStringList{u"Question:"_s, u"Réponse:"_qs, u"Choix 1:"_s, u"Choix 2:"_s,
+                                                        u"Choix 3:"_s};
+        QTest::newRow("word market") << int(Kind::WordMarket)
+                                     << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs,
+                                                    u"Fin de phrase"_s, u"Réponse exacte"_qs}
+                                     << QStringList{u"text2"_s, u"Text3"_s, u"text4"_s, u"Text5"_s}
+                                     << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, u"Fin de phrase:"_s,
+                                                    u"Réponse exacte:"_qs};
         QTest::newRow("puzzle") << int(Kind::Puzzle)
                                 << QStringList{u"Numéro"_qs, u" (segments de) Phrases"_s, u"Réponses - Traductions"_qs}
                                 << QStringList{u"text2"_s, u"text5"_s} << QStringList{u"Phrase:"_s, u"Réponse :"_qs};
     }
 
 private slots:
-    void init()
-    {
-        startDialogs();
-    }
+    void init() { startDialogs(); }
     void cleanup()
     {
         editor.reset();
         checkDialogs();
     }
 
-    void captionsAndNumbersStayWithRowTenOpen_data()
-    {
-        kinds();
-    }
+    void captionsAndNumbersStayWithRowTenOpen_data() { kinds(); }
     void captionsAndNumbersStayWithRowTenOpen()
     {
         QFETCH(int, kind);
@@ -179,10 +174,7 @@ private slots:
         }
     }
 
-    void everyCaptionWhole_data()
-    {
-        kinds();
-    }
+    void everyCaptionWhole_data() { kinds(); }
     void everyCaptionWhole()
     {
         QFETCH(int, kind);
@@ -200,10 +192,7 @@ private slots:
         QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
     }
 
-    void cutCellShowsItsWholeTextInATip_data()
-    {
-        kinds();
-    }
+    void cutCellShowsItsWholeTextInATip_data() { kinds(); }
     void cutCellShowsItsWholeTextInATip()
     {
         QFETCH(int, kind);
@@ -222,10 +211,7 @@ private slots:
         QTRY_COMPARE(tipAt(3), QString());
     }
 
-    void allTenRowsShownWithThePanelOpen_data()
-    {
-        kinds();
-    }
+    void allTenRowsShownWithThePanelOpen_data() { kinds(); }
     void allTenRowsShownWithThePanelOpen()
     {
         QFETCH(int, kind);
@@ -241,16 +227,14 @@ private slots:
         // The panel stands whole in the window, under the grid.
         const QRect panelInWindow(panel()->mapTo(editor.get(), QPoint()), panel()->size());
         QVERIFY(editor->rect().contains(panelInWindow));
-        QVERIFY(panel()->mapTo(editor.get(), QPoint()).y() >= grid()->mapTo(editor.get(), QPoint(0, grid()->height())).y());
+        QVERIFY(panel()->mapTo(editor.get(), QPoint()).y()
+                >= grid()->mapTo(editor.get(), QPoint(0, grid()->height())).y());
         for (QWidget *box : boxes(boxNames) + QList<QWidget *>{child<QPushButton>(editor.get(), "Command3")})
             QVERIFY2(panel()->rect().contains(QRect(box->mapTo(panel(), QPoint()), box->size())),
                      qPrintable(box->objectName()));
     }
 
-    void keyboardEditsTheHighlightedRow_data()
-    {
-        kinds();
-    }
+    void keyboardEditsTheHighlightedRow_data() { kinds(); }
     void keyboardEditsTheHighlightedRow()
     {
         QFETCH(int, kind);
@@ -312,10 +296,7 @@ private slots:
 
     // Enter never types into a field: it goes on to the next one, and
     // writes the row back from the last, as the panel's button does.
-    void enterGoesThroughTheFieldsThenWritesBack_data()
-    {
-        kinds();
-    }
+    void enterGoesThroughTheFieldsThenWritesBack_data() { kinds(); }
     void enterGoesThroughTheFieldsThenWritesBack()
     {
         QFETCH(int, kind);
@@ -354,8 +335,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("answer");
-        for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
-                                         std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
+        for (const auto &[kind, name] :
+             {std::pair{Kind::MultipleChoice, "multiple choice"}, std::pair{Kind::WordMarket, "word market"},
+              std::pair{Kind::Puzzle, "puzzle"}}) {
             QTest::addRow("%s, yes", name) << int(kind) << int(Dialogs::Answer::Yes);
             QTest::addRow("%s, no", name) << int(kind) << int(Dialogs::Answer::No);
             QTest::addRow("%s, cancel", name) << int(kind) << int(Dialogs::Answer::Cancel);
@@ -369,7 +351,8 @@ private slots:
         clickCell(editor.get(), 4, 1);
         // The same text everywhere passes the exact-answer check.
         for (QWidget *box : panel()->findChildren<QWidget *>()) {
-            if (box->objectName() != u"Text6"_s && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)))
+            if (box->objectName() != u"Text6"_s
+                && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)))
                 setBoxText(box, u"oubli"_s);
         }
         QTemporaryDir folder;
@@ -409,8 +392,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("command");
-        for (const auto &[kind, name] : {std::pair{Kind::MultipleChoice, "multiple choice"},
-                                         std::pair{Kind::WordMarket, "word market"}, std::pair{Kind::Puzzle, "puzzle"}}) {
+        for (const auto &[kind, name] :
+             {std::pair{Kind::MultipleChoice, "multiple choice"}, std::pair{Kind::WordMarket, "word market"},
+              std::pair{Kind::Puzzle, "puzzle"}}) {
             for (const char *command : {"Command4", "Command5", "creationhtml", "mnuConversionAdaptee", "mnuScorm",
                                         "mnuApercu", "mnuApercuAdaptee", "mnuBanque", "close"})
                 QTest::addRow("%s, %s", name, command) << int(kind) << QString::fromLatin1(command);
@@ -459,10 +443,7 @@ private slots:
         QCOMPARE(dialogs->shown().size(), 1);
     }
 
-    void clickOnANumberChoosesItsRow_data()
-    {
-        kinds();
-    }
+    void clickOnANumberChoosesItsRow_data() { kinds(); }
     void clickOnANumberChoosesItsRow()
     {
         QFETCH(int, kind);
@@ -484,10 +465,7 @@ private slots:
         QVERIFY(!panel()->isVisible());
     }
 
-    void noBreakSpacesKeptThroughThePanel_data()
-    {
-        kinds();
-    }
+    void noBreakSpacesKeptThroughThePanel_data() { kinds(); }
     void noBreakSpacesKeptThroughThePanel()
     {
         QFETCH(int, kind);
@@ -506,10 +484,7 @@ private slots:
             QCOMPARE(cellText(editor.get(), 2, column), typed);
     }
 
-    void panelFieldsAreNamedByTheirLabels_data()
-    {
-        kinds();
-    }
+    void panelFieldsAreNamedByTheirLabels_data() { kinds(); }
     void panelFieldsAreNamedByTheirLabels()
     {
         QFETCH(int, kind);
@@ -524,10 +499,7 @@ private slots:
         QCOMPARE(accessibleName(grid()), u"Questions - réponses"_qs);
     }
 
-    void opensCentredOnAnotherWindow_data()
-    {
-        kinds();
-    }
+    void opensCentredOnAnotherWindow_data() { kinds(); }
     void opensCentredOnAnotherWindow()
     {
         QFETCH(int, kind);

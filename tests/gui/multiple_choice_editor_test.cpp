@@ -29,10 +29,7 @@ class MultipleChoiceEditorTest : public EditorTest<MultipleChoiceEditor>
 
     std::unique_ptr<QTemporaryDir> tempDir;
 
-    QString cell(int row, int column) const
-    {
-        return cellText(editor, row, column);
-    }
+    QString cell(int row, int column) const { return cellText(editor, row, column); }
     void fillPanel(const QString &question, const QString &answer, const QStringList &choices)
     {
         child<QPlainTextEdit>(editor, "Text1")->setPlainText(question);
@@ -54,10 +51,7 @@ private slots:
         tempDir = std::make_unique<QTemporaryDir>();
         openEditor();
     }
-    void cleanup()
-    {
-        closeEditor();
-    }
+    void cleanup() { closeEditor(); }
 
     void startsEmptyWithCaptionsAndSaveDisabled()
     {
@@ -66,8 +60,8 @@ private slots:
         QVERIFY(!panelVisible());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(editor->document().path(), QString());
-        const QStringList captions = {u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs, u"Choix 1"_s, u"Choix 2"_s,
-                                      u"Choix 3"_s};
+        const QStringList captions = {u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs,
+                                      u"Choix 1"_s, u"Choix 2"_s,  u"Choix 3"_s};
         for (int c = 0; c < 6; ++c)
             QCOMPARE(cell(0, c), captions[c]);
         QCOMPARE(cell(10, 0), u"10"_s);
@@ -86,20 +80,23 @@ private slots:
         QTest::addColumn<QString>("refusal"); // empty: accepted
         const QStringList cities{u"Paris"_s, u"Rome"_s, u"Berne"_s};
         const QString notAChoice = u"La réponse exacte ne se trouve pas dans la liste des choix!"_qs;
-        QTest::newRow("case counts") << u"Paris"_s << QStringList{u"paris"_s, u"Rome"_s, u"Berne"_s}
-                                     << notAChoice + u"\nLa réponse exacte « Paris » diffère du choix « paris » par les majuscules."_qs;
+        QTest::newRow("case counts")
+            << u"Paris"_s << QStringList{u"paris"_s, u"Rome"_s, u"Berne"_s}
+            << notAChoice + u"\nLa réponse exacte « Paris » diffère du choix « paris » par les majuscules."_qs;
         QTest::newRow("trailing space counts")
             << u"Paris "_s << cities
             << notAChoice + u"\nLa réponse exacte « Paris\u2420 » diffère du choix « Paris » par une espace finale."_qs;
         QTest::newRow("spaces at the start and capitals, second choice")
             << u"  rome"_s << cities
-            << notAChoice + u"\nLa réponse exacte « \u2420\u2420rome » diffère du choix « Rome » par des espaces au début et les majuscules."_qs;
+            << notAChoice
+                   + u"\nLa réponse exacte « \u2420\u2420rome » diffère du choix « Rome » par des espaces au début et les majuscules."_qs;
         QTest::newRow("a no-break space at the end of the choice")
             << u"Berne"_s << QStringList{u"Paris"_s, u"Rome"_s, u"Berne\u00a0"_s}
             << notAChoice + u"\nLa réponse exacte « Berne » diffère du choix « Berne\u2420 » par une espace finale."_qs;
         QTest::newRow("two spaces between the words")
             << u"New  York"_s << QStringList{u"New York"_s, u"Rome"_s, u"Berne"_s}
-            << notAChoice + u"\nLa réponse exacte « New  York » diffère du choix « New York » par des espaces entre les mots."_qs;
+            << notAChoice
+                   + u"\nLa réponse exacte « New  York » diffère du choix « New York » par des espaces entre les mots."_qs;
         QTest::newRow("another word") << u"Lyon"_s << cities << notAChoice;
         QTest::newRow("third choice only") << u"Berne"_s << cities << QString();
         QTest::newRow("first choice") << u"Paris"_s << cities << QString();

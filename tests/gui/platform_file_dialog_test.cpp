@@ -1,13 +1,14 @@
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/FileDialog.h"
 
-#include <algorithm>
 #include <QAbstractProxyModel>
 #include <QFile>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <algorithm>
 
 // The tests run under the C locale (CTest sets LC_ALL=C.UTF-8): what is
 // French here is French whatever the system says.
@@ -73,9 +74,9 @@ private slots:
     void listsFilesInFrench()
     {
         QFETCH(int, mode);
-        const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptMode(mode),
-                                           QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
-                                           dir.filePath(QStringLiteral("capitales.TLB")));
+        const auto dialog =
+            makeFileDialog(nullptr, QFileDialog::AcceptMode(mode), QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+                           dir.filePath(QStringLiteral("capitales.TLB")));
         dialog->show();
         QCOMPARE(dialog->locale().language(), QLocale::French);
         QAbstractItemModel *model = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->model();
@@ -139,9 +140,9 @@ private slots:
     // the date.
     void opensWideEnoughForEveryValue()
     {
-        const auto dialog = makeFileDialog(nullptr, QFileDialog::AcceptOpen,
-                                           QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
-                                           dir.filePath(QStringLiteral("capitales.TLB")));
+        const auto dialog =
+            makeFileDialog(nullptr, QFileDialog::AcceptOpen, QStringLiteral("Fichiers exercices (*.TLB)|*.TLB"),
+                           dir.filePath(QStringLiteral("capitales.TLB")));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTRY_VERIFY(rowNamed(*dialog, QStringLiteral("capitales.TLB")).isValid());

@@ -1,9 +1,9 @@
-#include "gui/editor/TextBoxes.h"
-#include "gui/exercises/puzzle/PuzzleEditor.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
 #include "core/page/PageText.h"
-#include "tests/support/EditorHarness.h"
 #include "core/text/Cp1252.h"
+#include "gui/editor/TextBoxes.h"
+#include "gui/exercises/puzzle/PuzzleEditor.h"
+#include "tests/support/EditorHarness.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -38,10 +38,7 @@ class PuzzleEditorTest : public EditorTest<PuzzleEditor>
 
     std::unique_ptr<QTemporaryDir> tempDir;
 
-    QString cell(int row, int column) const
-    {
-        return cellText(editor, row, column);
-    }
+    QString cell(int row, int column) const { return cellText(editor, row, column); }
     QPlainTextEdit *phrase() const { return child<QPlainTextEdit>(editor, "text2"); }
     QLineEdit *answer() const { return child<QLineEdit>(editor, "text5"); }
     QPlainTextEdit *sourcePane() const { return child<QPlainTextEdit>(editor, "txtFichier"); }
@@ -99,12 +96,12 @@ private slots:
         QCOMPARE(names, (QStringList{u"Ouvrir"_s, u"fb02"_s, u"enregistrement"_s, u"enregistrer"_s, u"creationhtml"_s,
                                      u"mnuConversionAdaptee"_s, u"mnuApercu"_s, u"mnuApercuAdaptee"_s, u"mnuImprimer"_s,
                                      u"mnuPdf"_s, u"mnuScorm"_s, u"mnuBanque"_s, u"fb01"_s, u"Fermer"_s}));
-        QCOMPARE(captions, (QStringList{u"Editer un exercice"_s, u""_s, u"Enregistrer"_s, u"Enregistrer sous..."_s,
-                                        u"Conversion HTML"_s, u"Conversion HTML pour tous les écrans..."_s,
-                                        u"Aperçu de la page"_s, u"Aperçu de la page pour tous les écrans"_s,
-                                        u"Imprimer..."_s, u"Exporter en PDF..."_s,
-                                        u"Exporter pour une plate-forme (SCORM)..."_s,
-                                        u"Exporter vers une banque de questions..."_s, u""_s, u"Fermer"_s}));
+        QCOMPARE(captions,
+                 (QStringList{u"Editer un exercice"_s, u""_s, u"Enregistrer"_s, u"Enregistrer sous..."_s,
+                              u"Conversion HTML"_s, u"Conversion HTML pour tous les écrans..."_s,
+                              u"Aperçu de la page"_s, u"Aperçu de la page pour tous les écrans"_s, u"Imprimer..."_s,
+                              u"Exporter en PDF..."_s, u"Exporter pour une plate-forme (SCORM)..."_s,
+                              u"Exporter vers une banque de questions..."_s, u""_s, u"Fermer"_s}));
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }
@@ -197,7 +194,8 @@ private slots:
         sourcePane()->insertPlainText(u" un fromage\u00a0Ω!"_qs);
         const QString expected = u"Il tenait\r\nen son bec un fromage\u00a0!"_qs;
         QCOMPARE(editor->exercise().sourceText, expected);
-        QCOMPARE(fileBytes(saveAs(u"saisi.TLD"_s)), QByteArray("\r\n").repeated(20) + cp1252::encode(QString(expected + u"\r\n"_s)));
+        QCOMPARE(fileBytes(saveAs(u"saisi.TLD"_s)),
+                 QByteArray("\r\n").repeated(20) + cp1252::encode(QString(expected + u"\r\n"_s)));
     }
 
     void editorPageEqualsConverterPage()

@@ -29,10 +29,7 @@ class WordMarketEditorTest : public EditorTest<WordMarketEditor>
     QListWidget *bank() const { return child<QListWidget>(editor, "List1"); }
     QLineEdit *wordBox() const { return child<QLineEdit>(editor, "Text1"); }
     QString caption() const { return child<QGroupBox>(editor, "Liste01")->title(); }
-    QString cell(int row, int column) const
-    {
-        return cellText(editor, row, column);
-    }
+    QString cell(int row, int column) const { return cellText(editor, row, column); }
     QStringList bankWords() const
     {
         QStringList words;
@@ -57,14 +54,8 @@ class WordMarketEditorTest : public EditorTest<WordMarketEditor>
     }
 
 private slots:
-    void init()
-    {
-        openEditor();
-    }
-    void cleanup()
-    {
-        closeEditor();
-    }
+    void init() { openEditor(); }
+    void cleanup() { closeEditor(); }
 
     void startsEmpty()
     {
@@ -79,10 +70,12 @@ private slots:
             QCOMPARE(cell(0, c), captions[c]);
         QCOMPARE(cell(10, 0), u"10"_s);
         QCOMPARE(editor->exercise(), WordMarketExercise{});
-        const QList<std::pair<const char *, QString>> items = {
-            {"Ouvrir", u"Editer un exercice"_s}, {"enregistrement", u"Enregistrer"_s},
-            {"enregistrer", u"Enregistrer sous..."_s}, {"creationhtml", u"Conversion HTML"_s}, {"Fermer", u"Fermer"_s},
-            {"about", u"&A propos de..."_s}};
+        const QList<std::pair<const char *, QString>> items = {{"Ouvrir", u"Editer un exercice"_s},
+                                                               {"enregistrement", u"Enregistrer"_s},
+                                                               {"enregistrer", u"Enregistrer sous..."_s},
+                                                               {"creationhtml", u"Conversion HTML"_s},
+                                                               {"Fermer", u"Fermer"_s},
+                                                               {"about", u"&A propos de..."_s}};
         for (const auto &[name, text] : items)
             QCOMPARE(action(editor, name)->text(), text);
         QVERIFY(action(editor, "fb01")->isSeparator() && action(editor, "fb02")->isSeparator());
@@ -91,7 +84,8 @@ private slots:
     void bankIsNamedForScreenReaders()
     {
         const QList<std::pair<QWidget *, QString>> named = {
-            {wordBox(), u"Mot"_s}, {bank(), u"Listes des mots"_s},
+            {wordBox(), u"Mot"_s},
+            {bank(), u"Listes des mots"_s},
             {child<QPushButton>(editor, "Command1"), u"Ajouter le mot"_s},
             {child<QPushButton>(editor, "Command2"), u"Retirer le mot"_s},
         };

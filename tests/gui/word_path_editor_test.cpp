@@ -26,10 +26,7 @@ class WordPathEditorTest : public EditorTest<WordPathEditor>
 
     QTemporaryDir dir;
 
-    QLineEdit *square(int k) const
-    {
-        return child<QLineEdit>(editor, qPrintable(QStringLiteral("Text1_%1").arg(k)));
-    }
+    QLineEdit *square(int k) const { return child<QLineEdit>(editor, qPrintable(QStringLiteral("Text1_%1").arg(k))); }
     QPlainTextEdit *clueBox(const char *name) const { return child<QPlainTextEdit>(editor, name); }
     int focusedSquare() const
     {
@@ -55,10 +52,7 @@ private slots:
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
     }
-    void cleanup()
-    {
-        closeEditor();
-    }
+    void cleanup() { closeEditor(); }
 
     void startsEmptyWithItsCaptionsAndAccessKeys()
     {
@@ -80,9 +74,12 @@ private slots:
         QCOMPARE(child<QLabel>(editor, "Label1_19")->text(), u"10"_s);
 
         const QList<std::pair<const char *, QString>> items = {
-            {"ouvrir", u"E&diter un exercice"_s}, {"enregistrement", u"&Enregistrer"_s},
-            {"Enregistrer", u"E&nregistrer sous..."_s}, {"creationhtml", u"&Conversion HTML"_s},
-            {"fermer", u"&Fermer"_s}, {"about", u"&A propos de..."_s},
+            {"ouvrir", u"E&diter un exercice"_s},
+            {"enregistrement", u"&Enregistrer"_s},
+            {"Enregistrer", u"E&nregistrer sous..."_s},
+            {"creationhtml", u"&Conversion HTML"_s},
+            {"fermer", u"&Fermer"_s},
+            {"about", u"&A propos de..."_s},
         };
         for (const auto &[name, caption] : items)
             QCOMPARE(action(editor, name)->text(), caption);
@@ -160,8 +157,13 @@ private slots:
     void squaresAndCluesAreNamedForScreenReaders()
     {
         const QList<std::pair<QWidget *, QString>> named = {
-            {square(0), u"A1"_s}, {square(9), u"A10"_s}, {square(10), u"B1"_s}, {square(57), u"F8"_s}, {square(99), u"J10"_s},
-            {clueBox("horizontal"), u"Horizontalement"_s}, {clueBox("vertical"), u"Verticalement"_s},
+            {square(0), u"A1"_s},
+            {square(9), u"A10"_s},
+            {square(10), u"B1"_s},
+            {square(57), u"F8"_s},
+            {square(99), u"J10"_s},
+            {clueBox("horizontal"), u"Horizontalement"_s},
+            {clueBox("vertical"), u"Verticalement"_s},
         };
         for (const auto &[widget, name] : named)
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
@@ -198,7 +200,8 @@ private slots:
         const QString copy = dir.filePath(u"copie.TLC"_s);
         dialogs->answerFileName(copy);
         action(editor, "Enregistrer")->trigger();
-        QCOMPARE(dialogs->messages(), QStringList{u"L'enregistrement est terminé.\n"_qs + QDir::toNativeSeparators(copy)});
+        QCOMPARE(dialogs->messages(),
+                 QStringList{u"L'enregistrement est terminé.\n"_qs + QDir::toNativeSeparators(copy)});
         QCOMPARE(fileBytes(copy), fileBytes(kFixture));
 
         // Command4 now saves in place, without a dialog.

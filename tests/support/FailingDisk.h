@@ -109,8 +109,8 @@ public:
     {
         if (geteuid() != 0)
             return;
-        mounted_ = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, QString(u"size=%1k,mode=1777"_s).arg(kilobytes),
-                                               u"tmpfs"_s, folder})
+        mounted_ = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s,
+                                                  QString(u"size=%1k,mode=1777"_s).arg(kilobytes), u"tmpfs"_s, folder})
                    == 0;
     }
     ~TinyDisk()

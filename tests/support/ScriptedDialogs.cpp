@@ -40,8 +40,7 @@ QStringList ScriptedDialogs::warnings() const
     return texts;
 }
 
-std::optional<QString> ScriptedDialogs::nextFileName(Kind kind, const QString &filter,
-                                                     const QString &initialName)
+std::optional<QString> ScriptedDialogs::nextFileName(Kind kind, const QString &filter, const QString &initialName)
 {
     shown_.append({kind, QString(), filter, initialName});
     if (fileNames_.isEmpty()) {
@@ -54,21 +53,19 @@ std::optional<QString> ScriptedDialogs::nextFileName(Kind kind, const QString &f
     return name;
 }
 
-std::optional<QString> ScriptedDialogs::askSaveFileName(QWidget *, const QString &filter,
-                                                     const QString &initialName)
+std::optional<QString> ScriptedDialogs::askSaveFileName(QWidget *, const QString &filter, const QString &initialName)
 {
     return nextFileName(Kind::SaveFile, filter, initialName);
 }
 
-std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QString &filter,
-                                                     const QString &initialName)
+std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QString &filter, const QString &initialName)
 {
     return nextFileName(Kind::OpenFile, filter, initialName);
 }
 
 std::optional<QString> ScriptedDialogs::askSaveFileNameWithOption(QWidget *, const QString &filter,
-                                                               const QString &initialName, const QString &optionCaption,
-                                                               bool &option)
+                                                                  const QString &initialName,
+                                                                  const QString &optionCaption, bool &option)
 {
     const bool shownChecked = option;
     const std::optional<QString> name = nextFileName(Kind::SaveFile, filter, initialName);

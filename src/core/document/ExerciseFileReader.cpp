@@ -41,8 +41,7 @@ public:
     // reserved once rather than grown.
     LineSplitter(qsizetype maxLines, qsizetype textFrom, qint64 expectedBytes)
         : maxLines_(maxLines), textFrom_(textFrom), expectedBytes_(expectedBytes)
-    {
-    }
+    {}
 
     // False once no more lines are wanted or they would take too much memory.
     bool feed(QByteArrayView piece)
@@ -139,8 +138,8 @@ private:
     {
         if (!textStarted_) {
             textStarted_ = true;
-            text_.reserve(qsizetype(std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0,
-                                                       fileio::kMaxHeldBytes / kUnitBytes)));
+            text_.reserve(qsizetype(
+                std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / kUnitBytes)));
         }
         while (!piece.isEmpty()) {
             const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
@@ -186,8 +185,9 @@ FileResult<QList<Line>> readLines(const QString &path, qsizetype maxLines, qsize
     LineSplitter<Line> splitter(maxLines, textFrom, fileio::sys::infoOf(path).size);
     // Each byte read whole takes at least a unit in memory: the size alone
     // can refuse a file too large, before any time goes into reading it.
-    const qint64 maxSize =
-        maxLines == ExerciseFileReader::kAllLines ? fileio::kMaxHeldBytes / qint64(sizeof(typename Line::value_type)) : -1;
+    const qint64 maxSize = maxLines == ExerciseFileReader::kAllLines
+                               ? fileio::kMaxHeldBytes / qint64(sizeof(typename Line::value_type))
+                               : -1;
     const FileResult<> reading = fileio::readInPieces(
         path, [&splitter](QByteArrayView piece) { return splitter.feed(piece); }, maxSize);
     if (!reading.ok())

@@ -93,8 +93,7 @@ static FileResult<T> tooLarge(const QString &path, qint64 size)
     return FileResult<T>::failure(FileError::TooLarge, tooLargeFailure(path, size));
 }
 
-FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume,
-                          qint64 maxSize)
+FileResult<> readInPieces(const QString &path, const std::function<bool(QByteArrayView piece)> &consume, qint64 maxSize)
 {
     InputFile file(path);
     if (file.failed())
@@ -131,7 +130,8 @@ FileResult<QList<FolderEntry>> listFolder(const QString &folder)
     if (!listed) {
         const int listError = errno;
         return FileResult<QList<FolderEntry>>::failure(
-            errorKindFor(listError), QStringLiteral("Le dossier %1 n'a pas pu être lu : %2.").arg(nativePath(folder), reasonFor(listError)));
+            errorKindFor(listError),
+            QStringLiteral("Le dossier %1 n'a pas pu être lu : %2.").arg(nativePath(folder), reasonFor(listError)));
     }
     return entries;
 }

@@ -65,8 +65,7 @@ FileResult<> mayTakeName(const QString &path, Existing existing, const QString &
 // up; a failed write shows in the device's write() as usual.
 FileResult<> writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &produce,
                                  Existing existing = Existing::Replace);
-FileResult<> writeFileAtomically(const QString &path, const QByteArray &bytes,
-                                 Existing existing = Existing::Replace);
+FileResult<> writeFileAtomically(const QString &path, const QByteArray &bytes, Existing existing = Existing::Replace);
 
 // Removes the temporary files that a writer of one of these names in
 // folder left when it was killed (its process is gone): the ones of a

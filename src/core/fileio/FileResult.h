@@ -34,8 +34,7 @@ template <typename T = std::monostate>
 class [[nodiscard]] FileResult
 {
 public:
-    FileResult()
-        requires std::is_default_constructible_v<T>
+    FileResult() requires std::is_default_constructible_v<T>
     = default;
     FileResult(T value) : value_(std::move(value)) {}
 

@@ -78,8 +78,8 @@ bool FileSink::openAndCopyEarlier()
         return fail();
     earlier_.resize(qMin<qint64>(qMax<qint64>(matched_, 1), kBufferSize));
     for (qint64 copied = 0; copied < matched_;) {
-        const qint64 got = fileio::sys::readAt(earlierFd_, copied, earlier_.data(),
-                                               qMin<qint64>(matched_ - copied, earlier_.size()));
+        const qint64 got =
+            fileio::sys::readAt(earlierFd_, copied, earlier_.data(), qMin<qint64>(matched_ - copied, earlier_.size()));
         if (got <= 0) {
             errno = got == 0 ? EIO : errno; // the earlier file shrank meanwhile
             return fail();

@@ -1,7 +1,8 @@
+#include "core/fileio/PendingFile.h"
+
 #include "core/fileio/FileErrors.h"
 #include "core/fileio/FileIo.h"
 #include "core/fileio/FileSink.h"
-#include "core/fileio/PendingFile.h"
 #include "core/fileio/SystemFile.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,8 @@ QString temporaryNameFor(const QString &target)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo info(target);
-    QString name = QStringLiteral(".") + info.fileName().left(200) + QStringLiteral(".%1-").arg(QCoreApplication::applicationPid());
+    QString name = QStringLiteral(".") + info.fileName().left(200)
+                   + QStringLiteral(".%1-").arg(QCoreApplication::applicationPid());
     for (int n = 0; n < 8; ++n)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return info.dir().filePath(name);
@@ -120,7 +122,8 @@ FileResult<Destination> destinationFor(const QString &path, fileio::Existing exi
     if (!source.isEmpty() && reached.node == Node::Regular) {
         const fileio::sys::NodeInfo from = fileio::sys::infoOf(source);
         if (from.node == Node::Regular && from.device == reached.device && from.inode == reached.inode)
-            return refuse(FileError::SameFile, QStringLiteral("ce serait le fichier %1 lui-même").arg(fileio::nativePath(source)));
+            return refuse(FileError::SameFile,
+                          QStringLiteral("ce serait le fichier %1 lui-même").arg(fileio::nativePath(source)));
     }
     // A dangling link, or any link the caller replaces as a name, stands
     // for nothing but itself.
@@ -159,11 +162,12 @@ void removeStaleTemporaries(const QString &folder, const QStringList &names)
 {
     const QSet<QString> targets(names.cbegin(), names.cend());
     const QDir dir(folder);
-    const QStringList hidden =
-        dir.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList hidden = dir.entryList(
+        {QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : hidden) {
         const QRegularExpressionMatch match = temporaryNamePattern().match(name);
-        if (match.hasMatch() && targets.contains(match.captured(1)) && !sys::processRuns(match.captured(2).toLongLong()))
+        if (match.hasMatch() && targets.contains(match.captured(1))
+            && !sys::processRuns(match.captured(2).toLongLong()))
             sys::removeFile(dir.filePath(name));
     }
 }
@@ -191,11 +195,13 @@ FileResult<> writeFileAtomically(const QString &path, const QByteArray &bytes, E
 } // namespace fileio
 
 PendingFile::PendingFile(PendingFile &&other) noexcept
-    : shownPath_(std::move(other.shownPath_)), target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, QString())), existing_(other.existing_),
-      unchanged_(other.unchanged_), synced_(other.synced_)
-{
-}
+    : shownPath_(std::move(other.shownPath_)),
+      target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, QString())),
+      existing_(other.existing_),
+      unchanged_(other.unchanged_),
+      synced_(other.synced_)
+{}
 
 PendingFile &PendingFile::operator=(PendingFile &&other) noexcept
 {
@@ -235,7 +241,8 @@ FileResult<PendingFile> PendingFile::write(const QString &path, const std::funct
 {
     using Result = FileResult<PendingFile>;
     const auto fail = [&path](int errnoValue) {
-        return Result::failure(fileio::errorKindFor(errnoValue), fileio::writeFailure(path, fileio::reasonFor(errnoValue)));
+        return Result::failure(fileio::errorKindFor(errnoValue),
+                               fileio::writeFailure(path, fileio::reasonFor(errnoValue)));
     };
     const FileResult<Destination> destination = destinationFor(path, existing, {});
     if (!destination.ok())
@@ -301,9 +308,8 @@ FileResult<> PendingFile::publish()
 {
     if (unchanged_)
         return {};
-    const bool published = existing_ == fileio::Existing::Keep
-                               ? fileio::sys::renameNoReplace(temporary_, target_)
-                               : fileio::sys::renameReplacing(temporary_, target_);
+    const bool published = existing_ == fileio::Existing::Keep ? fileio::sys::renameNoReplace(temporary_, target_)
+                                                               : fileio::sys::renameReplacing(temporary_, target_);
     if (!published) {
         const int publishError = errno;
         discard();

@@ -144,8 +144,8 @@ NodeInfo infoOf(const QString &path, bool followLinks)
     if (_wstat64(name.c_str(), &st) != 0)
         return missingOrError();
     NodeInfo info = fromStat(st);
-    const HANDLE handle = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     identify(handle, info);
     if (handle != INVALID_HANDLE_VALUE)
         CloseHandle(handle);
@@ -164,7 +164,10 @@ bool forEachEntry(const QString &folder, const std::function<void(const QString 
         entries.next();
         const QFileInfo info = entries.fileInfo();
         each(info.fileName(), true,
-             info.isSymLink() ? Node::SymbolicLink : info.isDir() ? Node::Directory : info.isFile() ? Node::Regular : Node::Other);
+             info.isSymLink() ? Node::SymbolicLink
+             : info.isDir()   ? Node::Directory
+             : info.isFile()  ? Node::Regular
+                              : Node::Other);
     }
     return true;
 }
@@ -463,7 +466,8 @@ qint64 descriptorsLeft()
     // The descriptors already open: standard streams, Qt's own, the caller's.
     qint64 open = 16;
 #ifdef Q_OS_LINUX
-    open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    open =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 #endif
     return qint64(limit.rlim_cur) - open;
 }

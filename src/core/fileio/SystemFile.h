@@ -31,7 +31,8 @@ NodeInfo infoOf(const QString &path, bool followLinks = true);
 // that name gives back the entry's own bytes (not when they are not UTF-8),
 // and its node, links not followed (Node::Other when it cannot be told).
 // False with errno if the folder cannot be read.
-bool forEachEntry(const QString &folder, const std::function<void(const QString &name, bool exactName, Node node)> &each);
+bool forEachEntry(const QString &folder,
+                  const std::function<void(const QString &name, bool exactName, Node node)> &each);
 
 // -1 on failure. Opening never waits on a named pipe or a device.
 int openForReading(const QString &path);

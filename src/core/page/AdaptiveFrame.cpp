@@ -104,8 +104,7 @@ void writeFooter(page::PageSink &sink, const QString &date)
                         .arg(page::escapeForAttribute(contact.address), contact.shortName);
     }
     sink << "<footer class=\"credits\"><p>" << links.join(QStringLiteral(" | ")) << "</p>\n<p>"
-         << QStringLiteral("Analyse, design et réalisation informatiques : ")
-         << contacts.join(QStringLiteral(" - "))
+         << QStringLiteral("Analyse, design et réalisation informatiques : ") << contacts.join(QStringLiteral(" - "))
          << "</p>\n<p>" << QStringLiteral("Dernière mise à jour : ") << date << "</p></footer>\n";
 }
 

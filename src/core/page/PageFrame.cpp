@@ -98,9 +98,10 @@ QString formStart(const char *tag, const char *name)
 
 QString chronometerForm()
 {
-    return formStart("form", "h") + QStringLiteral("<input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
-                          "<input type=\"button\" name=\"chrono\" value=\"Initialisation du chronomètre\" "
-                          "onclick=\"da()\"></form>");
+    return formStart("form", "h")
+           + QStringLiteral("<input type=\"text\" name=\"display\" size=\"20\" value=\"\">"
+                            "<input type=\"button\" name=\"chrono\" value=\"Initialisation du chronomètre\" "
+                            "onclick=\"da()\"></form>");
 }
 
 FooterPieces footerPieces(const QString &date)

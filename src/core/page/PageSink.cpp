@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 namespace page {
 namespace {
@@ -18,8 +18,7 @@ constexpr qsizetype kPartSize = 256 * 1024;
 
 PageSink::PageSink(Output output, Encoding encoding)
     : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized)
-{
-}
+{}
 
 void PageSink::handOn()
 {

@@ -40,7 +40,8 @@ FileResult<> writeFile(const QString &path, const PageText &page, fileio::Existi
     return fileio::writeFileAtomically(
         path,
         [&page](QIODevice &file) {
-            return write(page, [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
+            return write(page,
+                         [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
         },
         existing);
 }

@@ -21,8 +21,7 @@ public:
 
     explicit PageText(Writer writer, page::Encoding encoding = page::Encoding::Windows1252)
         : writer_(std::move(writer)), encoding_(encoding)
-    {
-    }
+    {}
     // No page at all, where a conversion failed: writes nothing.
     PageText() : writer_([](page::PageSink &) {}) {}
 

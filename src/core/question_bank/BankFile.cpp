@@ -18,7 +18,7 @@ QString fileSuffix(Format format)
 Format formatOfPath(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0 ? Format::MoodleXml
-                                                                                             : Format::Gift;
+                                                                                            : Format::Gift;
 }
 
 QByteArray bytesOf(const Bank &bank, Format format)
@@ -39,8 +39,7 @@ QString noQuestionMessage(const QString &exercise)
 {
     const QString which = exercise.isEmpty() ? QStringLiteral("L'exercice")
                                              : QStringLiteral("L'exercice %1").arg(fileio::nativePath(exercise));
-    return QStringLiteral("%1 n'est pas exporté : il n'a aucune question complète, avec sa réponse exacte.")
-        .arg(which);
+    return QStringLiteral("%1 n'est pas exporté : il n'a aucune question complète, avec sa réponse exacte.").arg(which);
 }
 
 QString skippedNotice(const Bank &bank)

@@ -28,8 +28,8 @@ QString questionText(const SingleChoiceQuestion &question)
 
 QString questionText(const ShortAnswerQuestion &question)
 {
-    return header(question.name) + giftEscaped(question.html) + QStringLiteral("{")
-           + giftAnswer(u'=', question.answer) + QStringLiteral("}");
+    return header(question.name) + giftEscaped(question.html) + QStringLiteral("{") + giftAnswer(u'=', question.answer)
+           + QStringLiteral("}");
 }
 
 QString gapHint(const Gap &gap)
@@ -42,7 +42,8 @@ QString questionText(const MissingWordsQuestion &question)
     QStringList sentences;
     for (const Gap &gap : question.gaps) {
         sentences += header(gap.name) + giftEscaped(gap.beforeHtml) + QStringLiteral(" {")
-                     + giftAnswer(u'=', gap.answer) + QStringLiteral("}") + giftEscaped(gapHint(gap) + u' ' + gap.afterHtml);
+                     + giftAnswer(u'=', gap.answer) + QStringLiteral("}")
+                     + giftEscaped(gapHint(gap) + u' ' + gap.afterHtml);
     }
     return sentences.join(QStringLiteral("\n\n"));
 }
@@ -55,11 +56,14 @@ QString giftEscaped(const QString &text)
     escaped.reserve(text.size());
     for (const QChar c : platformText(text)) {
         switch (c.unicode()) {
-        case u'\\': case u'~': case u'=': case u'#': case u'{': case u'}': case u':':
-            escaped += u'\\';
-            break;
-        default:
-            break;
+        case u'\\':
+        case u'~':
+        case u'=':
+        case u'#':
+        case u'{':
+        case u'}':
+        case u':': escaped += u'\\'; break;
+        default: break;
         }
         escaped += c;
     }

@@ -71,7 +71,8 @@ private:
         xml_.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
         xml_.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
         for (const Choice &choice : question.choices) {
-            openWithHtml(QStringLiteral("answer"), choice.html, choice.right ? QStringLiteral("100") : QStringLiteral("0"));
+            openWithHtml(QStringLiteral("answer"), choice.html,
+                         choice.right ? QStringLiteral("100") : QStringLiteral("0"));
             emptyFeedback();
             xml_.writeEndElement();
         }
@@ -124,7 +125,11 @@ private:
         xml_.writeEndElement();
     }
 
-    void emptyFeedback() { openWithHtml(QStringLiteral("feedback"), {}); xml_.writeEndElement(); }
+    void emptyFeedback()
+    {
+        openWithHtml(QStringLiteral("feedback"), {});
+        xml_.writeEndElement();
+    }
 
     QXmlStreamWriter xml_;
 };

@@ -10,8 +10,8 @@ QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &
                                        const QByteArray &pageBytes)
 {
     const QString title = kind.name + QStringLiteral(" : ") + exerciseName;
-    const QByteArray manifestBytes = manifest({identifierFor(exerciseName), title, kLauncherFile,
-                                               {kLauncherFile, kPageFile}, kDefaultPassMark});
+    const QByteArray manifestBytes =
+        manifest({identifierFor(exerciseName), title, kLauncherFile, {kLauncherFile, kPageFile}, kDefaultPassMark});
     return {{kManifestFile, manifestBytes}, {kLauncherFile, launcherPage()}, {kPageFile, pageBytes}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/fileio/FileIo.h"
 #include "core/exercises/ExerciseKind.h"
+#include "core/fileio/FileIo.h"
 #include "core/scorm/ZipArchive.h"
 
 #include <QByteArray>

@@ -4,20 +4,35 @@
 
 #include <QLibrary>
 
-#include <zip.h>
-
 #include <memory>
+#include <zip.h>
 
 namespace zip_archive {
 namespace {
 
 // Every function of libzip used here, each through a pointer of its own
 // declared type, resolved once the first package is written.
-#define LEXIMA_ZIP_FUNCTIONS(F)                                                                                      \
-    F(zip_close) F(zip_discard) F(zip_error_fini) F(zip_error_init) F(zip_error_strerror) F(zip_file_add)            \
-    F(zip_get_error) F(zip_open_from_source) F(zip_source_buffer) F(zip_source_buffer_create) F(zip_source_close)   \
-    F(zip_source_error) F(zip_source_free) F(zip_source_keep) F(zip_source_open) F(zip_source_read)                 \
-    F(zip_source_stat) F(zip_stat_init)
+// clang-format off
+#define LEXIMA_ZIP_FUNCTIONS(F) \
+    F(zip_close) \
+    F(zip_discard) \
+    F(zip_error_fini) \
+    F(zip_error_init) \
+    F(zip_error_strerror) \
+    F(zip_file_add) \
+    F(zip_get_error) \
+    F(zip_open_from_source) \
+    F(zip_source_buffer) \
+    F(zip_source_buffer_create) \
+    F(zip_source_close) \
+    F(zip_source_error) \
+    F(zip_source_free) \
+    F(zip_source_keep) \
+    F(zip_source_open) \
+    F(zip_source_read) \
+    F(zip_source_stat) \
+    F(zip_stat_init)
+// clang-format on
 
 struct LibZip
 {
@@ -38,10 +53,10 @@ const LibZip &libzip()
                             .arg(QStringLiteral(LEXIMA_LIBZIP_RUNTIME), library.errorString());
             return zip;
         }
-#define LEXIMA_ZIP_RESOLVE(name)                                                                                     \
-    zip.name = reinterpret_cast<decltype(zip.name)>(library.resolve(#name));                                       \
-    if (!zip.name && zip.error.isEmpty())                                                                            \
-        zip.error = QStringLiteral("la bibliothèque %1 n'a pas la fonction %2")                                      \
+#define LEXIMA_ZIP_RESOLVE(name)                                                                                       \
+    zip.name = reinterpret_cast<decltype(zip.name)>(library.resolve(#name));                                           \
+    if (!zip.name && zip.error.isEmpty())                                                                              \
+        zip.error = QStringLiteral("la bibliothèque %1 n'a pas la fonction %2")                                        \
                         .arg(QStringLiteral(LEXIMA_LIBZIP_RUNTIME), QStringLiteral(#name));
         LEXIMA_ZIP_FUNCTIONS(LEXIMA_ZIP_RESOLVE)
 #undef LEXIMA_ZIP_RESOLVE
@@ -61,8 +76,9 @@ using Result = FileResult<QByteArray>;
 // The library's own words, or why it could not be loaded.
 Result failure(const QString &zipPath, const QString &why)
 {
-    return Result::failure(FileError::Other, QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.")
-                                                 .arg(fileio::nativePath(zipPath), why));
+    return Result::failure(
+        FileError::Other,
+        QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.").arg(fileio::nativePath(zipPath), why));
 }
 
 Result failure(const QString &zipPath, zip_error_t *error)
@@ -115,7 +131,8 @@ Result build(const QString &zipPath, const QList<Entry> &entries)
     }
     for (const Entry &entry : entries) {
         // The entries' bytes stay alive until the archive is closed below.
-        zip_source_t *data = zip.zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        zip_source_t *data =
+            zip.zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
         if (!data || zip.zip_file_add(archive, entry.name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
             zip.zip_source_free(data);
             Result failed = failure(zipPath, zip.zip_get_error(archive));

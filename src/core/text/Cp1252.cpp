@@ -11,10 +11,9 @@ namespace {
 
 // Code points of bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr bool isHighControlByte(unsigned byte)
@@ -97,8 +96,8 @@ void fixHighControls(const unsigned char *in, char16_t *out, qsizetype size)
     for (; i + 8 <= size; i += 8) {
         for (std::uint64_t found = highControlBytes(in + i); found != 0; found &= found - 1) {
             // The byte's place in memory order, whatever the machine's.
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
-                                                                         : 63 - std::countl_zero(found);
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(found) : 63 - std::countl_zero(found);
             const qsizetype at = i + bit / 8;
             out[at] = kCodePoints[in[at]];
         }

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
-#include <QStringList>
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Exercise files and student pages are Windows-1252, one byte a character.

@@ -72,7 +72,8 @@ QString fromTeacherHtml(const QString &text)
     static const QRegularExpression tag(QStringLiteral("\\G<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
     static const QRegularExpression comment(QStringLiteral("\\G<!--.*?(-->|$)"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression entity(QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+    static const QRegularExpression entity(
+        QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
 
     QString out;
     QStringList open; // the kept tags not closed yet, innermost last

@@ -26,10 +26,11 @@ QString pupilLines()
 QList<WorksheetBlock> blocks(const Worksheet &sheet, bool withKey)
 {
     QList<WorksheetBlock> result;
-    result.append({heading(sheet.title, pupilLines()
-                                            + QStringLiteral("<p style=\"margin-top: 14px;\"><i>%1</i></p>")
-                                                  .arg(plain(sheet.instruction))),
-                   false});
+    result.append(
+        {heading(sheet.title,
+                 pupilLines()
+                     + QStringLiteral("<p style=\"margin-top: 14px;\"><i>%1</i></p>").arg(plain(sheet.instruction))),
+         false});
     for (const QString &item : sheet.items)
         result.append({item, false});
     if (!withKey)

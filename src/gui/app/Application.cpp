@@ -1,9 +1,9 @@
 #include "gui/app/Application.h"
 
-#include "gui/app/ChooserWindow.h"
-#include "gui/shell/Picture.h"
-#include "gui/app/SplashWindow.h"
 #include "core/exercises/ExerciseKind.h"
+#include "gui/app/ChooserWindow.h"
+#include "gui/app/SplashWindow.h"
+#include "gui/shell/Picture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

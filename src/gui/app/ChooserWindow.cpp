@@ -1,21 +1,21 @@
 #include "gui/app/ChooserWindow.h"
 
+#include "core/conversion/PageConversion.h"
+#include "gui/app/EditorKinds.h"
+#include "gui/editor/EditorWindow.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/platform/Dialogs.h"
 #include "gui/shell/AboutWindow.h"
 #include "gui/shell/Clicks.h"
-#include "gui/app/EditorKinds.h"
 #include "gui/shell/Picture.h"
 #include "gui/shell/ShellLook.h"
-#include "gui/platform/BusyPointer.h"
-#include "gui/editor/EditorWindow.h"
-#include "gui/platform/Dialogs.h"
-#include "core/conversion/PageConversion.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QHash>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -75,8 +75,8 @@ ChooserWindow::ChooserWindow()
 
         if (gridRow > 0)
             rows->addWidget(line(kBlue, 2), gridRow++, 0, 1, 2);
-        auto *image = new Picture(kind.pictureName, QStringLiteral(":/pictures/") + kind.picture,
-                                  {pixels(2595), pixels(1260)});
+        auto *image =
+            new Picture(kind.pictureName, QStringLiteral(":/pictures/") + kind.picture, {pixels(2595), pixels(1260)});
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setToolTip(kind.pictureTip);
         image->setAccessibleName(kind.pictureTip);

@@ -1,10 +1,10 @@
 #include "gui/app/SplashWindow.h"
 
+#include "core/settings/ProductSettings.h"
 #include "gui/app/ChooserWindow.h"
 #include "gui/shell/Clicks.h"
 #include "gui/shell/Picture.h"
 #include "gui/shell/ShellLook.h"
-#include "core/settings/ProductSettings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,8 +15,7 @@
 
 using namespace shell_look;
 
-SplashWindow::SplashWindow()
-    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow() : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(pixels(7275), pixels(4110));

@@ -1,11 +1,10 @@
 #include "gui/document/ExerciseDocument.h"
 
 #include "core/conversion/PageConversion.h"
-
-#include "gui/platform/BusyPointer.h"
 #include "core/document/ExerciseFileReader.h"
 #include "core/document/ExerciseFileWriter.h"
 #include "core/fileio/FileIo.h"
+#include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QAction>

@@ -38,7 +38,8 @@ QLineEdit *rowNumberBox()
 
 QString focusFrame(const QString &type)
 {
-    return QStringLiteral("%1 { border: 2px solid palette(midlight); } %1:focus { border: 2px solid palette(highlight); }")
+    return QStringLiteral(
+               "%1 { border: 2px solid palette(midlight); } %1:focus { border: 2px solid palette(highlight); }")
         .arg(type);
 }
 

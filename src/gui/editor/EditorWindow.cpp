@@ -1,8 +1,8 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "gui/editor/PagePreview.h"
 #include "gui/shell/AboutWindow.h"
 #include "gui/shell/Picture.h"
-#include "gui/editor/PagePreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,19 +41,27 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
 FileMenuNames FileMenuNames::withoutAccessKeys()
 {
     return {
-        QStringLiteral("Editer un exercice"), QStringLiteral("Ouvrir"),
-        QStringLiteral("Enregistrer"), QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."), QStringLiteral("enregistrer"),
+        QStringLiteral("Editer un exercice"),
+        QStringLiteral("Ouvrir"),
+        QStringLiteral("Enregistrer"),
+        QStringLiteral("enregistrement"),
+        QStringLiteral("Enregistrer sous..."),
+        QStringLiteral("enregistrer"),
         QStringLiteral("Conversion HTML"),
-        QStringLiteral("Fermer"), QStringLiteral("Fermer"),
-        QStringLiteral("fb02"), QStringLiteral("fb01"),
+        QStringLiteral("Fermer"),
+        QStringLiteral("Fermer"),
+        QStringLiteral("fb02"),
+        QStringLiteral("fb01"),
     };
 }
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this), adaptivePageWriter_(this), packageWriter_(this, kind),
-      bankWriter_(this, kind), worksheetPrinter_(this)
+    : pageWriter_(this),
+      adaptivePageWriter_(this),
+      packageWriter_(this, kind),
+      bankWriter_(this, kind),
+      worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -73,13 +81,13 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     QAction *convertAdaptive = addItem(file, QStringLiteral("Conversion HTML pour tous les écrans..."),
                                        QStringLiteral("mnuConversionAdaptee"));
     QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
-    QAction *previewAdaptive = addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"),
-                                       QStringLiteral("mnuApercuAdaptee"));
+    QAction *previewAdaptive =
+        addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"), QStringLiteral("mnuApercuAdaptee"));
     QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
     print->setShortcut(QKeySequence::Print);
     QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
-    QAction *package = addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."),
-                               QStringLiteral("mnuScorm"));
+    QAction *package =
+        addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."), QStringLiteral("mnuScorm"));
     if (kind.questionBank) {
         connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
                 &QAction::triggered, this, &EditorWindow::exportQuestionBank);
@@ -99,15 +107,15 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
 
     // The record functions are virtual: they are called only once the
     // window is complete, never from here.
-    document_ = std::make_unique<ExerciseDocument>(
-        this,
-        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
-                       [this](const QStringList &lines) {
-                           loadRecord(lines);
-                           focusFirstPlace();
-                       },
-                       kind.lineLimit, [this] { return settleUnwrittenEdits(); }},
-        save);
+    document_ =
+        std::make_unique<ExerciseDocument>(this,
+                                           ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
+                                                          [this](const QStringList &lines) {
+                                                              loadRecord(lines);
+                                                              focusFirstPlace();
+                                                          },
+                                                          kind.lineLimit, [this] { return settleUnwrittenEdits(); }},
+                                           save);
 
     connect(open, &QAction::triggered, this, [this] { document_->open(); });
     connect(save, &QAction::triggered, this, [this] { document_->save(); });

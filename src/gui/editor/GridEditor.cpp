@@ -1,11 +1,10 @@
 #include "gui/editor/GridEditor.h"
 
+#include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ItemGrid.h"
 #include "gui/editor/TextBoxes.h"
-#include "gui/editor/EditPanelStyle.h"
 #include "gui/platform/Dialogs.h"
 
-#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +15,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -197,8 +198,7 @@ void GridEditor::focusFirstRow()
 
 bool GridEditor::settleUnwrittenRow()
 {
-    if (!panel_->isVisible() || editRow_ < 1
-        || (panelTexts() == loadedPanel_ && rowTexts(editRow_) == loadedRow_))
+    if (!panel_->isVisible() || editRow_ < 1 || (panelTexts() == loadedPanel_ && rowTexts(editRow_) == loadedRow_))
         return true;
     const QString question =
         QStringLiteral("La ligne %1 a des modifications qui ne sont pas dans la grille. Les y mettre ?").arg(editRow_);

@@ -3,12 +3,13 @@
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ShortTextDelegate.h"
 
-#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 // Cell (0, 0), "Numéro", drawn as one more header section in the corner
 // where the two headers meet.
@@ -87,7 +88,8 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     // Bold as the fixed cells have always been; a sheet, as the frames
     // around the grid set their fonts with one.
     // The frame shows whether the arrows and Enter go to the grid.
-    setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; }") + edit_panel::focusFrame(QStringLiteral("ItemGrid")));
+    setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; }")
+                  + edit_panel::focusFrame(QStringLiteral("ItemGrid")));
     for (QHeaderView *header : {captions, numbers})
         header->installEventFilter(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int row) { emit rowChosen(row); });
@@ -206,7 +208,8 @@ void ItemGrid::fitToFont()
 {
     // Rows a line high and a little: all ten fit above the edit panel.
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height(), verticalHeader()->fontMetrics().height()) + 8);
+    verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height(), verticalHeader()->fontMetrics().height())
+                                            + 8);
     for (int column = 0; column < columnCount(); ++column)
         fitColumn(column);
 }

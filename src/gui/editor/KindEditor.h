@@ -18,8 +18,7 @@ public:
 protected:
     KindEditor(const QString &objectName, const QString &caption, const FileMenuNames &names)
         : EditorWindow(objectName, caption, exerciseKindOf<Kind>(), names)
-    {
-    }
+    {}
 
     // An exercise read from a file, in place of the one shown.
     virtual void loadExercise(const Exercise &exercise) = 0;

@@ -73,8 +73,8 @@ QString openByHand(const QString &path)
 void openWithDesktopServices(QWidget *window, const QString &path)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        appDialogs().warn(window,
-                          QStringLiteral("Aucun navigateur n'a pu être lancé pour afficher la page.") + openByHand(path));
+        appDialogs().warn(window, QStringLiteral("Aucun navigateur n'a pu être lancé pour afficher la page.")
+                                      + openByHand(path));
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -85,11 +85,13 @@ void openInBrowser(QWidget *window, const QString &path)
 {
     auto *opener = new QProcess(QCoreApplication::instance());
     const QPointer<QWidget> asking = window;
-    QObject::connect(opener, &QProcess::finished, opener, [opener, asking, path](int code, QProcess::ExitStatus status) {
-        opener->deleteLater();
-        if (status != QProcess::NormalExit || code != 0)
-            appDialogs().warn(asking, QStringLiteral("Le navigateur n'a pas pu afficher la page.") + openByHand(path));
-    });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, asking, path](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0)
+                             appDialogs().warn(asking, QStringLiteral("Le navigateur n'a pas pu afficher la page.")
+                                                           + openByHand(path));
+                     });
     QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, asking, path](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;

@@ -35,12 +35,13 @@ void QuestionBankWriter::write(const QStringList &recordLines, const QString &ex
     QString initial = bankPath_;
     if (initial.isEmpty() && !exercisePath.isEmpty())
         initial = conversion::outputPathFor(exercisePath, fileSuffix(Format::Gift));
-    const std::optional<QString> chosen = appDialogs().saveFileName(
-        window_, QStringLiteral("GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"), initial);
+    const std::optional<QString> chosen =
+        appDialogs().saveFileName(window_, QStringLiteral("GIFT (*.txt)|*.txt|Moodle XML (*.xml)|*.xml"), initial);
     if (!chosen)
         return;
     bankPath_ = *chosen;
-    const QString name = exercisePath.isEmpty() ? exerciseNameOf(bankPath_) : QFileInfo(exercisePath).completeBaseName();
+    const QString name =
+        exercisePath.isEmpty() ? exerciseNameOf(bankPath_) : QFileInfo(exercisePath).completeBaseName();
     const Bank bank = kind_.questionBank(recordLines, name);
     if (!confirmReplaceIfExists(window_, bankPath_))
         return;

@@ -9,7 +9,8 @@
 
 void ScormPackageWriter::write(const PageText &page, const QString &exercisePath)
 {
-    const QString initial = packagePath_.isEmpty() ? exerciseNameWith(exercisePath, QStringLiteral(".zip")) : packagePath_;
+    const QString initial =
+        packagePath_.isEmpty() ? exerciseNameWith(exercisePath, QStringLiteral(".zip")) : packagePath_;
     const std::optional<QString> chosen =
         appDialogs().saveFileName(window_, QStringLiteral("Paquets SCORM (*.zip)|*.zip"), initial);
     if (!chosen)

@@ -3,7 +3,6 @@
 #include "core/text/Cp1252.h"
 #include "core/text/SingleLine.h"
 
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace text_boxes {
 namespace {

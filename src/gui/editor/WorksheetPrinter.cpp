@@ -17,9 +17,8 @@ void WorksheetPrinter::print(const Worksheet &sheet)
     if (!printersOwn.isNull() && printersOwn.defaultPageSize().isValid())
         printer.setPageSize(printersOwn.defaultPageSize());
     printer.setDocName(sheet.title);
-    appDialogs().printWithPreview(window_, printer, [&sheet](QPrinter &pages, bool withKey) {
-        render::drawWorksheet(sheet, withKey, pages);
-    });
+    appDialogs().printWithPreview(
+        window_, printer, [&sheet](QPrinter &pages, bool withKey) { render::drawWorksheet(sheet, withKey, pages); });
 }
 
 void WorksheetPrinter::exportPdf(const Worksheet &sheet, const QString &exercisePath)

@@ -23,8 +23,7 @@ public:
     // found again where the program lists its kind: "capitales" becomes
     // "capitales.TLB". A name typed with an extension is kept as typed.
     std::optional<QString> saveFileName(QWidget *parent, const QString &filter, const QString &initialName);
-    virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
-                                                const QString &initialName) = 0;
+    virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter, const QString &initialName) = 0;
     // A save dialog with a check box under the names, shown as option
     // holds it; the box's state comes back in option. The name gets its
     // extension as above.
@@ -54,8 +53,8 @@ protected:
     virtual std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter,
                                                    const QString &initialName) = 0;
     virtual std::optional<QString> askSaveFileNameWithOption(QWidget *parent, const QString &filter,
-                                                             const QString &initialName,
-                                                             const QString &optionCaption, bool &option) = 0;
+                                                             const QString &initialName, const QString &optionCaption,
+                                                             bool &option) = 0;
 };
 
 // name with the extension of the filter's pattern ("*.HTML") when the

@@ -1,13 +1,14 @@
 #include "gui/platform/FileDialog.h"
 
-#include <algorithm>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QEvent>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,8 +64,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const QStringList captions = {QStringLiteral("Nom"), QStringLiteral("Taille"),
-                                             QStringLiteral("Type"), QStringLiteral("Date de modification")};
+        static const QStringList captions = {QStringLiteral("Nom"), QStringLiteral("Taille"), QStringLiteral("Type"),
+                                             QStringLiteral("Date de modification")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < captions.size())
             return captions[section];
         return QIdentityProxyModel::headerData(section, orientation, role);
@@ -118,8 +119,9 @@ public:
     explicit FitsColumnsWhenShown(QFileDialog *dialog) : QObject(dialog)
     {
         if (auto *model = dialog->findChild<QFileSystemModel *>()) {
-            connect(model, &QFileSystemModel::directoryLoaded, this, [dialog] { fitColumns(*dialog); },
-                    Qt::QueuedConnection);
+            connect(
+                model, &QFileSystemModel::directoryLoaded, this, [dialog] { fitColumns(*dialog); },
+                Qt::QueuedConnection);
         }
     }
 

@@ -3,8 +3,8 @@
 #include "gui/platform/FileDialog.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -107,21 +107,19 @@ std::optional<QString> askFileName(QWidget *parent, QFileDialog::AcceptMode mode
 
 } // namespace
 
-std::optional<QString> QtDialogs::askSaveFileName(QWidget *parent, const QString &filter,
-                                                  const QString &initialName)
+std::optional<QString> QtDialogs::askSaveFileName(QWidget *parent, const QString &filter, const QString &initialName)
 {
     return askFileName(parent, QFileDialog::AcceptSave, filter, initialName);
 }
 
-std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &filter,
-                                               const QString &initialName)
+std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &filter, const QString &initialName)
 {
     return askFileName(parent, QFileDialog::AcceptOpen, filter, initialName);
 }
 
 std::optional<QString> QtDialogs::askSaveFileNameWithOption(QWidget *parent, const QString &filter,
-                                                         const QString &initialName, const QString &optionCaption,
-                                                         bool &option)
+                                                            const QString &initialName, const QString &optionCaption,
+                                                            bool &option)
 {
     NormalPointerWhileAsking pointer;
     const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, QFileDialog::AcceptSave, filter, initialName);
@@ -162,8 +160,7 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &q
     // The question's CR LF is the program's own line break; Qt shows LF.
     QString shown = question;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
+    return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
@@ -184,15 +181,13 @@ Dialogs::Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &questi
 void QtDialogs::inform(QWidget *parent, const QString &message)
 {
     NormalPointerWhileAsking pointer;
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), message, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtDialogs::warn(QWidget *parent, const QString &message)
 {
     NormalPointerWhileAsking pointer;
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,11 +1,11 @@
 #include "gui/shell/AboutWindow.h"
 
-#include "gui/shell/Picture.h"
-#include "gui/shell/ShellLook.h"
-#include "gui/platform/SystemInfo.h"
+#include "core/settings/ProductSettings.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
-#include "core/settings/ProductSettings.h"
+#include "gui/platform/SystemInfo.h"
+#include "gui/shell/Picture.h"
+#include "gui/shell/ShellLook.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,8 +52,8 @@ QGroupBox *creditsFrame()
 } // namespace
 
 AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Tavrona Lexima - A propos de "));

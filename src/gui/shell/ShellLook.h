@@ -20,7 +20,10 @@ inline const QColor kRed{255, 0, 0};
 inline const QColor kPeach{255, 224, 192};
 
 // Window sizes are kept in twips, 15 to a pixel at 96 dots per inch.
-constexpr int pixels(int twips) { return twips / 15; }
+constexpr int pixels(int twips)
+{
+    return twips / 15;
+}
 
 // The inside of a window whose outer size, title bar and border included,
 // is given in twips.

@@ -60,21 +60,25 @@ Outcome pageRefusal(const Conversion &conversion, const BatchOptions &options)
     switch (free.kind()) {
     case FileError::None: return {};
     case FileError::SameFile:
-        return failed(free.kind(),
-                      QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
-                          .arg(pageName, fileio::nativePath(conversion.input)));
+        return failed(
+            free.kind(),
+            QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
+                .arg(pageName, fileio::nativePath(conversion.input)));
     case FileError::Folder:
-        return failed(free.kind(),
-                      QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName));
+        return failed(
+            free.kind(),
+            QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName));
     case FileError::AlreadyExists:
-        return failed(free.kind(), QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName));
+        return failed(free.kind(),
+                      QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName));
     default: return failed(free);
     }
 }
 
 bool writePage(QIODevice &device, const PageText &page)
 {
-    return page::write(page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
+    return page::write(
+        page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
 }
 
 Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
@@ -137,9 +141,10 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     try {
         return convertUnguarded(conversion, options, sync);
     } catch (const std::bad_alloc &) {
-        return failed(FileError::OutOfMemory,
-                      QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire la page.")
-                          .arg(fileio::nativePath(conversion.input)));
+        return failed(
+            FileError::OutOfMemory,
+            QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire la page.")
+                .arg(fileio::nativePath(conversion.input)));
     }
 }
 

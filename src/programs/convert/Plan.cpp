@@ -91,7 +91,8 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
         }
         const QList<Conversion> found = exerciseFilesIn(input, recursive);
         if (found.isEmpty())
-            conversions += Conversion{input, {}, QStringLiteral("Le dossier %1 ne contient aucun fichier d'exercice.").arg(shown(input))};
+            conversions += Conversion{
+                input, {}, QStringLiteral("Le dossier %1 ne contient aucun fichier d'exercice.").arg(shown(input))};
         for (const Conversion &file : found) {
             if (file.refusal.isEmpty())
                 add(file.input);

@@ -5,8 +5,7 @@
 
 Workers::Workers(qsizetype count, qsizetype ahead, Task run)
     : count_(count), ahead_(ahead), run_(std::move(run)), done_(size_t(count), false)
-{
-}
+{}
 
 Workers::~Workers()
 {

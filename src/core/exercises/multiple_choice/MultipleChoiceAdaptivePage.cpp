@@ -39,9 +39,8 @@ void writeQuestion(page::PageSink &sink, const MultipleChoiceQuestion &q, int n)
         if (choice.isEmpty())
             continue;
         // Firefox would check again on a reload what the script starts over without.
-        sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n
-             << "\" autocomplete=\"off\" value=\"" << page::escapeForAttribute(choice) << "\"><span>" << choice
-             << "</span></label>\n";
+        sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n << "\" autocomplete=\"off\" value=\""
+             << page::escapeForAttribute(choice) << "\"><span>" << choice << "</span></label>\n";
     }
     sink << "<button type=\"button\" class=\"valider\" data-question=\"" << n
          << "\">Valider</button>\n<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";

@@ -100,9 +100,9 @@ QString importNotice(const MultipleChoiceGiftImport &import)
                              QStringLiteral("%1 question n'est pas importée : elle a plus de trois choix."),
                              QStringLiteral("%1 questions ne sont pas importées : elles ont plus de trois choix."));
     if (import.beyondTen > 0)
-        sentences += counted(import.beyondTen,
-                             QStringLiteral("%1 question n'est pas importée : l'exercice n'en tient que dix."),
-                             QStringLiteral("%1 questions ne sont pas importées : l'exercice n'en tient que dix."));
+        sentences +=
+            counted(import.beyondTen, QStringLiteral("%1 question n'est pas importée : l'exercice n'en tient que dix."),
+                    QStringLiteral("%1 questions ne sont pas importées : l'exercice n'en tient que dix."));
     if (import.charactersDropped)
         sentences += QStringLiteral("Les caractères hors du jeu Windows-1252 ont été retirés des textes.");
     return sentences.join(u'\n');

@@ -5,7 +5,9 @@
 namespace multiple_choice_layout {
 namespace {
 
-const auto fieldsOf = [](auto &q) { return std::tie(q.question, q.exactAnswer, q.choices[0], q.choices[1], q.choices[2]); };
+const auto fieldsOf = [](auto &q) {
+    return std::tie(q.question, q.exactAnswer, q.choices[0], q.choices[1], q.choices[2]);
+};
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
-
 #include "core/page/LongText.h"
 
 #include <QByteArrayList>

@@ -14,21 +14,16 @@ QString readCheckedChoice(const QString &i)
 {
     QString lines;
     for (int choice = 0; choice < 3; ++choice) {
-        lines += QStringLiteral("if(document.voca.repetud%1[%2].checked == 1){i%1=%2;}").arg(i).arg(choice)
-                 + kCrLf;
+        lines += QStringLiteral("if(document.voca.repetud%1[%2].checked == 1){i%1=%2;}").arg(i).arg(choice) + kCrLf;
     }
     return lines;
 }
 
 QString questionScript(const QString &i)
 {
-    return kCrLf + kCrLf
-           + QStringLiteral("var k%1=0;").arg(i) + kCrLf
-           + QStringLiteral("var k;") + kCrLf
-           + QStringLiteral("var i%1=9;").arg(i) + kCrLf
-           + QStringLiteral("var valeur%1;").arg(i) + kCrLf
-           + QStringLiteral("function valider%1(latin){").arg(i) + kCrLf
-           + QStringLiteral("if (k%1==0){").arg(i) + kCrLf
+    return kCrLf + kCrLf + QStringLiteral("var k%1=0;").arg(i) + kCrLf + QStringLiteral("var k;") + kCrLf
+           + QStringLiteral("var i%1=9;").arg(i) + kCrLf + QStringLiteral("var valeur%1;").arg(i) + kCrLf
+           + QStringLiteral("function valider%1(latin){").arg(i) + kCrLf + QStringLiteral("if (k%1==0){").arg(i) + kCrLf
            + readCheckedChoice(i)
            + QStringLiteral("if(i%1==9){alert(\"choisissez une solution.\"); k%1--;}else{").arg(i) + kCrLf
            + QStringLiteral("document.voca.nom%1.value = latin;").arg(i) + kCrLf
@@ -38,9 +33,8 @@ QString questionScript(const QString &i)
            + QStringLiteral("stot=stot+5; total=total+5; document.voca.result.value= stot+'/'+total;}") + kCrLf
            + QStringLiteral("else{document.voca.app%1.value=\"!Aie!\";").arg(i) + kCrLf
            + QStringLiteral("document.voca.point%1.value=\"0/5\";").arg(i) + kCrLf
-           + QStringLiteral("total=total+5;document.voca.result.value= stot+'/'+total;}}}k%1++;}").arg(i)
-           + kCrLf + kCrLf
-           + QStringLiteral("function changement%1(){if (k%1>0){").arg(i) + kCrLf
+           + QStringLiteral("total=total+5;document.voca.result.value= stot+'/'+total;}}}k%1++;}").arg(i) + kCrLf
+           + kCrLf + QStringLiteral("function changement%1(){if (k%1>0){").arg(i) + kCrLf
            + QStringLiteral("document.voca.repetud%1[i%1].checked=1;}}").arg(i) + kCrLf + kCrLf
            + QStringLiteral("function nw%1(){if (k%1==0){").arg(i) + kCrLf
            + readCheckedChoice(i)
@@ -58,7 +52,8 @@ void writeChoice(page::PageSink &sink, const char *before, const Text &choice, c
     sink << "\r\n" << before << "<input type=\"radio\" value=\"";
     page::writeForAttribute(sink, choice);
     sink << QStringLiteral("\" name=\"repetud%1\"  onclick=\"changement%1()\" onblur=\"nw%1()\">"
-                           "<font face=\"verdana\">").arg(i)
+                           "<font face=\"verdana\">")
+                .arg(i)
          << choice << "</font>";
 }
 
@@ -85,16 +80,15 @@ void write(page::PageSink &sink, const BasicMultipleChoiceExercise<Text> &exerci
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
         sink << questionScript(QString::number(n));
     sink << kCrLf << page::kScriptEnd << "\r\n\r\n"
-         << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>"))
-         << kCrLf << page::formStart("FORM", "voca") << "<TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
+         << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Choix multiple</font><p>")) << kCrLf
+         << page::formStart("FORM", "voca") << "<TABLE border width=\"70%\" bgcolor=\"F3F0B9\">\r\n"
          << QStringLiteral("<tr><th> Questions </th><th> Choix </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Appréciation </th><th> Evaluation </th></tr>");
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
         writeQuestionRow(sink, exercise.questions[n - 1], QString::number(n));
     sink << QStringLiteral("\r\n<tr><td colspan=5 align=right><font face=\"verdana\"> Résultat final :</font> </td>")
          << "\r\n<td><input type=\"text\" size=10 name=\"result\" value=\"\"></td></tr>"
-         << "\r\n</TABLE><p><center></FORM>"
-         << kCrLf << page::formStart("FORM", "rep");
+         << "\r\n</TABLE><p><center></FORM>" << kCrLf << page::formStart("FORM", "rep");
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n)
         sink << "\r\n<input type=\"hidden\"  name=\"q" << n << "\" value=\"\">";
     sink << "\r\n</FORM></center><br>";

@@ -197,8 +197,9 @@ void writeItem(page::PageSink &sink, const PuzzleItem &item, int n)
 void write(page::PageSink &sink, const PuzzleExercise &exercise)
 {
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
-    sink << QStringLiteral("<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
-                           "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
+    sink << QStringLiteral(
+        "<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
+        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
          << "<section class=\"texte\" aria-labelledby=\"titre-texte\">"
          << "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\">" << exercise.sourceText
          << "</div></section>\n<h2>Les (segments de) phrases</h2>\n";

@@ -1,7 +1,6 @@
 #include "core/exercises/puzzle/PuzzlePage.h"
 
 #include "core/exercises/puzzle/PuzzleTemplates.h"
-
 #include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/text/SingleLine.h"
@@ -95,7 +94,8 @@ void writeHead(page::PageSink &sink, const PuzzleExercise &exercise, const page:
         QStringLiteral("vali=1;"),
         QStringLiteral("}"),
         QStringLiteral("</script>"),
-        page::chronometerForm() + page::formStart("form", "test") + QStringLiteral("<div id=\"divers01\"><TABLE border><tr>"),
+        page::chronometerForm() + page::formStart("form", "test")
+            + QStringLiteral("<div id=\"divers01\"><TABLE border><tr>"),
         QStringLiteral("<td><SPAN ID=\"o03Source01b\"  ondragstart=\"fnHandleDragStart()\" "
                        "style=\"background-color: #ffffD7\"><font face=\"Times New Roman\" size=\"3\">"),
     };

@@ -38,11 +38,16 @@ QString tt01()
                                 "document.voca.solution%1.value=document.voca.fran%1.value;}")
                      .arg(k);
     }
-    lines += {QStringLiteral("  "), QString(), QStringLiteral("//    document.voca.position.value=j;    "),
-              QStringLiteral("//    document.voca.elements[j].value=\"\";"), QStringLiteral("}        "),
+    lines += {QStringLiteral("  "),
+              QString(),
+              QStringLiteral("//    document.voca.position.value=j;    "),
+              QStringLiteral("//    document.voca.elements[j].value=\"\";"),
+              QStringLiteral("}        "),
               QStringLiteral(" "),
-              QStringLiteral("function test(v)  {"), QStringLiteral("    x = document.voca.position.value;"),
-              QStringLiteral("    document.voca.elements[x].value= v;  }"), QString()};
+              QStringLiteral("function test(v)  {"),
+              QStringLiteral("    x = document.voca.position.value;"),
+              QStringLiteral("    document.voca.elements[x].value= v;  }"),
+              QString()};
     lines += page::chronometerScriptLines();
     lines += {QString(), QString(), page::kScriptEnd, QString(), page::kBodyOpen};
     lines += page::templateBannerLines(QStringLiteral("Le Puzzle"));
@@ -59,7 +64,7 @@ QString tt02()
     for (int k = 1; k <= 10; ++k)
         lines += QStringLiteral("//  document.voca.fran%1.value=document.voca.solution%1.value;").arg(k);
     lines += {QStringLiteral("</script>"), QString(), QString(), QStringLiteral("</FORM>"), QString(),
-              QStringLiteral("<p>"), QString()};
+              QStringLiteral("<p>"),       QString()};
     lines += footerLines();
     return page::withLineEnds(lines);
 }

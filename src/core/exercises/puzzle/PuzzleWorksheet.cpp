@@ -24,8 +24,9 @@ Worksheet build(const PuzzleExercise &exercise)
             continue;
         const QString phrase = worksheet::numbered(++number, worksheet::fromTeacherHtml(item.phrase));
         sheet.items += phrase + worksheet::writingLine();
-        sheet.keyItems += phrase + QStringLiteral("<p style=\"margin-left: 28px;\">Réponse : <b>%1</b></p>")
-                                       .arg(worksheet::fromTeacherHtml(item.answer));
+        sheet.keyItems += phrase
+                          + QStringLiteral("<p style=\"margin-left: 28px;\">Réponse : <b>%1</b></p>")
+                                .arg(worksheet::fromTeacherHtml(item.answer));
     }
     return sheet;
 }

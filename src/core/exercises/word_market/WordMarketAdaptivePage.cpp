@@ -47,8 +47,8 @@ void writeMarket(page::PageSink &sink, const QStringList &words)
 void writeSentence(page::PageSink &sink, const WordMarketSentence &s, int n)
 {
     sink << "<fieldset class=\"phrase\" id=\"phrase" << n << "\"><legend>Phrase " << n
-         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse"
-         << n << QStringLiteral("\" aria-label=\"Réponse ") << n
+         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse" << n
+         << QStringLiteral("\" aria-label=\"Réponse ") << n
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
          << page::escapeForAttribute(s.frenchTerm) << "\"> " << s.end << "</p>\n"
          << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << n

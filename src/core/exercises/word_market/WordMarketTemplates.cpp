@@ -1,9 +1,9 @@
 #include "core/exercises/word_market/WordMarketTemplates.h"
 
 #include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/page/Escapes.h"
 #include "core/page/PageFrame.h"
 #include "core/page/PageText.h"
-#include "core/page/Escapes.h"
 #include "core/settings/ProductSettings.h"
 
 #include <QStringList>

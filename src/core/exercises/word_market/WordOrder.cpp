@@ -13,7 +13,8 @@ namespace {
 // Blanks, punctuation and symbols in their order, all before the digits;
 // the line breaks and the tab first.
 constexpr char16_t kSymbols[] =
-    u"\t\n\v\f\r\u0085 _-\u2013\u2014,;:!\u00A1?\u00BF.\u00B7'\u2018\u2019\u201A\u2039\u203A\"\u201C\u201D\u201E\u00AB\u00BB()[]{}"
+    u"\t\n\v\f\r\u0085 "
+    u"_-\u2013\u2014,;:!\u00A1?\u00BF.\u00B7'\u2018\u2019\u201A\u2039\u203A\"\u201C\u201D\u201E\u00AB\u00BB()[]{}"
     u"\u00A7\u00B6@*/\\&#%\u2030\u2020\u2021\u2022`\u00B4\u02DC^\u00AF\u00A8\u00B8\u02C6\u00B0\u00A9\u00AE+\u00B1"
     u"\u00F7\u00D7<=>\u00AC|\u00A6~\u2044\u00A4\u00A2$\u00A3\u00A5\u20AC";
 constexpr int kSymbolCount = int(std::size(kSymbols)) - 1;
@@ -32,7 +33,20 @@ constexpr char16_t kThorn = letterWeight(u'z') + 2;
 constexpr char16_t kMicro = kThorn + 1;
 constexpr char16_t kOthersStart = kMicro + 1;
 
-enum Accent : char16_t { None, Acute, Grave, Circumflex, Ring, Diaeresis, Tilde, Stroke, Cedilla, Caron, Ligature, MiddleDot };
+enum Accent : char16_t {
+    None,
+    Acute,
+    Grave,
+    Circumflex,
+    Ring,
+    Diaeresis,
+    Tilde,
+    Stroke,
+    Cedilla,
+    Caron,
+    Ligature,
+    MiddleDot
+};
 enum Variant : char16_t { Lower, Upper, VariantLower, VariantUpper };
 
 struct Element
@@ -94,14 +108,19 @@ Elements elementsOf(char16_t c)
     case u'º': return letters(u"o", VariantLower);
     // A ligature weighs as its two letters, marked on the first as more
     // than any accent.
-    case u'æ': case u'Æ': return ligature(u'a', u'e', variantOf);
-    case u'œ': case u'Œ': return ligature(u'o', u'e', variantOf);
+    case u'æ':
+    case u'Æ': return ligature(u'a', u'e', variantOf);
+    case u'œ':
+    case u'Œ': return ligature(u'o', u'e', variantOf);
     case u'ß': return letters(u"ss", VariantLower);
     case u'™': return letters(u"tm", VariantLower);
-    case u'ð': case u'Ð': return {{letterWeight(u'd'), Stroke, caseOf}};
-    case u'ø': case u'Ø': return {{letterWeight(u'o'), Stroke, caseOf}};
+    case u'ð':
+    case u'Ð': return {{letterWeight(u'd'), Stroke, caseOf}};
+    case u'ø':
+    case u'Ø': return {{letterWeight(u'o'), Stroke, caseOf}};
     case u'ƒ': return {{kHookedF, None, Lower}};
-    case u'þ': case u'Þ': return {{kThorn, None, caseOf}};
+    case u'þ':
+    case u'Þ': return {{kThorn, None, caseOf}};
     case u'µ': return {{kMicro, None, Lower}};
     case u'¹': return {{char16_t(kDigitsStart + 1), None, VariantLower}};
     case u'²': return {{char16_t(kDigitsStart + 2), None, VariantLower}};

@@ -192,7 +192,8 @@ void writeGrid(page::PageSink &sink)
         sink << "<tr><th scope=\"row\">" << rowLetter << "</th>";
         for (int column = 1; column <= WordPathExercise::kSide; ++column) {
             sink << "<td><input type=\"text\" maxlength=\"1\" tabindex=\"-1\" aria-label=\"" << rowLetter << column
-                 << "\" inputmode=\"none\" autocomplete=\"off\" autocapitalize=\"characters\" spellcheck=\"false\"></td>";
+                 << "\" inputmode=\"none\" autocomplete=\"off\" autocapitalize=\"characters\" "
+                    "spellcheck=\"false\"></td>";
         }
         sink << "</tr>\n";
     }

@@ -20,11 +20,13 @@ QString grid(const WordPathExercise &exercise, Squares squares)
         for (int c = 0; c < kSide; ++c) {
             const QString letter = exercise.cell(kSide * r + c);
             const bool shaded = squares == Squares::Filled && letter.trimmed().isEmpty();
-            const QString shown = squares == Squares::Filled && !shaded ? worksheet::plain(letter) : QStringLiteral("&nbsp;");
+            const QString shown =
+                squares == Squares::Filled && !shaded ? worksheet::plain(letter) : QStringLiteral("&nbsp;");
             // A letter's height of large type makes the square.
-            rows += QStringLiteral("<td width=\"34\" align=\"center\" valign=\"middle\" "
-                                   "style=\"border: 1px solid #000000;%1\"><span style=\"font-size: 19pt;\">%2</span></td>")
-                        .arg(shaded ? QStringLiteral(" background-color: #c8c8c8;") : QString(), shown);
+            rows +=
+                QStringLiteral("<td width=\"34\" align=\"center\" valign=\"middle\" "
+                               "style=\"border: 1px solid #000000;%1\"><span style=\"font-size: 19pt;\">%2</span></td>")
+                    .arg(shaded ? QStringLiteral(" background-color: #c8c8c8;") : QString(), shown);
         }
         rows += QStringLiteral("</tr>");
     }
@@ -37,10 +39,8 @@ QString clues(const WordPathExercise &exercise)
 {
     const QString column = QStringLiteral("<td width=\"50%\" valign=\"top\"><p><b><u>%1</u></b></p>%2</td>");
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"6\"><tr>%1%2</tr></table>")
-        .arg(column.arg(QStringLiteral("Horizontalement"),
-                        worksheet::paragraphsOf(exercise.horizontalClues())),
-             column.arg(QStringLiteral("Verticalement"),
-                        worksheet::paragraphsOf(exercise.verticalClues())));
+        .arg(column.arg(QStringLiteral("Horizontalement"), worksheet::paragraphsOf(exercise.horizontalClues())),
+             column.arg(QStringLiteral("Verticalement"), worksheet::paragraphsOf(exercise.verticalClues())));
 }
 
 } // namespace

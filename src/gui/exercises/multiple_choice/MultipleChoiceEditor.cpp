@@ -1,9 +1,9 @@
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 
-#include "gui/editor/GridEditor.h"
-#include "gui/exercises/multiple_choice/ExactAnswerRefusal.h"
 #include "core/exercises/multiple_choice/MultipleChoiceGiftImport.h"
 #include "core/fileio/FileIo.h"
+#include "gui/editor/GridEditor.h"
+#include "gui/exercises/multiple_choice/ExactAnswerRefusal.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
 
@@ -19,12 +19,17 @@ namespace {
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("Editer un exercice"), QStringLiteral("ouvrir"),
-        QStringLiteral("Enregistrer"), QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."), QStringLiteral("Enregistrer"),
+        QStringLiteral("Editer un exercice"),
+        QStringLiteral("ouvrir"),
+        QStringLiteral("Enregistrer"),
+        QStringLiteral("enregistrement"),
+        QStringLiteral("Enregistrer sous..."),
+        QStringLiteral("Enregistrer"),
         QStringLiteral("Conversion HTML"),
-        QStringLiteral("&Fermer"), QStringLiteral("fermer"),
-        QStringLiteral("blanc02"), QStringLiteral("blanc01"),
+        QStringLiteral("&Fermer"),
+        QStringLiteral("fermer"),
+        QStringLiteral("blanc02"),
+        QStringLiteral("blanc01"),
     };
 }
 
@@ -33,13 +38,20 @@ GridSetup questionGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {.caption = u"Question"_s, .widthTwips = 2000, .label = u"Question:"_s, .boxName = u"Text1"_s,
-         .box = Box::Wide, .panelRows = 2},
+        {.caption = u"Question"_s,
+         .widthTwips = 2000,
+         .label = u"Question:"_s,
+         .boxName = u"Text1"_s,
+         .box = Box::Wide,
+         .panelRows = 2},
         {.caption = u"Réponse exacte"_s, .widthTwips = 1750, .label = u"Réponse:"_s, .boxName = u"Text2"_s},
     };
     for (int n = 1; n <= 3; ++n) {
-        setup.fields += {.caption = u"Choix %1"_s.arg(n), .widthTwips = 1750, .label = u"Choix %1:"_s.arg(n),
-                         .boxName = u"Text%1"_s.arg(n + 2), .panelColumn = 1};
+        setup.fields += {.caption = u"Choix %1"_s.arg(n),
+                         .widthTwips = 1750,
+                         .label = u"Choix %1:"_s.arg(n),
+                         .boxName = u"Text%1"_s.arg(n + 2),
+                         .panelColumn = 1};
     }
     setup.labelBackground = QStringLiteral("rgb(192, 192, 255)");
     setup.refusal = [](const QStringList &texts) { return exactAnswerRefusal(texts[1], texts.mid(2)); };

@@ -18,9 +18,16 @@ GridSetup itemGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {.caption = u" (segments de) Phrases"_s, .widthTwips = 3000, .label = u"Phrase:"_s, .boxName = u"text2"_s,
-         .box = Box::Wide, .labelName = u"Label1"_s},
-        {.caption = u"Réponses - Traductions"_s, .widthTwips = 3000, .label = u"Réponse :"_s, .boxName = u"text5"_s,
+        {.caption = u" (segments de) Phrases"_s,
+         .widthTwips = 3000,
+         .label = u"Phrase:"_s,
+         .boxName = u"text2"_s,
+         .box = Box::Wide,
+         .labelName = u"Label1"_s},
+        {.caption = u"Réponses - Traductions"_s,
+         .widthTwips = 3000,
+         .label = u"Réponse :"_s,
+         .boxName = u"text5"_s,
          .labelName = u"Label4"_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
@@ -38,7 +45,8 @@ QList<QStringList> rowsOf(const PuzzleExercise &exercise)
 } // namespace
 
 PuzzleEditor::PuzzleEditor()
-    : KindEditor(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"), FileMenuNames::withoutAccessKeys())
+    : KindEditor(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
+                 FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 

@@ -1,11 +1,11 @@
 #include "gui/exercises/word_market/WordMarketEditor.h"
 
+#include "core/exercises/word_market/WordOrder.h"
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/ItemGrid.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/exercises/word_market/WordOrder.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QGroupBox>
@@ -42,10 +42,16 @@ GridSetup sentenceGrid()
     using Box = GridField::Box;
     GridSetup setup;
     setup.fields = {
-        {.caption = u"Début de phrase"_s, .widthTwips = 1500, .label = u"Début de phrase:"_s, .boxName = u"text2"_s,
+        {.caption = u"Début de phrase"_s,
+         .widthTwips = 1500,
+         .label = u"Début de phrase:"_s,
+         .boxName = u"text2"_s,
          .box = Box::Wide},
         {.caption = u"Terme français"_s, .widthTwips = 1500, .label = u"Terme français:"_s, .boxName = u"Text3"_s},
-        {.caption = u"Fin de phrase"_s, .widthTwips = 1500, .label = u"Fin de phrase:"_s, .boxName = u"text4"_s,
+        {.caption = u"Fin de phrase"_s,
+         .widthTwips = 1500,
+         .label = u"Fin de phrase:"_s,
+         .boxName = u"text4"_s,
          .box = Box::Wide},
         {.caption = u"Réponse exacte"_s, .widthTwips = 1500, .label = u"Réponse exacte:"_s, .boxName = u"Text5"_s},
     };
@@ -64,7 +70,8 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 } // namespace
 
 WordMarketEditor::WordMarketEditor()
-    : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"), FileMenuNames::withoutAccessKeys())
+    : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
+                 FileMenuNames::withoutAccessKeys())
 {
     QWidget *central = makeCentralWidget();
 

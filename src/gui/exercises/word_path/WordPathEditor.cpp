@@ -1,8 +1,8 @@
 #include "gui/exercises/word_path/WordPathEditor.h"
 
+#include "core/text/Cp1252.h"
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/TextBoxes.h"
-#include "core/text/Cp1252.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,12 +22,17 @@ constexpr int kSquarePixels = 24;
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("E&diter un exercice"), QStringLiteral("ouvrir"),
-        QStringLiteral("&Enregistrer"), QStringLiteral("enregistrement"),
-        QStringLiteral("E&nregistrer sous..."), QStringLiteral("Enregistrer"),
+        QStringLiteral("E&diter un exercice"),
+        QStringLiteral("ouvrir"),
+        QStringLiteral("&Enregistrer"),
+        QStringLiteral("enregistrement"),
+        QStringLiteral("E&nregistrer sous..."),
+        QStringLiteral("Enregistrer"),
         QStringLiteral("&Conversion HTML"),
-        QStringLiteral("&Fermer"), QStringLiteral("fermer"),
-        QString(), QString(),
+        QStringLiteral("&Fermer"),
+        QStringLiteral("fermer"),
+        QString(),
+        QString(),
         // This window names its help menu with a capital, unlike the others.
         QStringLiteral("Aide"),
     };
@@ -72,7 +77,8 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *content)
 } // namespace
 
 WordPathEditor::WordPathEditor()
-    : KindEditor(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"), menuNames())
+    : KindEditor(QStringLiteral("frmsentier"), QStringLiteral("Tavrona Lexima - Mercavia, Mots sur sentier"),
+                 menuNames())
 {
     QWidget *central = makeCentralWidget();
     resize(760, 440);
@@ -104,9 +110,9 @@ QWidget *WordPathEditor::gridOfSquares()
 {
     auto *grid = new QWidget;
     // Closer than the frame's own sheet, so these fonts win over it.
-    grid->setStyleSheet(QStringLiteral(
-        "QLineEdit { font-family: 'Times New Roman'; font-size: 9.75pt; font-weight: bold; }"
-        "QLabel { font-family: 'Times New Roman'; font-size: 12pt; font-weight: bold; }"));
+    grid->setStyleSheet(
+        QStringLiteral("QLineEdit { font-family: 'Times New Roman'; font-size: 9.75pt; font-weight: bold; }"
+                       "QLabel { font-family: 'Times New Roman'; font-size: 12pt; font-weight: bold; }"));
     auto *layout = new QGridLayout(grid);
     layout->setSpacing(0);
     for (int n = 0; n < kSide; ++n) {
@@ -156,8 +162,7 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
     default:
         // A character typed into a full square replaces its letter, unless
         // it is one the square will refuse.
-        if (!key->text().isEmpty() && key->text().at(0).isPrint()
-            && cp1252::firstUnrepresentable(key->text()).isNull())
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && cp1252::firstUnrepresentable(key->text()).isNull())
             square->selectAll();
         return false;
     }
