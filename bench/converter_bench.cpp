@@ -3,14 +3,15 @@
 // page, synced to disk once (dd conv=fsync). On exercises far beyond a
 // teacher's, at full size and at a tenth; its peak memory beside the size
 // of its input; its start-up on an empty exercise beside a Qt Core program
-// doing the same file work; and 10 000 ordinary exercises in one call
-// beside copying them and their pages (cp -r, then one sync). `make bench`
-// runs it.
+// doing the same file work; and 10 000 ordinary exercises in one call,
+// fresh and again over its unchanged pages, beside copying them and their
+// pages (cp -r, then one sync). `make bench` runs it.
 #include "bench/support/ChildProcess.h"
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,22 +232,36 @@ int main(int argc, char **argv)
                         "start/convert_empty", "start/qt_core_program", 1.5);
 
     // Ten thousand ordinary exercises in one call, beside copying the same
-    // inputs and their pages and one sync.
+    // inputs and their pages and one sync. What each run starts from is
+    // made before the clock runs, and synced, so that the clock counts no
+    // writing left over from it.
     const QString ordinary = dir.filePath(QStringLiteral("ordinaires"));
     const Lazy<QStringList> files([=] { return writeOrdinaryExercises(ordinary); });
-    // The folder given, as a teacher would: every processor, then one.
+    const auto convertFolder = [=](const std::string &jobs) {
+        std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
+        if (!jobs.empty())
+            arguments.insert(arguments.end(), {"-j", jobs});
+        arguments.push_back(str(ordinary));
+        return child::run(arguments) == 0;
+    };
+    const auto sync = [] { return child::run({"/bin/sync"}) == 0; };
+    const auto pages = [=] {
+        return QDir(ordinary).entryInfoList({QStringLiteral("*.HTML")}, QDir::Files, QDir::Name);
+    };
+    // Fresh output, as a teacher's first conversion of the folder: every
+    // processor, then one.
     for (const std::string jobs : {"", "1"}) {
         const std::string name = "convert/ordinary/10000" + (jobs.empty() ? std::string() : "/j" + jobs);
         benchmark::RegisterBenchmark(name.c_str(),
                                      [=](benchmark::State &state) {
-                                         if (files().isEmpty()) // made before the clock runs
+                                         if (files().isEmpty())
                                              state.SkipWithError("the exercises could not be written");
+                                         for (const QFileInfo &page : pages())
+                                             QFile::remove(page.filePath());
+                                         if (!sync())
+                                             state.SkipWithError("sync failed");
                                          for (auto _ : state) {
-                                             std::vector<std::string> arguments = {LEXIMA_CONVERTER, "-f"};
-                                             if (!jobs.empty())
-                                                 arguments.insert(arguments.end(), {"-j", jobs});
-                                             arguments.push_back(str(ordinary));
-                                             if (child::run(arguments) != 0)
+                                             if (!convertFolder(jobs))
                                                  state.SkipWithError("conversion failed");
                                          }
                                      })
@@ -254,12 +269,39 @@ int main(int argc, char **argv)
             ->UseRealTime()
             ->Iterations(1);
     }
+    // The same call again over the pages it made: every page is found the
+    // same, byte for byte, so none is written, renamed or synced. That no
+    // page was touched is checked after the clock.
+    benchmark::RegisterBenchmark(
+        "convert/ordinary/10000/again",
+        [=](benchmark::State &state) {
+            if (files().isEmpty() || !convertFolder({}) || !sync())
+                state.SkipWithError("the exercises or their pages could not be written");
+            const auto pagesAsFound = [&] {
+                QStringList seen;
+                for (const QFileInfo &page : pages())
+                    seen += page.fileName() + QString::number(page.lastModified().toMSecsSinceEpoch());
+                return seen;
+            };
+            const QStringList before = pagesAsFound();
+            for (auto _ : state) {
+                if (!convertFolder({}))
+                    state.SkipWithError("conversion failed");
+            }
+            if (before.size() != files().size() || pagesAsFound() != before)
+                state.SkipWithError("the second run wrote pages anew");
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RegisterBenchmark(
         "copy/ordinary/10000",
         [=](benchmark::State &state) {
             const QString copy = dir.filePath(QStringLiteral("copie"));
+            QDir(copy).removeRecursively();
+            if (files().isEmpty() || !convertFolder({}) || !sync())
+                state.SkipWithError("the exercises or their pages could not be written");
             for (auto _ : state) {
-                QDir(copy).removeRecursively();
                 if (child::run({"/bin/sh", "-c", "cp -r \"$1\" \"$2\" && sync", "sh", str(ordinary), str(copy)}) != 0)
                     state.SkipWithError("copy failed");
             }
@@ -269,7 +311,9 @@ int main(int argc, char **argv)
         ->Iterations(1);
     ratios.addTimeRatio("converter, 10 000 ordinary exercises in one call / cp -r of them and their pages + sync",
                         "convert/ordinary/10000", "copy/ordinary/10000", 2);
-    ratios.addTimeRatio("converter -j (every processor) / -j 1, the same 10 000 exercises", "convert/ordinary/10000",
-                        "convert/ordinary/10000/j1", 1.0 / 3);
+    ratios.addTimeRatio("converter -j (every processor) / -j 1, the same 10 000 exercises, fresh output",
+                        "convert/ordinary/10000", "convert/ordinary/10000/j1", 1.0 / 3);
+    ratios.addTimeRatio("converter again over its 10 000 unchanged pages / cp -r of them and their pages + sync",
+                        "convert/ordinary/10000/again", "copy/ordinary/10000", 0.5);
     return ratios.run(argc, argv);
 }

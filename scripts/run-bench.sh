@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release and runs each, printing its ratios.
-# Usage: scripts/run-bench.sh [build dir] (default build-bench).
+# Usage: scripts/run-bench.sh [build dir] [options of the ratio benchmarks]
+# (default build-bench; e.g. --benchmark_filter=ordinary for the batch alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
+shift || true
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLEXIMA_BUILD_BENCH=ON -DLEXIMA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)"
@@ -21,7 +23,7 @@ fi
 for bench in converter_bench editor_open_bench startup_bench; do
   echo "== $bench"
   "$dir/bin/$bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true
+    --benchmark_report_aggregates_only=true "$@"
 done
 # The others, with their own output.
 for bench in "$dir"/bin/*_bench; do
