@@ -272,25 +272,25 @@ int main(int argc, char **argv)
     // The same call again over the pages it made: every page is found the
     // same, byte for byte, so none is written, renamed or synced. That no
     // page was touched is checked after the clock.
-    benchmark::RegisterBenchmark(
-        "convert/ordinary/10000/again",
-        [=](benchmark::State &state) {
-            if (files().isEmpty() || !convertFolder({}) || !sync())
-                state.SkipWithError("the exercises or their pages could not be written");
-            const auto pagesAsFound = [&] {
-                QStringList seen;
-                for (const QFileInfo &page : pages())
-                    seen += page.fileName() + QString::number(page.lastModified().toMSecsSinceEpoch());
-                return seen;
-            };
-            const QStringList before = pagesAsFound();
-            for (auto _ : state) {
-                if (!convertFolder({}))
-                    state.SkipWithError("conversion failed");
-            }
-            if (before.size() != files().size() || pagesAsFound() != before)
-                state.SkipWithError("the second run wrote pages anew");
-        })
+    benchmark::RegisterBenchmark("convert/ordinary/10000/again",
+                                 [=](benchmark::State &state) {
+                                     if (files().isEmpty() || !convertFolder({}) || !sync())
+                                         state.SkipWithError("the exercises or their pages could not be written");
+                                     const auto pagesAsFound = [&] {
+                                         QStringList seen;
+                                         for (const QFileInfo &page : pages())
+                                             seen += page.fileName()
+                                                     + QString::number(page.lastModified().toMSecsSinceEpoch());
+                                         return seen;
+                                     };
+                                     const QStringList before = pagesAsFound();
+                                     for (auto _ : state) {
+                                         if (!convertFolder({}))
+                                             state.SkipWithError("conversion failed");
+                                     }
+                                     if (before.size() != files().size() || pagesAsFound() != before)
+                                         state.SkipWithError("the second run wrote pages anew");
+                                 })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);
