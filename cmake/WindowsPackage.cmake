@@ -71,7 +71,6 @@ set(package_files
   Qt6PrintSupport.dll $<TARGET_FILE:Qt6::PrintSupport>
   plugins/platforms/qwindows.dll $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
   plugins/styles/qwindowsvistastyle.dll $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-  plugins/printsupport/windowsprintersupport.dll $<TARGET_FILE:Qt6::QWindowsPrinterSupportPlugin>
   libzip.dll ${LIBZIP_PREFIX}/bin/libzip.dll
   zlib1.dll ${zlib_dll}
   translations/qtbase_fr.qm ${QT_FRENCH_TEXTS}

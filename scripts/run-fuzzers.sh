@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
 
+# Undefined behaviour ends a run as a crash does, instead of a line in its log.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DLEXIMA_BUILD_FUZZ=ON -DLEXIMA_BUILD_TESTS=OFF >/dev/null

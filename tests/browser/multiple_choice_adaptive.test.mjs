@@ -7,9 +7,8 @@ import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
-  assertTextAtLeast16px,
-  convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, convertAdaptive,
+  desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -81,13 +80,7 @@ test('by taps on a phone: the classic page\'s result, reported to the launcher',
   // One event a question, none for what changes no score.
   assert.equal(await s.scoreEvents(), 10);
 
-  await assertAccessible(s.page);
-  await assertNoSidewaysScroll(s.page);
-  await assertTargetsLargeEnough(s.page);
-  await assertTextAtLeast16px(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.dialogs, []);
-  assert.deepEqual(s.errors, []);
+  await assertFitForEveryScreen(s);
   await s.close();
 });
 

@@ -7,8 +7,8 @@ import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
-  assertTextAtLeast16px, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, convertAdaptive,
+  desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -101,13 +101,7 @@ test('by taps on a phone: the classic page\'s verdicts, the models, the launcher
   assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
   assert.equal(await s.scoreEvents(), 1);
 
-  await assertAccessible(s.page);
-  await assertNoSidewaysScroll(s.page);
-  await assertTextAtLeast16px(s.page);
-  await assertTargetsLargeEnough(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.dialogs, []);
-  assert.deepEqual(s.errors, []);
+  await assertFitForEveryScreen(s);
   await s.close();
 });
 

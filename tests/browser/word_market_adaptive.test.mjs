@@ -7,9 +7,8 @@ import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
-  assertTextAtLeast16px,
-  convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, convertAdaptive,
+  desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -92,13 +91,7 @@ test('by taps on a phone: the classic page\'s counters, reported to the launcher
   // after wrong tries; none for what changes no score.
   assert.equal(await s.scoreEvents(), 10 + 2);
 
-  await assertAccessible(s.page);
-  await assertNoSidewaysScroll(s.page);
-  await assertTargetsLargeEnough(s.page);
-  await assertTextAtLeast16px(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.dialogs, []);
-  assert.deepEqual(s.errors, []);
+  await assertFitForEveryScreen(s);
   await s.close();
 });
 

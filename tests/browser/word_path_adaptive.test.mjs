@@ -5,8 +5,8 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { closeBrowser, convertLines, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertNoSidewaysScroll, assertTargetsLargeEnough,
-  assertTextAtLeast16px, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, desktop,
+  openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -108,15 +108,9 @@ test('by taps on a phone: the classic page\'s counters and solution, the launche
   }, () => s.verify.tap());
   assert.equal(await s.page.getByRole('region', { name: 'Verticalement' }).locator('i').textContent(), 'étendue');
 
-  await assertAccessible(s.page);
-  await assertNoSidewaysScroll(s.page);
-  await assertTextAtLeast16px(s.page);
   // Ten squares across a 360 px phone, each still 24 px at least.
   await s.page.setViewportSize({ width: 360, height: 740 });
-  await assertTargetsLargeEnough(s.page, { '[role="grid"] input': 24 });
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.dialogs, []);
-  assert.deepEqual(s.errors, []);
+  await assertFitForEveryScreen(s, { '[role="grid"] input': 24 });
   await s.close();
 });
 

@@ -128,6 +128,20 @@ export async function assertTextAtLeast16px(page) {
   assert.deepEqual(small, []);
 }
 
+// What a page for every screen owes the student at the end of a run, at
+// the window's size: nothing serious for axe, no sideways scroll, text and
+// targets large enough (`smaller` as for assertTargetsLargeEnough), no
+// request, no dialog, no script error.
+export async function assertFitForEveryScreen(s, smaller = {}) {
+  await assertAccessible(s.page);
+  await assertNoSidewaysScroll(s.page);
+  await assertTextAtLeast16px(s.page);
+  await assertTargetsLargeEnough(s.page, smaller);
+  assert.deepEqual(s.requests, []);
+  assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+}
+
 // Presses Tab (Shift+Tab when backwards) until the locator has the focus.
 export async function tabTo(page, locator, { backwards = false, limit = 400 } = {}) {
   for (let n = 0; n < limit; n++) {
