@@ -7,8 +7,8 @@ import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, convertAdaptive,
-  desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean,
+  convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -99,11 +99,7 @@ test('by the keyboard alone: Tab, the arrows, Space and Enter', async () => {
   });
   assert.deepEqual(verdicts, classic.verdicts);
   assert.equal(await s.page.locator('#resultat').textContent(), classic.result);
-  const focusRing = await s.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-  assert.equal(focusRing, 'solid');
-  await assertAccessible(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.errors, []);
+  await assertKeyboardRunClean(s);
   await s.close();
 });
 

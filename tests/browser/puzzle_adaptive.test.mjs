@@ -7,8 +7,9 @@ import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, convertAdaptive,
-  desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen,
+  assertKeyboardRunClean, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone,
+  platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
 
@@ -140,11 +141,7 @@ test('by the keyboard alone: Tab to a field, Enter to its words, the arrows, Ent
   assert.deepEqual(await s.values(), values);
   assert.deepEqual(await s.verdicts(), await classicGreens(values).then((g) => g.map((v) => (v ? 'juste' : 'faux'))));
   assert.deepEqual(await platformScore(s.page), { score: 90, complete: true });
-  const focusRing = await s.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-  assert.equal(focusRing, 'solid');
-  await assertAccessible(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.errors, []);
+  await assertKeyboardRunClean(s);
   await s.close();
 });
 

@@ -5,7 +5,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { closeBrowser, convertLines, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, desktop,
+  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean, desktop,
   openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
@@ -153,11 +153,7 @@ test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the let
   await s.page.keyboard.type('q');
   assert.equal(await s.square(5).inputValue(), 'q');
   assert.deepEqual(await s.counters(), ['11', '5']);
-  const focusRing = await s.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-  assert.equal(focusRing, 'solid');
-  await assertAccessible(s.page);
-  assert.deepEqual(s.requests, []);
-  assert.deepEqual(s.errors, []);
+  await assertKeyboardRunClean(s);
   await s.close();
 });
 

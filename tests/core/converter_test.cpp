@@ -134,6 +134,18 @@ const QString kFixtures = QStringLiteral(LEXIMA_FIXTURES);
 const QString kFixture = kFixtures + QStringLiteral("/multiple_choice/capitales.TLB");
 const QStringList kKindFixtures = kind_table::fixtures();
 
+// Fills folder with count exercises, "e<n>", copies of the fixtures of
+// every kind in turn; false if a copy failed.
+bool fillWithExercises(const QString &folder, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        const QString &fixture = kKindFixtures[n % kKindFixtures.size()];
+        if (!QFile::copy(fixture, QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix())))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class ConverterTest : public QObject
@@ -623,10 +635,7 @@ private slots:
         // A batch keeps every page beside its name until its one sync: a
         // temporary file is there to see for most of its time.
         const QString folder = failing_disk::openFolder(dir, u"lot"_s);
-        for (int n = 0; n < 3000; ++n)
-            QVERIFY(QFile::copy(
-                kKindFixtures[n % 4],
-                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+        QVERIFY(fillWithExercises(folder, 3000));
         const QStringList exercises = everythingIn(folder);
         std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"1"_s, folder}));
         QVERIFY(converter->waitForStarted());
@@ -712,12 +721,8 @@ private slots:
     {
         const QString one = failing_disk::openFolder(dir, u"un"_s);
         const QString many = failing_disk::openFolder(dir, u"plusieurs"_s);
-        for (int n = 0; n < 40; ++n) {
-            const QString &fixture = kKindFixtures[n % 4];
-            const QString name = QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix();
-            QVERIFY(QFile::copy(fixture, QDir(one).filePath(name)));
-            QVERIFY(QFile::copy(fixture, QDir(many).filePath(name)));
-        }
+        QVERIFY(fillWithExercises(one, 40));
+        QVERIFY(fillWithExercises(many, 40));
         QCOMPARE(convert({u"-j"_s, u"1"_s, one}).exitCode, 0);
         QCOMPARE(convert({u"-j"_s, u"8"_s, many}).exitCode, 0);
         const QStringList names = everythingIn(one);
@@ -860,17 +865,13 @@ private slots:
         QFETCH(QString, jobs);
         const QString folder = failing_disk::openFolder(dir, u"lot"_s);
         QStringList pages;
-        for (int n = 0; n < 200; ++n) {
-            const QString &fixture = kKindFixtures[n % 4];
-            QVERIFY(QFile::copy(fixture,
-                                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(fixture).suffix())));
-        }
+        QVERIFY(fillWithExercises(folder, 200));
         const Run run = convert({u"-j"_s, jobs, folder}, limits);
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
         for (int n = 0; n < 200; ++n)
             QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("e%1.HTML").arg(n))),
-                     expectedPage(kKindFixtures[n % 4]));
+                     expectedPage(kKindFixtures[n % kKindFixtures.size()]));
         QCOMPARE(everythingIn(folder).size(), 400);
     }
 
@@ -901,10 +902,7 @@ private slots:
     void killedConverterLeavesWholePagesAndALaterRunClearsUp()
     {
         const QString folder = failing_disk::openFolder(dir, u"lot"_s);
-        for (int n = 0; n < 3000; ++n)
-            QVERIFY(QFile::copy(
-                kKindFixtures[n % 4],
-                QDir(folder).filePath(QStringLiteral("e%1.").arg(n) + QFileInfo(kKindFixtures[n % 4]).suffix())));
+        QVERIFY(fillWithExercises(folder, 3000));
         const QStringList exercises = everythingIn(folder);
         std::unique_ptr<QProcess> converter(startConverter({u"-j"_s, u"2"_s, folder}));
         QVERIFY(converter->waitForStarted());
@@ -919,7 +917,7 @@ private slots:
         QVERIFY(converter->waitForFinished(30000));
         for (const QString &page : QDir(folder).entryList({u"*.HTML"_s}, QDir::Files)) {
             const int n = page.mid(1).chopped(5).toInt();
-            QCOMPARE(fileBytes(QDir(folder).filePath(page)), expectedPage(kKindFixtures[n % 4]));
+            QCOMPARE(fileBytes(QDir(folder).filePath(page)), expectedPage(kKindFixtures[n % kKindFixtures.size()]));
         }
 
         const Run run = convert({u"-f"_s, folder});

@@ -142,6 +142,16 @@ export async function assertFitForEveryScreen(s, smaller = {}) {
   assert.deepEqual(s.errors, []);
 }
 
+// What a keyboard run leaves: the focus visible where it stands, nothing
+// serious for axe, no request, no script error.
+export async function assertKeyboardRunClean(s) {
+  const focusRing = await s.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  assert.equal(focusRing, 'solid');
+  await assertAccessible(s.page);
+  assert.deepEqual(s.requests, []);
+  assert.deepEqual(s.errors, []);
+}
+
 // Presses Tab (Shift+Tab when backwards) until the locator has the focus.
 export async function tabTo(page, locator, { backwards = false, limit = 400 } = {}) {
   for (let n = 0; n < limit; n++) {
