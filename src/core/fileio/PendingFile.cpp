@@ -162,9 +162,13 @@ void removeStaleTemporaries(const QString &folder, const QStringList &names)
 {
     const QSet<QString> targets(names.cbegin(), names.cend());
     const QDir dir(folder);
-    const QStringList hidden = dir.entryList(
-        {QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &name : hidden) {
+    // The names alone: a folder of many pages is listed without a look at each file.
+    QStringList hidden;
+    sys::forEachEntry(folder, [&hidden](const QString &name, bool exactName, sys::Node node) {
+        if (name.startsWith(QLatin1Char('.')) && exactName && node != sys::Node::Directory)
+            hidden += name;
+    });
+    for (const QString &name : std::as_const(hidden)) {
         const QRegularExpressionMatch match = temporaryNamePattern().match(name);
         if (match.hasMatch() && targets.contains(match.captured(1))
             && !sys::processRuns(match.captured(2).toLongLong()))
@@ -197,6 +201,7 @@ FileResult<> writeFileAtomically(const QString &path, const QByteArray &bytes, E
 PendingFile::PendingFile(PendingFile &&other) noexcept
     : shownPath_(std::move(other.shownPath_)),
       target_(std::move(other.target_)),
+      folder_(std::move(other.folder_)),
       temporary_(std::exchange(other.temporary_, QString())),
       existing_(other.existing_),
       unchanged_(other.unchanged_),
@@ -209,6 +214,7 @@ PendingFile &PendingFile::operator=(PendingFile &&other) noexcept
         discard();
         shownPath_ = std::move(other.shownPath_);
         target_ = std::move(other.target_);
+        folder_ = std::move(other.folder_);
         temporary_ = std::exchange(other.temporary_, QString());
         existing_ = other.existing_;
         unchanged_ = other.unchanged_;
@@ -231,11 +237,6 @@ void PendingFile::discard()
     temporary_.clear();
 }
 
-QString PendingFile::folder() const
-{
-    return QFileInfo(target_).absolutePath();
-}
-
 FileResult<PendingFile> PendingFile::write(const QString &path, const std::function<bool(QIODevice &)> &produce,
                                            fileio::Existing existing, Sync sync)
 {
@@ -251,6 +252,7 @@ FileResult<PendingFile> PendingFile::write(const QString &path, const std::funct
     PendingFile file;
     file.shownPath_ = path;
     file.target_ = destination.value().name;
+    file.folder_ = QFileInfo(file.target_).absolutePath();
     file.existing_ = existing;
     const unsigned permissions = destination.value().permissions;
     const bool replacing = destination.value().replacesFile;
@@ -340,14 +342,19 @@ FileResult<> syncFileSystemsOf(const QStringList &folders)
     return {};
 }
 
-FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files)
+QStringList foldersToSync(const QList<PendingFile *> &files)
 {
     QSet<QString> folders;
     for (const PendingFile *file : files) {
         if (!file->synced())
             folders.insert(file->folder());
     }
-    const FileResult<> synced = syncFileSystemsOf(folders.values());
+    return folders.values();
+}
+
+FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files)
+{
+    const FileResult<> synced = syncFileSystemsOf(foldersToSync(files));
     if (!synced.ok())
         return FileResult<QList<FileResult<>>>::failure(synced);
     QList<FileResult<>> results;

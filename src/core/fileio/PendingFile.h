@@ -42,13 +42,14 @@ public:
     bool synced() const { return synced_; }
 
     // The folder the file lies in, for syncFileSystemsOf.
-    QString folder() const;
+    const QString &folder() const { return folder_; }
 
 private:
     void discard();
 
     QString shownPath_; // as the caller named it
     QString target_; // the name that gets the file, links resolved where followed
+    QString folder_; // the target's, made absolute by the writer, not by whoever publishes
     QString temporary_;
     fileio::Existing existing_ = fileio::Existing::Replace;
     bool unchanged_ = false;
@@ -58,8 +59,11 @@ private:
 // One sync for every file system that holds one of the folders.
 FileResult<> syncFileSystemsOf(const QStringList &folders);
 
+// The folders to sync before the files are published: those of the files
+// not yet on the disk (none when each is unchanged or was synced alone).
+QStringList foldersToSync(const QList<PendingFile *> &files);
+
 // Pending files published together: one sync for all those not yet on the
-// disk (none when each is unchanged or was synced alone), then each takes
-// its name; a failed sync publishes none. The results are each file's, in
-// the order of the files.
+// disk, then each takes its name; a failed sync publishes none. The
+// results are each file's, in the order of the files.
 FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files);

@@ -5,6 +5,7 @@
 #include "core/fileio/PendingFile.h"
 #include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
+#include "programs/convert/GroupSyncs.h"
 #include "programs/convert/Workers.h"
 
 #include <QElapsedTimer>
@@ -21,9 +22,13 @@
 
 namespace {
 
-// Pages published together with one sync: what a killed converter can
-// leave behind is bounded by it, and a sync serves many pages.
+// Pages that take their names together, after one sync: a sync serves
+// many pages.
 constexpr qsizetype kGroupSize = 256;
+// Groups synced or being synced and not yet published; the workers run as
+// many groups ahead. What a killed converter can leave behind is bounded
+// by them.
+constexpr qsizetype kGroupsInFlight = 4;
 // Each conversion holds at most its exercise, the earlier page and the new one open.
 constexpr qint64 kFilesPerConversion = 3;
 
@@ -160,11 +165,13 @@ int workersFor(const BatchOptions &options, qsizetype conversions)
 // a later run over the same pages removes them.
 void removeStaleTemporaries(const QList<Conversion> &conversions)
 {
+    // By the folder as written (cheaper than making it absolute): a folder
+    // written two ways is listed once for the pages of each.
     QHash<QString, QStringList> pagesByFolder;
     for (const Conversion &conversion : conversions) {
         if (conversion.refusal.isEmpty()) {
             const QFileInfo page(conversion.page);
-            pagesByFolder[page.absolutePath()] += page.fileName();
+            pagesByFolder[page.path()] += page.fileName();
         }
     }
     for (auto folder = pagesByFolder.cbegin(); folder != pagesByFolder.cend(); ++folder)
@@ -180,7 +187,7 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
     // page of the group takes its name.
     const PendingFile::Sync sync = conversions.size() == 1 ? PendingFile::Sync::Now : PendingFile::Sync::WithBatch;
     std::vector<Outcome> outcomes(size_t(conversions.size()));
-    Workers work(conversions.size(), 2 * kGroupSize, [&](qsizetype n, bool lastTry) {
+    Workers work(conversions.size(), kGroupsInFlight * kGroupSize, [&](qsizetype n, bool lastTry) {
         Outcome outcome = convert(conversions[n], options, sync);
         if (outcome.kind == FileError::TooManyOpenFiles && !lastTry)
             return false;
@@ -196,26 +203,35 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
         if (clock.elapsed() > 1000)
             progress.show(done, conversions.size());
     };
-    bool allConverted = true;
-    for (qsizetype start = 0; start < conversions.size(); start += kGroupSize) {
-        const qsizetype end = qMin(start + kGroupSize, conversions.size());
-        work.takeUpTo(end, showProgress);
-        const auto group = std::span(outcomes).subspan(size_t(start), size_t(end - start));
+    const qsizetype groups = (conversions.size() + kGroupSize - 1) / kGroupSize;
+    const auto groupEnd = [&](qsizetype g) { return qMin((g + 1) * kGroupSize, conversions.size()); };
+    const auto group = [&](qsizetype g) {
+        return std::span(outcomes).subspan(size_t(g * kGroupSize), size_t(groupEnd(g) - g * kGroupSize));
+    };
+    GroupSyncs syncs;
+    const auto toSync = [&](qsizetype g) {
+        work.takeUpTo(groupEnd(g), showProgress);
         QList<PendingFile *> written;
-        for (Outcome &outcome : group) {
+        for (Outcome &outcome : group(g)) {
             if (outcome.kind == FileError::None)
                 written += &outcome.pending;
         }
-        const FileResult<QList<FileResult<>>> published = publishTogether(written);
+        syncs.add(foldersToSync(written));
+    };
+    bool allConverted = true;
+    qsizetype lastFailedSync = -1;
+    const auto publish = [&](qsizetype g) {
+        const GroupSyncs::Synced synced = syncs.waitFor(g);
         progress.clear();
-        if (!published.ok()) { // the sync's own message says it once for all
-            console::printError(published.error());
+        if (!synced.result.ok()) {
             allConverted = false;
+            if (synced.sync != lastFailedSync) // the sync's own message says it once for all
+                console::printError(synced.result.error());
+            lastFailedSync = synced.sync;
         }
-        qsizetype writtenAt = 0;
-        for (Outcome &outcome : group) {
-            if (outcome.kind == FileError::None && published.ok()) {
-                const FileResult<> &result = published.value()[writtenAt++];
+        for (Outcome &outcome : group(g)) {
+            if (outcome.kind == FileError::None && synced.result.ok()) {
+                const FileResult<> result = outcome.pending.publish();
                 outcome.kind = result.kind();
                 outcome.failure = result.error();
             }
@@ -225,6 +241,21 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
             }
             outcome = {}; // a long batch holds no more than its groups in flight
         }
+    };
+    // Each group goes to the disk as soon as it is converted, so that the
+    // disk never waits for the names of the groups before it to be given.
+    qsizetype added = 0;
+    qsizetype published = 0;
+    while (published < groups) {
+        const bool mayAdd = added < groups && added - published < kGroupsInFlight;
+        if (mayAdd && work.isDone(groupEnd(added)))
+            toSync(added++);
+        else if (published < added && syncs.isSynced(published))
+            publish(published++);
+        else if (mayAdd)
+            toSync(added++); // converting on this thread too, while the disk writes
+        else
+            publish(published++); // once its sync is done
     }
     progress.clear();
     return allConverted;

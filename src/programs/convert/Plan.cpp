@@ -57,15 +57,17 @@ QList<Conversion> exerciseFilesIn(const QString &folder, bool recursive)
 }
 
 // The same file however its folder is named; a batch has few folders, each
-// looked up once.
+// looked up once, by its name as written (making it absolute costs a look
+// at the working folder each time).
 QString identity(const QString &path, QHash<QString, QString> &canonicalFolders)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    auto known = canonicalFolders.find(folder);
+    const QString written = info.path();
+    auto known = canonicalFolders.find(written);
     if (known == canonicalFolders.end()) {
+        const QString folder = info.absolutePath();
         const QString canonical = QFileInfo(folder).canonicalFilePath();
-        known = canonicalFolders.insert(folder, canonical.isEmpty() ? folder : canonical);
+        known = canonicalFolders.insert(written, canonical.isEmpty() ? folder : canonical);
     }
     return *known + QLatin1Char('/') + info.fileName();
 }

@@ -54,6 +54,12 @@ void Workers::takeUpTo(qsizetype end, const std::function<void(qsizetype done)> 
     changed_.notify_all(); // the helpers may go further
 }
 
+bool Workers::isDone(qsizetype end)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return doneUpTo_ >= end;
+}
+
 // Under the lock: the next task to run, if one may start now.
 bool Workers::claim(qsizetype &n)
 {

@@ -34,6 +34,9 @@ public:
     // end are taken back: what they wrote may be read.
     void takeUpTo(qsizetype end, const std::function<void(qsizetype done)> &progress);
 
+    // Whether every task before end is done, without waiting.
+    bool isDone(qsizetype end);
+
 private:
     bool claim(qsizetype &n);
     void finish(qsizetype n);
