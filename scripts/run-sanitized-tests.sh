@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitized}
 jobs=${JOBS:-$(nproc)}
-tests=(core_converter_test core_fileio_pending_file_test core_document_exercise_file_test)
+tests=(core_converter_test core_fileio_pending_file_test core_document_exercise_file_test convert_group_syncs_test)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \

@@ -208,7 +208,8 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
     const auto group = [&](qsizetype g) {
         return std::span(outcomes).subspan(size_t(g * kGroupSize), size_t(groupEnd(g) - g * kGroupSize));
     };
-    GroupSyncs syncs;
+    // One group has nothing to convert while it is synced.
+    GroupSyncs syncs(groups > 1);
     const auto toSync = [&](qsizetype g) {
         work.takeUpTo(groupEnd(g), showProgress);
         QList<PendingFile *> written;

@@ -4,8 +4,10 @@
 
 #include <system_error>
 
-GroupSyncs::GroupSyncs()
+GroupSyncs::GroupSyncs(bool ownThread)
 {
+    if (!ownThread)
+        return;
     try {
         thread_ = std::thread([this] { run(); });
     } catch (const std::system_error &) {

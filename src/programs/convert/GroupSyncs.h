@@ -11,13 +11,15 @@
 
 // Syncs the disk for groups of pages on a thread of its own, so that the
 // disk writes one group while the next ones are converted and the one
-// before takes its names. The groups that wait meanwhile share the next
-// sync: a sync costs the disk the same for one group as for several.
-// Without a thread to be had, each group is synced as it is added.
+// before takes its names. The groups added while a sync runs share the
+// next one: the faster the conversions, the fewer the syncs (each commits
+// the file system's journal and empties the disk's cache).
+// Without a thread of its own (not asked for, or none to be had), each
+// group is synced as it is added.
 class GroupSyncs
 {
 public:
-    GroupSyncs();
+    explicit GroupSyncs(bool ownThread);
     ~GroupSyncs();
     GroupSyncs(const GroupSyncs &) = delete;
     GroupSyncs &operator=(const GroupSyncs &) = delete;
