@@ -28,7 +28,7 @@ constexpr qsizetype kGroupSize = 256;
 // Groups synced or being synced and not yet published; the workers run as
 // many groups ahead. What a killed converter can leave behind is bounded
 // by them.
-constexpr qsizetype kGroupsInFlight = 4;
+constexpr qsizetype kGroupsInFlight = 8;
 // Each conversion holds at most its exercise, the earlier page and the new one open.
 constexpr qint64 kFilesPerConversion = 3;
 
