@@ -25,10 +25,11 @@ namespace {
 // Pages that take their names together, after one sync: a sync serves
 // many pages.
 constexpr qsizetype kGroupSize = 256;
-// Groups synced or being synced and not yet published; the workers run as
-// many groups ahead. What a killed converter can leave behind is bounded
-// by them.
-constexpr qsizetype kGroupsInFlight = 8;
+// Groups handed to the syncs and not yet published: the more, the fewer
+// syncs a fast batch makes. The workers run a few groups further; what a
+// killed converter can leave behind is bounded by both.
+constexpr qsizetype kGroupsInFlight = 16;
+constexpr qsizetype kGroupsAhead = 4;
 // Each conversion holds at most its exercise, the earlier page and the new one open.
 constexpr qint64 kFilesPerConversion = 3;
 
@@ -187,7 +188,7 @@ bool convertAll(const QList<Conversion> &conversions, const BatchOptions &option
     // page of the group takes its name.
     const PendingFile::Sync sync = conversions.size() == 1 ? PendingFile::Sync::Now : PendingFile::Sync::WithBatch;
     std::vector<Outcome> outcomes(size_t(conversions.size()));
-    Workers work(conversions.size(), kGroupsInFlight * kGroupSize, [&](qsizetype n, bool lastTry) {
+    Workers work(conversions.size(), kGroupsAhead * kGroupSize, [&](qsizetype n, bool lastTry) {
         Outcome outcome = convert(conversions[n], options, sync);
         if (outcome.kind == FileError::TooManyOpenFiles && !lastTry)
             return false;
