@@ -212,10 +212,9 @@ private slots:
             }
             for (PendingFile &file : files)
                 pending += &file;
-            const FileResult<QList<FileResult<>>> published = publishTogether(pending);
-            QVERIFY(published.ok());
-            for (const FileResult<> &each : published.value())
-                QVERIFY(each.ok());
+            QVERIFY(syncFileSystemsOf(foldersToSync(pending)).ok());
+            for (PendingFile *file : std::as_const(pending))
+                QVERIFY(file->publish().ok());
         };
         publishAll();
         QCOMPARE(seenAtSync, QList<QStringList>{QStringList{}});

@@ -351,15 +351,3 @@ QStringList foldersToSync(const QList<PendingFile *> &files)
     }
     return folders.values();
 }
-
-FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files)
-{
-    const FileResult<> synced = syncFileSystemsOf(foldersToSync(files));
-    if (!synced.ok())
-        return FileResult<QList<FileResult<>>>::failure(synced);
-    QList<FileResult<>> results;
-    results.reserve(files.size());
-    for (PendingFile *file : files)
-        results += file->publish();
-    return results;
-}

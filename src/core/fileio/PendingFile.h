@@ -62,8 +62,3 @@ FileResult<> syncFileSystemsOf(const QStringList &folders);
 // The folders to sync before the files are published: those of the files
 // not yet on the disk (none when each is unchanged or was synced alone).
 QStringList foldersToSync(const QList<PendingFile *> &files);
-
-// Pending files published together: one sync for all those not yet on the
-// disk, then each takes its name; a failed sync publishes none. The
-// results are each file's, in the order of the files.
-FileResult<QList<FileResult<>>> publishTogether(const QList<PendingFile *> &files);
