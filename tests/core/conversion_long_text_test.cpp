@@ -13,7 +13,7 @@ namespace {
 QByteArray fileOf(const ExerciseKind &kind, const QByteArray &text)
 {
     QByteArray bytes;
-    for (int n = 0; n < kind.textFrom; ++n)
+    for (int n = 0; n < kind.cp1252TextFrom; ++n)
         bytes += "ligne \x80\x9C " + QByteArray::number(n) + "\r\n";
     return bytes + text;
 }
@@ -53,7 +53,7 @@ private slots:
                 page::toBytes(kind.pageFromLines(ExerciseFileReader::linesOf(file, kind.lineLimit, kind.textFrom)));
             for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(7)}) {
                 const QByteArray asBytes = page::toBytes(kind.pageFromCp1252Lines(
-                    ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.textFrom, piece)));
+                    ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.cp1252TextFrom, piece)));
                 QVERIFY2(asBytes == decoded, qPrintable(kind.extension));
             }
         }

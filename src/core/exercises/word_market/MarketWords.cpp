@@ -6,23 +6,19 @@
 #include <iterator>
 
 namespace word_market {
+namespace {
 
 // The bank is in word order already: each of the few answers, sorted, goes
 // after the bank words up to and including its equals, as in one stable
 // sort of both, found by halving with the answer's key worked out once.
-void forEachMarketWord(const WordMarketExercise &exercise, const std::function<void(const QString &word)> &take)
+// Words: a QStringList, or a vector of Cp1252Bytes.
+template <typename Words, typename Take>
+void takeInOrder(const Words &answers, const Words &bank, const Take &take)
 {
-    QStringList answers;
-    for (const WordMarketSentence &s : exercise.sentences) {
-        if (!s.exactAnswer.isEmpty())
-            answers += s.exactAnswer;
-    }
-    answers = word_order::sorted(answers);
-    const QStringList &bank = exercise.bank;
     auto next = bank.cbegin();
-    for (const QString &answer : answers) {
+    for (const auto &answer : answers) {
         const std::u16string key = word_order::sortKey(answer);
-        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const QString &word) {
+        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const auto &word) {
             return k < word_order::sortKey(word);
         });
         for (; next != after; ++next)
@@ -31,6 +27,29 @@ void forEachMarketWord(const WordMarketExercise &exercise, const std::function<v
     }
     for (; next != bank.cend(); ++next)
         take(*next);
+}
+
+} // namespace
+
+void forEachMarketWord(const WordMarketExercise &exercise, const std::function<void(const QString &word)> &take)
+{
+    QStringList answers;
+    for (const WordMarketSentence &s : exercise.sentences) {
+        if (!s.exactAnswer.isEmpty())
+            answers += s.exactAnswer;
+    }
+    takeInOrder(word_order::sorted(answers), exercise.bank, take);
+}
+
+void forEachMarketWord(const Cp1252Exercise &exercise, const std::function<void(page::Cp1252Bytes word)> &take)
+{
+    std::vector<page::Cp1252Bytes> answers;
+    for (const BasicWordMarketSentence<page::LongText> &s : exercise.sentences) {
+        if (!s.exactAnswer.cp1252().isEmpty())
+            answers.push_back(s.exactAnswer.cp1252());
+    }
+    word_order::sort(answers);
+    takeInOrder(answers, exercise.bank.words(), take);
 }
 
 QStringList marketWords(const WordMarketExercise &exercise)

@@ -1,10 +1,13 @@
 #include "core/exercises/word_market/WordOrder.h"
 
+#include "core/text/Cp1252.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace word_order {
@@ -173,15 +176,52 @@ const Elements &elementsFor(char16_t unit, Elements &spare)
     return spare;
 }
 
-// The Catalan l·l: the point after an l only marks that l.
-bool marksPreviousL(QStringView word, qsizetype n)
+// A word's characters as UTF-16 units, the text's own.
+struct Utf16Units
 {
-    return word[n].unicode() == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
+    QStringView text;
+
+    qsizetype size() const { return text.size(); }
+    char16_t operator[](qsizetype n) const { return text[n].unicode(); }
+    bool operator==(const Utf16Units &other) const { return text == other.text; }
+};
+
+// The code points of every byte, as decoding gives them.
+const std::array<char16_t, 256> &codePoints()
+{
+    static const std::array<char16_t, 256> units = [] {
+        std::array<char, 256> bytes;
+        std::iota(bytes.begin(), bytes.end(), char(0));
+        std::array<char16_t, 256> t;
+        cp1252::decodeInto(QByteArrayView(bytes.data(), qsizetype(bytes.size())), t.data());
+        return t;
+    }();
+    return units;
 }
 
-} // namespace
+// A word's bytes as the units of the text they decode to.
+struct Cp1252Units
+{
+    QByteArrayView bytes;
+    const char16_t *points = codePoints().data();
 
-void appendSortKey(QStringView word, std::u16string &key)
+    qsizetype size() const { return bytes.size(); }
+    char16_t operator[](qsizetype n) const { return points[uchar(bytes[n])]; }
+    bool operator==(const Cp1252Units &other) const
+    {
+        return bytes.size() == other.bytes.size() && std::equal(bytes.begin(), bytes.end(), other.bytes.begin());
+    }
+};
+
+// The Catalan l·l: the point after an l only marks that l.
+template <typename Units>
+bool marksPreviousL(const Units &word, qsizetype n)
+{
+    return word[n] == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
+}
+
+template <typename Units>
+void appendSortKey(const Units &word, std::u16string &key)
 {
     // Every element once, the l·l's point already on its l.
     QVarLengthArray<Element, 64> elements;
@@ -191,7 +231,7 @@ void appendSortKey(QStringView word, std::u16string &key)
             elements.back().accent = MiddleDot;
             continue;
         }
-        for (const Element &e : elementsFor(word[n].unicode(), spare))
+        for (const Element &e : elementsFor(word[n], spare))
             elements.append(e);
     }
     // Level by level, each ended by 0, below every weight; the characters
@@ -208,10 +248,12 @@ void appendSortKey(QStringView word, std::u16string &key)
     for (const Element &e : elements)
         *out++ = char16_t(e.variant + 1);
     *out++ = u'\0';
-    std::copy_n(reinterpret_cast<const char16_t *>(word.utf16()), word.size(), out);
+    for (qsizetype n = 0; n < word.size(); ++n)
+        *out++ = word[n];
 }
 
-std::u16string sortKey(QStringView word)
+template <typename Units>
+std::u16string sortKeyOf(const Units &word)
 {
     std::u16string key;
     key.reserve(4 * size_t(word.size()) + 3);
@@ -219,67 +261,86 @@ std::u16string sortKey(QStringView word)
     return key;
 }
 
+// Sorts words (a QStringList, or a vector of Cp1252Bytes) in word order;
+// unitsOf gives a word's units. Each word goes with the first units of its
+// key, packed so that comparing them compares those units: most
+// comparisons end there, and no key is kept whole. Equal keys are the same
+// word (a key ends with the word's characters), so any sort is as stable
+// as a stable one, and where the first units tie the same word is equal
+// at once; only other words need their whole keys, worked out then.
+template <typename Words, typename UnitsOf>
+void sortWords(Words &words, UnitsOf unitsOf)
+{
+    struct Entry
+    {
+        std::array<std::uint64_t, 2> prefix;
+        qsizetype word;
+    };
+    const Words &in = words;
+    std::vector<Entry> entries;
+    entries.reserve(size_t(in.size()));
+    std::u16string key;
+    for (qsizetype n = 0; n < qsizetype(in.size()); ++n) {
+        key.clear();
+        appendSortKey(unitsOf(in[n]), key);
+        std::array<std::uint64_t, 2> prefix{};
+        for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
+            prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
+        entries.push_back({prefix, n});
+    }
+    std::u16string left, right;
+    const auto less = [&](const Entry &x, const Entry &y) {
+        if (x.prefix[0] != y.prefix[0])
+            return x.prefix[0] < y.prefix[0];
+        if (x.prefix[1] != y.prefix[1])
+            return x.prefix[1] < y.prefix[1];
+        const auto a = unitsOf(in[x.word]);
+        const auto b = unitsOf(in[y.word]);
+        if (a == b)
+            return false;
+        left.clear();
+        right.clear();
+        appendSortKey(a, left);
+        appendSortKey(b, right);
+        return left < right;
+    };
+    // A bank read back from its own file is in order already.
+    if (std::is_sorted(entries.cbegin(), entries.cend(), less))
+        return;
+    std::sort(entries.begin(), entries.end(), less);
+    Words result;
+    result.reserve(in.size());
+    for (const Entry &entry : entries)
+        result.push_back(std::move(words[entry.word]));
+    words = std::move(result);
+}
+
+} // namespace
+
+std::u16string sortKey(QStringView word)
+{
+    return sortKeyOf(Utf16Units{word});
+}
+
+std::u16string sortKey(page::Cp1252Bytes word)
+{
+    return sortKeyOf(Cp1252Units{word.bytes});
+}
+
 bool before(const QString &a, const QString &b)
 {
     return sortKey(a) < sortKey(b);
 }
 
-SortKeys::SortKeys(const QStringList &words)
-{
-    ends_.reserve(size_t(words.size()));
-    qsizetype units = 0;
-    for (const QString &word : words)
-        units += word.size();
-    // Most words of the code page weigh one element a character.
-    units_.reserve(size_t(4 * units + 3 * words.size()));
-    for (const QString &word : words) {
-        appendSortKey(word, units_);
-        ends_.push_back(units_.size());
-    }
-}
-
-std::u16string_view SortKeys::operator[](qsizetype n) const
-{
-    const size_t start = n == 0 ? 0 : ends_[size_t(n - 1)];
-    return std::u16string_view(units_).substr(start, ends_[size_t(n)] - start);
-}
-
 QStringList sorted(QStringList words)
 {
-    const SortKeys keys(words);
-    // Each word with the first units of its key, packed so that comparing
-    // them compares those units: most comparisons end there, without
-    // reaching into the keys. Equal keys are the same word (a key ends with
-    // the word's characters), so any sort is as stable as a stable one.
-    struct Entry
-    {
-        std::array<std::uint64_t, 2> prefix;
-        std::u16string_view key;
-        qsizetype word;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(size_t(words.size()));
-    for (qsizetype n = 0; n < words.size(); ++n) {
-        const std::u16string_view key = keys[n];
-        std::array<std::uint64_t, 2> prefix{};
-        for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
-            prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
-        entries.push_back({prefix, key, n});
-    }
-    const auto less = [](const Entry &x, const Entry &y) {
-        if (x.prefix != y.prefix)
-            return x.prefix < y.prefix;
-        return x.key < y.key;
-    };
-    // A bank read back from its own file is in order already.
-    if (std::is_sorted(entries.cbegin(), entries.cend(), less))
-        return words;
-    std::sort(entries.begin(), entries.end(), less);
-    QStringList result;
-    result.reserve(words.size());
-    for (const Entry &entry : entries)
-        result.append(std::move(words[entry.word]));
-    return result;
+    sortWords(words, [](const QString &word) { return Utf16Units{word}; });
+    return words;
+}
+
+void sort(std::vector<page::Cp1252Bytes> &words)
+{
+    sortWords(words, [](page::Cp1252Bytes word) { return Cp1252Units{word.bytes}; });
 }
 
 } // namespace word_order
