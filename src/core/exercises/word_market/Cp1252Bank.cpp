@@ -9,19 +9,20 @@ namespace word_market {
 Cp1252Bank::Cp1252Bank(QByteArray lines) : bytes_(std::move(lines))
 {
     // Every CR of the joined lines is the start of a CR LF between two of
-    // them; any other LF is inside a word.
+    // them, which ends a word; any other LF is inside a word.
+    words_.reserve(size_t(bytes_.size() / 8));
     char *const begin = bytes_.data();
     const char *const end = begin + bytes_.size();
+    const char *word = begin;
     for (char *lf = begin; (lf = static_cast<char *>(std::memchr(lf, '\n', size_t(end - lf)))); ++lf) {
-        if (lf == begin || lf[-1] != '\r')
+        if (lf == begin || lf[-1] != '\r') {
             *lf = ' ';
+        } else {
+            words_.push_back({QByteArrayView(word, lf - 1)});
+            word = lf + 1;
+        }
     }
-    words_.reserve(size_t(bytes_.count('\r') + 1));
-    const QByteArrayView all(bytes_);
-    qsizetype from = 0;
-    for (qsizetype cr; (cr = all.indexOf('\r', from)) >= 0; from = cr + 2)
-        words_.push_back({all.sliced(from, cr - from)});
-    words_.push_back({all.sliced(from)});
+    words_.push_back({QByteArrayView(word, end)});
     word_order::sort(words_);
 }
 

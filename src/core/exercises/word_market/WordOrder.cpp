@@ -3,6 +3,7 @@
 #include "core/text/Cp1252.h"
 
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -176,37 +177,47 @@ const Elements &elementsFor(char16_t unit, Elements &spare)
     return spare;
 }
 
-// A word's characters as UTF-16 units, the text's own.
+// A word's characters as UTF-16 units, the text's own, and what each weighs.
 struct Utf16Units
 {
     QStringView text;
 
     qsizetype size() const { return text.size(); }
     char16_t operator[](qsizetype n) const { return text[n].unicode(); }
+    const Elements &elementsAt(qsizetype n, Elements &spare) const { return elementsFor(text[n].unicode(), spare); }
     bool operator==(const Utf16Units &other) const { return text == other.text; }
 };
 
-// The code points of every byte, as decoding gives them.
-const std::array<char16_t, 256> &codePoints()
+// What every byte of the code page is and weighs, worked out once.
+struct Cp1252Weights
 {
-    static const std::array<char16_t, 256> units = [] {
+    std::array<char16_t, 256> codePoints;
+    std::array<Elements, 256> elements;
+};
+
+const Cp1252Weights &cp1252Weights()
+{
+    static const Cp1252Weights weights = [] {
         std::array<char, 256> bytes;
         std::iota(bytes.begin(), bytes.end(), char(0));
-        std::array<char16_t, 256> t;
-        cp1252::decodeInto(QByteArrayView(bytes.data(), qsizetype(bytes.size())), t.data());
+        Cp1252Weights t;
+        cp1252::decodeInto(QByteArrayView(bytes.data(), qsizetype(bytes.size())), t.codePoints.data());
+        for (size_t byte = 0; byte < bytes.size(); ++byte)
+            t.elements[byte] = elementsOf(t.codePoints[byte]);
         return t;
     }();
-    return units;
+    return weights;
 }
 
 // A word's bytes as the units of the text they decode to.
 struct Cp1252Units
 {
     QByteArrayView bytes;
-    const char16_t *points = codePoints().data();
+    const Cp1252Weights *weights;
 
     qsizetype size() const { return bytes.size(); }
-    char16_t operator[](qsizetype n) const { return points[uchar(bytes[n])]; }
+    char16_t operator[](qsizetype n) const { return weights->codePoints[uchar(bytes[n])]; }
+    const Elements &elementsAt(qsizetype n, Elements &) const { return weights->elements[uchar(bytes[n])]; }
     bool operator==(const Cp1252Units &other) const
     {
         return bytes.size() == other.bytes.size() && std::equal(bytes.begin(), bytes.end(), other.bytes.begin());
@@ -231,7 +242,7 @@ void appendSortKey(const Units &word, std::u16string &key)
             elements.back().accent = MiddleDot;
             continue;
         }
-        for (const Element &e : elementsFor(word[n], spare))
+        for (const Element &e : word.elementsAt(n, spare))
             elements.append(e);
     }
     // Level by level, each ended by 0, below every weight; the characters
@@ -252,6 +263,46 @@ void appendSortKey(const Units &word, std::u16string &key)
         *out++ = word[n];
 }
 
+// The start of a word's key, packed so that comparing two prefixes
+// compares what they hold: the first 16 primary weights, a byte each (the
+// symbols, digits and letters all weigh less than 255), then 0 as the
+// level's end, below every weight. A weight too large for its byte ends
+// the prefix with 255s, above all the others, and leaves the rest to the
+// whole keys.
+using Prefix = std::array<std::uint64_t, 2>;
+static_assert(kMicro < 0xFF);
+constexpr int kPrefixWeights = 16;
+constexpr int kPastWeights = 0xFF;
+
+// The weight at depth in a prefix, from 0.
+int weightAt(const Prefix &prefix, int depth)
+{
+    return int(prefix[size_t(depth / 8)] >> (56 - 8 * (depth % 8))) & 0xFF;
+}
+
+template <typename Units>
+Prefix primaryPrefix(const Units &word)
+{
+    std::array<uchar, kPrefixWeights> weights{};
+    int at = 0;
+    Elements spare;
+    for (qsizetype n = 0; n < word.size() && at < kPrefixWeights; ++n) {
+        if (marksPreviousL(word, n))
+            continue;
+        for (const Element &e : word.elementsAt(n, spare)) {
+            if (at == kPrefixWeights)
+                break;
+            if (e.primary >= kPastWeights) {
+                std::fill(weights.begin() + at, weights.end(), uchar(kPastWeights));
+                at = kPrefixWeights;
+                break;
+            }
+            weights[size_t(at++)] = uchar(e.primary);
+        }
+    }
+    return {qFromBigEndian<std::uint64_t>(weights.data()), qFromBigEndian<std::uint64_t>(weights.data() + 8)};
+}
+
 template <typename Units>
 std::u16string sortKeyOf(const Units &word)
 {
@@ -261,33 +312,68 @@ std::u16string sortKeyOf(const Units &word)
     return key;
 }
 
+// Sorts [first, last), whose prefixes agree on their first depth weights,
+// in place: by the weight at depth into at most 256 runs, each sorted on
+// from the next weight, until a run is short or its prefixes are all equal
+// (past their last weight, or all 255s). Those go by less. Most runs of a
+// large bank are short after two or three weights, so that each entry is
+// moved a few times, not compared the 17 times a sort of 100 000 compares.
+template <typename Entry, typename Less>
+void sortByPrefix(Entry *first, Entry *last, int depth, const Less &less)
+{
+    constexpr std::ptrdiff_t kShortRun = 32;
+    if (last - first <= kShortRun || depth == kPrefixWeights) {
+        std::sort(first, last, less);
+        return;
+    }
+    std::array<std::uint32_t, 257> bounds{};
+    for (const Entry *e = first; e != last; ++e)
+        ++bounds[size_t(weightAt(e->prefix, depth)) + 1];
+    for (size_t weight = 1; weight < bounds.size(); ++weight)
+        bounds[weight] += bounds[weight - 1];
+    // Each entry swapped into its run until every run holds its own.
+    std::array<std::uint32_t, 256> next;
+    std::copy_n(bounds.cbegin(), next.size(), next.begin());
+    for (size_t weight = 0; weight < next.size(); ++weight) {
+        while (next[weight] < bounds[weight + 1]) {
+            Entry &e = first[next[weight]];
+            const size_t to = size_t(weightAt(e.prefix, depth));
+            if (to == weight)
+                ++next[weight];
+            else
+                std::swap(e, first[next[to]++]);
+        }
+    }
+    for (size_t weight = 0; weight < next.size(); ++weight) {
+        Entry *const from = first + bounds[weight];
+        Entry *const to = first + bounds[weight + 1];
+        if (weight == 0 || weight == kPastWeights)
+            std::sort(from, to, less);
+        else if (to - from > 1)
+            sortByPrefix(from, to, depth + 1, less);
+    }
+}
+
 // Sorts words (a QStringList, or a vector of Cp1252Bytes) in word order;
-// unitsOf gives a word's units. Each word goes with the first units of its
-// key, packed so that comparing them compares those units: most
-// comparisons end there, and no key is kept whole. Equal keys are the same
-// word (a key ends with the word's characters), so any sort is as stable
-// as a stable one, and where the first units tie the same word is equal
-// at once; only other words need their whole keys, worked out then.
+// unitsOf gives a word's units. Each word goes with the start of its key
+// (primaryPrefix), on which most of them are sorted; no key is kept whole.
+// Equal keys are the same word (a key ends with the word's characters), so
+// any sort is as stable as a stable one, and where the starts tie the same
+// word is equal at once; only other words need their whole keys, worked
+// out then.
 template <typename Words, typename UnitsOf>
 void sortWords(Words &words, UnitsOf unitsOf)
 {
     struct Entry
     {
-        std::array<std::uint64_t, 2> prefix;
+        Prefix prefix;
         qsizetype word;
     };
     const Words &in = words;
     std::vector<Entry> entries;
     entries.reserve(size_t(in.size()));
-    std::u16string key;
-    for (qsizetype n = 0; n < qsizetype(in.size()); ++n) {
-        key.clear();
-        appendSortKey(unitsOf(in[n]), key);
-        std::array<std::uint64_t, 2> prefix{};
-        for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
-            prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
-        entries.push_back({prefix, n});
-    }
+    for (qsizetype n = 0; n < qsizetype(in.size()); ++n)
+        entries.push_back({primaryPrefix(unitsOf(in[n])), n});
     std::u16string left, right;
     const auto less = [&](const Entry &x, const Entry &y) {
         if (x.prefix[0] != y.prefix[0])
@@ -307,7 +393,7 @@ void sortWords(Words &words, UnitsOf unitsOf)
     // A bank read back from its own file is in order already.
     if (std::is_sorted(entries.cbegin(), entries.cend(), less))
         return;
-    std::sort(entries.begin(), entries.end(), less);
+    sortByPrefix(entries.data(), entries.data() + entries.size(), 0, less);
     Words result;
     result.reserve(in.size());
     for (const Entry &entry : entries)
@@ -324,7 +410,7 @@ std::u16string sortKey(QStringView word)
 
 std::u16string sortKey(page::Cp1252Bytes word)
 {
-    return sortKeyOf(Cp1252Units{word.bytes});
+    return sortKeyOf(Cp1252Units{word.bytes, &cp1252Weights()});
 }
 
 bool before(const QString &a, const QString &b)
@@ -340,7 +426,8 @@ QStringList sorted(QStringList words)
 
 void sort(std::vector<page::Cp1252Bytes> &words)
 {
-    sortWords(words, [](page::Cp1252Bytes word) { return Cp1252Units{word.bytes}; });
+    const Cp1252Weights *weights = &cp1252Weights();
+    sortWords(words, [weights](page::Cp1252Bytes word) { return Cp1252Units{word.bytes, weights}; });
 }
 
 } // namespace word_order
