@@ -1,5 +1,6 @@
 #include "core/exercises/word_market/WordOrder.h"
 
+#include "core/fileio/FileIo.h"
 #include "core/text/Cp1252.h"
 
 #include <QVarLengthArray>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace word_order {
@@ -263,44 +266,51 @@ void appendSortKey(const Units &word, std::u16string &key)
         *out++ = word[n];
 }
 
-// The start of a word's key, packed so that comparing two prefixes
-// compares what they hold: the first 16 primary weights, a byte each (the
-// symbols, digits and letters all weigh less than 255), then 0 as the
-// level's end, below every weight. A weight too large for its byte ends
-// the prefix with 255s, above all the others, and leaves the rest to the
-// whole keys.
-using Prefix = std::array<std::uint64_t, 2>;
+// A word of a list being sorted: where it is, and the start of its key,
+// packed so that comparing two starts compares what they hold: the first
+// 12 primary weights, a byte each (the symbols, digits and letters all
+// weigh less than 255), then 0 as the level's end, below every weight. A
+// weight too large for its byte ends the start with 255s, above all the
+// others, and leaves the rest to the whole keys.
+struct Entry
+{
+    std::uint64_t weights; // the first eight
+    std::uint32_t moreWeights; // the next four
+    std::uint32_t word; // a list holds fewer words than a file's bytes
+};
+static_assert(fileio::kMaxHeldBytes <= std::numeric_limits<std::uint32_t>::max());
 static_assert(kMicro < 0xFF);
-constexpr int kPrefixWeights = 16;
+constexpr int kEntryWeights = 12;
 constexpr int kPastWeights = 0xFF;
 
-// The weight at depth in a prefix, from 0.
-int weightAt(const Prefix &prefix, int depth)
+// The weight at depth in the entry's start, from 0.
+int weightAt(const Entry &entry, int depth)
 {
-    return int(prefix[size_t(depth / 8)] >> (56 - 8 * (depth % 8))) & 0xFF;
+    return int(depth < 8 ? entry.weights >> (56 - 8 * depth) : entry.moreWeights >> (24 - 8 * (depth - 8))) & 0xFF;
 }
 
 template <typename Units>
-Prefix primaryPrefix(const Units &word)
+Entry entryOf(const Units &word, qsizetype position)
 {
-    std::array<uchar, kPrefixWeights> weights{};
+    std::array<uchar, kEntryWeights> weights{};
     int at = 0;
     Elements spare;
-    for (qsizetype n = 0; n < word.size() && at < kPrefixWeights; ++n) {
+    for (qsizetype n = 0; n < word.size() && at < kEntryWeights; ++n) {
         if (marksPreviousL(word, n))
             continue;
         for (const Element &e : word.elementsAt(n, spare)) {
-            if (at == kPrefixWeights)
+            if (at == kEntryWeights)
                 break;
             if (e.primary >= kPastWeights) {
                 std::fill(weights.begin() + at, weights.end(), uchar(kPastWeights));
-                at = kPrefixWeights;
+                at = kEntryWeights;
                 break;
             }
             weights[size_t(at++)] = uchar(e.primary);
         }
     }
-    return {qFromBigEndian<std::uint64_t>(weights.data()), qFromBigEndian<std::uint64_t>(weights.data() + 8)};
+    return {qFromBigEndian<std::uint64_t>(weights.data()), qFromBigEndian<std::uint32_t>(weights.data() + 8),
+            std::uint32_t(position)};
 }
 
 template <typename Units>
@@ -312,23 +322,23 @@ std::u16string sortKeyOf(const Units &word)
     return key;
 }
 
-// Sorts [first, last), whose prefixes agree on their first depth weights,
+// Sorts [first, last), whose starts agree on their first depth weights,
 // in place: by the weight at depth into at most 256 runs, each sorted on
-// from the next weight, until a run is short or its prefixes are all equal
+// from the next weight, until a run is short or its starts are all equal
 // (past their last weight, or all 255s). Those go by less. Most runs of a
 // large bank are short after two or three weights, so that each entry is
 // moved a few times, not compared the 17 times a sort of 100 000 compares.
-template <typename Entry, typename Less>
-void sortByPrefix(Entry *first, Entry *last, int depth, const Less &less)
+template <typename Less>
+void sortByStart(Entry *first, Entry *last, int depth, const Less &less)
 {
     constexpr std::ptrdiff_t kShortRun = 32;
-    if (last - first <= kShortRun || depth == kPrefixWeights) {
+    if (last - first <= kShortRun || depth == kEntryWeights) {
         std::sort(first, last, less);
         return;
     }
     std::array<std::uint32_t, 257> bounds{};
     for (const Entry *e = first; e != last; ++e)
-        ++bounds[size_t(weightAt(e->prefix, depth)) + 1];
+        ++bounds[size_t(weightAt(*e, depth)) + 1];
     for (size_t weight = 1; weight < bounds.size(); ++weight)
         bounds[weight] += bounds[weight - 1];
     // Each entry swapped into its run until every run holds its own.
@@ -337,7 +347,7 @@ void sortByPrefix(Entry *first, Entry *last, int depth, const Less &less)
     for (size_t weight = 0; weight < next.size(); ++weight) {
         while (next[weight] < bounds[weight + 1]) {
             Entry &e = first[next[weight]];
-            const size_t to = size_t(weightAt(e.prefix, depth));
+            const size_t to = size_t(weightAt(e, depth));
             if (to == weight)
                 ++next[weight];
             else
@@ -350,13 +360,13 @@ void sortByPrefix(Entry *first, Entry *last, int depth, const Less &less)
         if (weight == 0 || weight == kPastWeights)
             std::sort(from, to, less);
         else if (to - from > 1)
-            sortByPrefix(from, to, depth + 1, less);
+            sortByStart(from, to, depth + 1, less);
     }
 }
 
 // Sorts words (a QStringList, or a vector of Cp1252Bytes) in word order;
 // unitsOf gives a word's units. Each word goes with the start of its key
-// (primaryPrefix), on which most of them are sorted; no key is kept whole.
+// (Entry), on which most of them are sorted; no key is kept whole.
 // Equal keys are the same word (a key ends with the word's characters), so
 // any sort is as stable as a stable one, and where the starts tie the same
 // word is equal at once; only other words need their whole keys, worked
@@ -364,22 +374,17 @@ void sortByPrefix(Entry *first, Entry *last, int depth, const Less &less)
 template <typename Words, typename UnitsOf>
 void sortWords(Words &words, UnitsOf unitsOf)
 {
-    struct Entry
-    {
-        Prefix prefix;
-        qsizetype word;
-    };
     const Words &in = words;
     std::vector<Entry> entries;
     entries.reserve(size_t(in.size()));
     for (qsizetype n = 0; n < qsizetype(in.size()); ++n)
-        entries.push_back({primaryPrefix(unitsOf(in[n])), n});
+        entries.push_back(entryOf(unitsOf(in[n]), n));
     std::u16string left, right;
     const auto less = [&](const Entry &x, const Entry &y) {
-        if (x.prefix[0] != y.prefix[0])
-            return x.prefix[0] < y.prefix[0];
-        if (x.prefix[1] != y.prefix[1])
-            return x.prefix[1] < y.prefix[1];
+        if (x.weights != y.weights)
+            return x.weights < y.weights;
+        if (x.moreWeights != y.moreWeights)
+            return x.moreWeights < y.moreWeights;
         const auto a = unitsOf(in[x.word]);
         const auto b = unitsOf(in[y.word]);
         if (a == b)
@@ -393,12 +398,20 @@ void sortWords(Words &words, UnitsOf unitsOf)
     // A bank read back from its own file is in order already.
     if (std::is_sorted(entries.cbegin(), entries.cend(), less))
         return;
-    sortByPrefix(entries.data(), entries.data() + entries.size(), 0, less);
-    Words result;
-    result.reserve(in.size());
-    for (const Entry &entry : entries)
-        result.push_back(std::move(words[entry.word]));
-    words = std::move(result);
+    sortByStart(entries.data(), entries.data() + entries.size(), 0, less);
+    // Each word moved to its place in words itself, no second list made:
+    // along each cycle of places, a place takes the word of the next one
+    // until the cycle closes; a place done is marked as its own.
+    for (qsizetype start = 0; start < qsizetype(entries.size()); ++start) {
+        if (entries[size_t(start)].word == std::uint32_t(start))
+            continue;
+        auto first = std::move(words[start]);
+        qsizetype place = start;
+        for (qsizetype from; (from = std::exchange(entries[size_t(place)].word, std::uint32_t(place))) != start;
+             place = from)
+            words[place] = std::move(words[from]);
+        words[place] = std::move(first);
+    }
 }
 
 } // namespace
