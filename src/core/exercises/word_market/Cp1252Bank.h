@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/word_market/WordMarketExercise.h"
+#include "core/exercises/word_market/WordOrder.h"
 #include "core/page/LongText.h"
 #include "core/page/PageSink.h"
 
@@ -24,13 +25,18 @@ public:
     // the last; an empty text is one empty word.
     explicit Cp1252Bank(QByteArray lines);
 
-    // The words, parts of the one buffer this bank holds and shares with
-    // its copies, which none of them changes.
-    const std::vector<page::Cp1252Bytes> &words() const { return words_; }
+    qsizetype size() const { return qsizetype(words_.size()); }
+    // A word, a part of the one buffer this bank holds and shares with its
+    // copies, which none of them changes.
+    page::Cp1252Bytes operator[](qsizetype n) const
+    {
+        const word_order::Cp1252Part word = words_[size_t(n)];
+        return {QByteArrayView(bytes_).sliced(word.from, word.size)};
+    }
 
 private:
     QByteArray bytes_;
-    std::vector<page::Cp1252Bytes> words_;
+    std::vector<word_order::Cp1252Part> words_;
 };
 
 // The converter's exercise: the file's bytes, never decoded.

@@ -3,7 +3,8 @@
 #include "core/exercises/word_market/WordOrder.h"
 
 #include <algorithm>
-#include <iterator>
+#include <functional>
+#include <ranges>
 
 namespace word_market {
 namespace {
@@ -11,22 +12,23 @@ namespace {
 // The bank is in word order already: each of the few answers, sorted, goes
 // after the bank words up to and including its equals, as in one stable
 // sort of both, found by halving with the answer's key worked out once.
-// Words: a QStringList, or a vector of Cp1252Bytes.
-template <typename Words, typename Take>
-void takeInOrder(const Words &answers, const Words &bank, const Take &take)
+// Answers: a QStringList, or a vector of Cp1252Bytes; bank: a QStringList
+// or a Cp1252Bank.
+template <typename Answers, typename Bank, typename Take>
+void takeInOrder(const Answers &answers, const Bank &bank, const Take &take)
 {
-    auto next = bank.cbegin();
+    qsizetype next = 0;
     for (const auto &answer : answers) {
         const std::u16string key = word_order::sortKey(answer);
-        const auto after = std::upper_bound(next, bank.cend(), key, [](const std::u16string &k, const auto &word) {
-            return k < word_order::sortKey(word);
-        });
+        const auto rest = std::views::iota(next, bank.size());
+        const auto keyOf = [&bank](qsizetype n) { return word_order::sortKey(bank[n]); };
+        const qsizetype after = next + (std::ranges::upper_bound(rest, key, std::less{}, keyOf) - rest.begin());
         for (; next != after; ++next)
-            take(*next);
+            take(bank[next]);
         take(answer);
     }
-    for (; next != bank.cend(); ++next)
-        take(*next);
+    for (; next != bank.size(); ++next)
+        take(bank[next]);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void forEachMarketWord(const Cp1252Exercise &exercise, const std::function<void(
             answers.push_back(s.exactAnswer.cp1252());
     }
     word_order::sort(answers);
-    takeInOrder(answers, exercise.bank.words(), take);
+    takeInOrder(answers, exercise.bank, take);
 }
 
 QStringList marketWords(const WordMarketExercise &exercise)

@@ -364,7 +364,7 @@ void sortByStart(Entry *first, Entry *last, int depth, const Less &less)
     }
 }
 
-// Sorts words (a QStringList, or a vector of Cp1252Bytes) in word order;
+// Sorts words (a QStringList, or a vector of Cp1252Bytes or Cp1252Part) in word order;
 // unitsOf gives a word's units. Each word goes with the start of its key
 // (Entry), on which most of them are sorted; no key is kept whole.
 // Equal keys are the same word (a key ends with the word's characters), so
@@ -441,6 +441,14 @@ void sort(std::vector<page::Cp1252Bytes> &words)
 {
     const Cp1252Weights *weights = &cp1252Weights();
     sortWords(words, [weights](page::Cp1252Bytes word) { return Cp1252Units{word.bytes, weights}; });
+}
+
+void sort(QByteArrayView bytes, std::vector<Cp1252Part> &words)
+{
+    const Cp1252Weights *weights = &cp1252Weights();
+    sortWords(words, [bytes, weights](Cp1252Part word) {
+        return Cp1252Units{bytes.sliced(word.from, word.size), weights};
+    });
 }
 
 } // namespace word_order

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,14 @@ bool before(const QString &a, const QString &b);
 // The words in that order; a stable sort.
 QStringList sorted(QStringList words);
 void sort(std::vector<page::Cp1252Bytes> &words);
+
+// A word that is a part of a buffer of bytes, within the size of a file.
+struct Cp1252Part
+{
+    std::uint32_t from;
+    std::uint32_t size;
+};
+// The words that are parts of bytes, in that order.
+void sort(QByteArrayView bytes, std::vector<Cp1252Part> &words);
 
 } // namespace word_order
