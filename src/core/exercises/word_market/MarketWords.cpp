@@ -2,10 +2,6 @@
 
 #include "core/exercises/word_market/WordOrder.h"
 
-#include <algorithm>
-#include <functional>
-#include <ranges>
-
 namespace word_market {
 namespace {
 
@@ -20,9 +16,17 @@ void takeInOrder(const Answers &answers, const Bank &bank, const Take &take)
     qsizetype next = 0;
     for (const auto &answer : answers) {
         const std::u16string key = word_order::sortKey(answer);
-        const auto rest = std::views::iota(next, bank.size());
-        const auto keyOf = [&bank](qsizetype n) { return word_order::sortKey(bank[n]); };
-        const qsizetype after = next + (std::ranges::upper_bound(rest, key, std::less{}, keyOf) - rest.begin());
+        // The first position after its equals, as std::upper_bound finds it.
+        qsizetype after = next;
+        for (qsizetype count = bank.size() - next; count > 0;) {
+            const qsizetype half = count / 2;
+            if (key < word_order::sortKey(bank[after + half])) {
+                count = half;
+            } else {
+                after += half + 1;
+                count -= half + 1;
+            }
+        }
         for (; next != after; ++next)
             take(bank[next]);
         take(answer);
