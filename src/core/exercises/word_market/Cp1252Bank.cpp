@@ -27,6 +27,19 @@ Cp1252Bank::Cp1252Bank(QByteArray lines) : bytes_(std::move(lines))
     }
     addWord(word, end);
     word_order::sort(bytes_, words_);
+    // The bytes put in that order too, so that the page reads the words one
+    // after the other, not each from anywhere in the buffer: in a bank of
+    // 100 000 words, that waiting on memory was a third of the page's time.
+    QByteArray inOrder(bytes_.size(), Qt::Uninitialized);
+    char *const first = inOrder.data();
+    char *out = first;
+    for (word_order::Cp1252Part &part : words_) {
+        std::memcpy(out, bytes_.constData() + part.from, part.size);
+        part.from = std::uint32_t(out - first);
+        out += part.size;
+    }
+    inOrder.truncate(out - first);
+    bytes_ = std::move(inOrder);
 }
 
 } // namespace word_market
