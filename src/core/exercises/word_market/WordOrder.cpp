@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace word_order {
@@ -399,19 +398,14 @@ void sortWords(Words &words, UnitsOf unitsOf)
     if (std::is_sorted(entries.cbegin(), entries.cend(), less))
         return;
     sortByStart(entries.data(), entries.data() + entries.size(), 0, less);
-    // Each word moved to its place in words itself, no second list made:
-    // along each cycle of places, a place takes the word of the next one
-    // until the cycle closes; a place done is marked as its own.
-    for (qsizetype start = 0; start < qsizetype(entries.size()); ++start) {
-        if (entries[size_t(start)].word == std::uint32_t(start))
-            continue;
-        auto first = std::move(words[start]);
-        qsizetype place = start;
-        for (qsizetype from; (from = std::exchange(entries[size_t(place)].word, std::uint32_t(place))) != start;
-             place = from)
-            words[place] = std::move(words[from]);
-        words[place] = std::move(first);
-    }
+    // Gathered into a new list: moving each word to its place along the
+    // cycles of the order, in the list itself, waited on memory at every
+    // move for the move before.
+    Words result;
+    result.reserve(in.size());
+    for (const Entry &entry : entries)
+        result.push_back(std::move(words[entry.word]));
+    words = std::move(result);
 }
 
 } // namespace
