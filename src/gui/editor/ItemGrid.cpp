@@ -124,7 +124,7 @@ void ItemGrid::clearItemCells()
 {
     for (int row = 1; row < rowCount(); ++row) {
         for (int column = 1; column < columnCount(); ++column)
-            item(row, column)->setText(QString());
+            setCellText(row, column, QString());
     }
 }
 
