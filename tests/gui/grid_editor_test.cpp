@@ -225,6 +225,8 @@ private slots:
         QTest::newRow("a little too wide") << prose.left(30);
         QTest::newRow("a line break") << u"Deux\nlignes "_s + prose.repeated(20);
         QTest::newRow("a tab") << u"Un\ttab "_s + prose.repeated(20);
+        QTest::newRow("soft hyphens") << u"\u00AD"_s.repeated(100) + prose.repeated(20);
+        QTest::newRow("undefined bytes") << u"\u0081\u008D"_s.repeated(50) + prose.repeated(20);
     }
     void longCellLooksAsItsStartDrawnWhole()
     {

@@ -16,11 +16,19 @@ QString shortened(const QString &text, qsizetype length)
     return text.size() > length ? text.left(length) + QChar(0x2026) : text;
 }
 
-// Where the style might measure a character otherwise than one line of
-// glyphs: a line break, a tab.
+// Where a character measured alone may take another width than in its
+// line: a line break, a tab or another control, an invisible mark (a soft
+// hyphen), half of a pair.
 bool laidOutOnItsOwn(QChar c)
 {
-    return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
 }
 
 // The start of a text that is already twice as wide as the item: whatever
@@ -28,7 +36,8 @@ bool laidOutOnItsOwn(QChar c)
 // same without it. Measured a character at a time, which needs no layout;
 // twice, so that neither the pairs of letters the font draws closer nor a
 // difference of font can reach the part shown. A text drawn on several
-// lines, or cut elsewhere than at its end, is drawn as it is.
+// lines, holding such a character, or cut elsewhere than at its end, is
+// drawn as it is.
 QString drawnPart(const QStyleOptionViewItem &option)
 {
     const QString &text = option.text;
