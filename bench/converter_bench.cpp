@@ -46,6 +46,16 @@ bool convert(const QString &input, const QString &page)
     return child::run({LEXIMA_CONVERTER, "-f", "-o", str(page), str(input)}) == 0;
 }
 
+// Each run writes its file where none is: the converter leaves a page
+// equal to its new one as it is, and freeing the blocks of an earlier file
+// is the file system's work, not the run's.
+void startWithout(benchmark::State &state, const QString &path)
+{
+    state.PauseTiming();
+    QFile::remove(path);
+    state.ResumeTiming();
+}
+
 // cat of the input, then dd of a file of the page's size, synced once.
 bool ioFloor(const QString &input, qint64 pageBytes, const QString &output)
 {
@@ -142,6 +152,7 @@ int main(int argc, char **argv)
                                          [=](benchmark::State &state) {
                                              const qint64 bytes = pageBytes();
                                              for (auto _ : state) {
+                                                 startWithout(state, floorFile);
                                                  if (!ioFloor(input(), bytes, floorFile))
                                                      state.SkipWithError("cat or dd failed");
                                              }
@@ -152,6 +163,7 @@ int main(int argc, char **argv)
                                          [=](benchmark::State &state) {
                                              input();
                                              for (auto _ : state) {
+                                                 startWithout(state, page);
                                                  if (!convert(input(), page))
                                                      state.SkipWithError("conversion failed");
                                              }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (kind.pageFromCp1252Lines) {
         const QByteArrayList bytes =
             ExerciseFileReader::cp1252LinesOf(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)),
-                                              kind.lineLimit, kind.textFrom, piece);
+                                              kind.lineLimit, kind.cp1252TextFrom, piece);
         if (page::toBytes(kind.pageFromCp1252Lines(bytes)) != page)
             std::abort();
     }

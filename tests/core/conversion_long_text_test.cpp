@@ -5,15 +5,35 @@
 #include "core/exercises/ExerciseKind.h"
 #include "core/page/PageText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
+
+// Lines of pieces of text in no order, as a large word bank holds them:
+// equal words, the same letters with other accents or case, long words
+// alike in their first letters, the code page's own letters and controls.
+QByteArray linesInNoOrder()
+{
+    const QByteArrayList pieces = {"an",   "An",   "\xE2n", "\x9Cu", "oe",   "\xDF", "ss",   "l\xB7l", "ll",
+                                   "\xE9", "e",    "E",     "\xAD",  "\xA0", " ",    "\x85", "...",    "-",
+                                   "1",    "\xB9", "tion",  "nelle", "\x80", "\x8A", "\x81", "&",      "'"};
+    QRandomGenerator random(1848);
+    QByteArrayList lines;
+    for (int n = 0; n < 5000; ++n) {
+        QByteArray line;
+        for (int piece = 0, count = int(random.bounded(7)); piece < count; ++piece)
+            line += pieces[random.bounded(int(pieces.size()))];
+        lines += line;
+    }
+    return lines.join("\r\n");
+}
 
 // The lines before the long text, then the text itself.
 QByteArray fileOf(const ExerciseKind &kind, const QByteArray &text)
 {
     QByteArray bytes;
-    for (int n = 0; n < kind.textFrom; ++n)
+    for (int n = 0; n < kind.cp1252TextFrom; ++n)
         bytes += "ligne \x80\x9C " + QByteArray::number(n) + "\r\n";
     return bytes + text;
 }
@@ -39,6 +59,7 @@ private slots:
         QTest::newRow("separator after a lone CR") << "h\r" + separator + "\rv";
         QTest::newRow("separator inside a line") << "h " + separator + "\r\n" + separator + " v\r\n";
         QTest::newRow("two separators") << "h\r\n" + separator + "\r\n" + separator + "\r\nv";
+        QTest::newRow("many lines in no order") << linesInNoOrder();
         QTest::newRow("long text") << QByteArray(3 * 1024 * 1024, 'x') + "\r\n" + separator + "\n\x9C\r\n"
                                           + QByteArray(300 * 1024, '\x92');
     }
@@ -53,7 +74,7 @@ private slots:
                 page::toBytes(kind.pageFromLines(ExerciseFileReader::linesOf(file, kind.lineLimit, kind.textFrom)));
             for (const qsizetype piece : {ExerciseFileReader::kOnePiece, qsizetype(1), qsizetype(7)}) {
                 const QByteArray asBytes = page::toBytes(kind.pageFromCp1252Lines(
-                    ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.textFrom, piece)));
+                    ExerciseFileReader::cp1252LinesOf(file, kind.lineLimit, kind.cp1252TextFrom, piece)));
                 QVERIFY2(asBytes == decoded, qPrintable(kind.extension));
             }
         }

@@ -26,6 +26,14 @@ namespace {
 
 const auto kWrite = [](QIODevice &device) { return device.write("nouveau") == 7; };
 
+QByteArray largeFile()
+{
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 1 << 20; ++line)
+        bytes += "<p>ligne " + QByteArray::number(line) + "</p>\r\n";
+    return bytes;
+}
+
 // What every sync found on the disk: which of the watched names existed.
 QStringList watched;
 QList<QStringList> seenAtSync;
@@ -185,6 +193,47 @@ private slots:
         QCOMPARE(fileBytes(target), QByteArray("ancien"));
         QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.HTML"_s});
 #endif
+    }
+
+    // A page far larger than the sink's buffer, written in small pieces as
+    // a page is: only its end may find the earlier file longer.
+    void largeRewriteIsComparedToTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::addColumn<bool>("unchanged");
+        const QByteArray earlier = largeFile();
+        QByteArray lateChange = earlier;
+        lateChange[lateChange.size() - 10] = '#';
+        QTest::newRow("mêmes octets") << earlier << true;
+        QTest::newRow("un octet changé vers la fin") << lateChange << false;
+        QTest::newRow("plus court") << earlier.left(earlier.size() - 1) << false;
+        QTest::newRow("plus long") << earlier + "fin" << false;
+        QTest::newRow("moins d'un tampon") << earlier.left(1000) << false;
+    }
+
+    void largeRewriteIsComparedToTheEnd()
+    {
+        QFETCH(QByteArray, rewritten);
+        QFETCH(bool, unchanged);
+        const QString target = at(u"page.HTML"_s);
+        QVERIFY(fileio::writeFileAtomically(target, largeFile()).ok());
+        const auto inPieces = [&](QIODevice &device) {
+            for (qsizetype at = 0; at < rewritten.size(); at += 1000) {
+                const QByteArray piece = rewritten.mid(at, 1000);
+                if (device.write(piece) != piece.size())
+                    return false;
+            }
+            return true;
+        };
+        FileResult<PendingFile> written =
+            PendingFile::write(target, inPieces, fileio::Existing::Replace, PendingFile::Sync::WithBatch);
+        QVERIFY(written.ok());
+        PendingFile file = std::move(written).value();
+        QCOMPARE(file.unchanged(), unchanged);
+        const FileResult<QList<FileResult<>>> published = publishTogether({&file});
+        QVERIFY(published.ok() && published.value().first().ok());
+        QCOMPARE(fileBytes(target), rewritten);
+        QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.HTML"_s});
     }
 
     void fileReachesTheDiskBeforeItsName()

@@ -4,7 +4,10 @@
 #include "core/exercises/word_market/WordOrder.h"
 #include "core/fileio/FileIo.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +167,29 @@ private slots:
         QVERIFY(word_order::before(first, second));
         QVERIFY(!word_order::before(second, first));
         QCOMPARE(word_order::sorted({second, first}), (QStringList{first, second}));
+    }
+
+    // However many words: the order of their keys. A large bank is sorted
+    // on the start of the keys first, where most words tie: equal words,
+    // the same letters with other accents or case or ignored characters,
+    // long words alike in their first letters, letters of no code page.
+    void largeBankInTheOrderOfItsKeys()
+    {
+        const QStringList pieces = {u"an"_s,    u"An"_s, u"ân"_qs, u"œu"_qs,  u"oe"_s, u"ß"_qs,      u"ss"_s,
+                                    u"l·l"_qs,  u"ll"_s, u"é"_qs,  u"e"_s,    u"E"_s,  u"\u00AD"_qs, u"\u00A0"_qs,
+                                    u" "_s,     u"…"_qs, u"..."_s, u"-"_s,    u"1"_s,  u"¹"_qs,      u"tion"_s,
+                                    u"nelle"_s, u"α"_qs, u"Ж"_qs,  u"\x01"_qs};
+        QRandomGenerator random(1789);
+        QStringList words;
+        for (int n = 0; n < 5000; ++n) {
+            QString word;
+            for (int piece = 0, count = int(random.bounded(7)); piece < count; ++piece)
+                word += pieces[random.bounded(int(pieces.size()))];
+            words += word;
+        }
+        QStringList expected = words;
+        std::stable_sort(expected.begin(), expected.end(), word_order::before);
+        QCOMPARE(word_order::sorted(words), expected);
     }
 
     void ignoredCharactersLeaveEqualWordsApartByCodePoint()

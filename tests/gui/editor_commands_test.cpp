@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        for (const QString extension : {u"TLB"_s, u"TLA"_s, u"TLC"_s, u"TLD"_s}) {
+        for (const QString &extension : {u"TLB"_s, u"TLA"_s, u"TLC"_s, u"TLD"_s}) {
             const QByteArray kind = extension.toLatin1();
             QTest::addRow("%s exercise", kind.constData())
                 << extension << u"Command4"_s << u"capitales"_s << u"capitales."_s + extension;

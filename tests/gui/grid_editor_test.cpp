@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolTip>
 
@@ -209,6 +210,40 @@ private slots:
         };
         QVERIFY2(tipAt(2).contains(longText), qPrintable(tipAt(2)));
         QTRY_COMPARE(tipAt(3), QString());
+    }
+
+    // A cell lays out only the start of a long text that its width can
+    // show, and looks as it did when it drew the first 300 characters.
+    void longCellLooksAsItsStartDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString prose = u"Une phrase bien trop longue pour tenir dans sa colonne, "_s;
+        QTest::newRow("prose") << prose.repeated(2000);
+        QTest::newRow("narrow letters") << u"il.,'|"_s.repeated(20000);
+        QTest::newRow("wide letters") << u"WŒM@"_qs.repeated(20000);
+        QTest::newRow("accents of their own") << u"éà"_s.repeated(20000);
+        QTest::newRow("a little too wide") << prose.left(30);
+        QTest::newRow("a line break") << u"Deux\nlignes "_s + prose.repeated(20);
+        QTest::newRow("a tab") << u"Un\ttab "_s + prose.repeated(20);
+        QTest::newRow("soft hyphens") << u"\u00AD"_s.repeated(100) + prose.repeated(20);
+        QTest::newRow("undefined bytes") << u"\u0081\u008D"_s.repeated(50) + prose.repeated(20);
+    }
+    void longCellLooksAsItsStartDrawnWhole()
+    {
+        QFETCH(QString, text);
+        open(int(Kind::MultipleChoice));
+        QTableWidget *grid = this->grid();
+        QTableWidgetItem *item = grid->item(2, 1);
+        const QRect cell = grid->visualItemRect(item);
+        item->setText(text);
+        const QImage drawn = grid->viewport()->grab(cell).toImage();
+        QAbstractItemDelegate *const own = grid->itemDelegate();
+        QStyledItemDelegate whole;
+        grid->setItemDelegate(&whole);
+        item->setText(text.size() > 300 ? text.left(300) + QChar(0x2026) : text);
+        const QImage wholeStart = grid->viewport()->grab(cell).toImage();
+        grid->setItemDelegate(own);
+        QCOMPARE(drawn, wholeStart);
     }
 
     void allTenRowsShownWithThePanelOpen_data() { kinds(); }

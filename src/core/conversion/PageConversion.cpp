@@ -46,7 +46,7 @@ Result pageForExerciseFile(const QString &path, Page page)
         return fromExerciseFile(path, &ExerciseKind::adaptivePageFromLines);
     const ExerciseKind *kind = exerciseKindForPath(path);
     if (kind && kind->pageFromCp1252Lines) {
-        FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->textFrom);
+        FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->cp1252TextFrom);
         if (!lines.ok())
             return Result::failure(lines);
         return kind->pageFromCp1252Lines(std::move(lines).value());

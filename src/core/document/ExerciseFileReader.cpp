@@ -131,9 +131,23 @@ private:
         return piece;
     }
 
+    // The first CR of piece that is not followed there by LF: a lone CR,
+    // or one that ends the piece; null when there is none.
+    static const char *firstLoneCr(QByteArrayView piece)
+    {
+        const char *const end = piece.data() + piece.size();
+        for (const char *from = piece.data();;) {
+            const char *cr = static_cast<const char *>(std::memchr(from, '\r', size_t(end - from)));
+            if (!cr || cr + 1 == end || cr[1] != '\n')
+                return cr;
+            from = cr + 2;
+        }
+    }
+
     // Every line end becomes CR LF, the lone CR too, as between the lines.
     // The text is filled in place: reserved once for the rest of the
-    // input, it grows only for lone CRs.
+    // input, it grows only for lone CRs. The lines before a lone CR go in
+    // as one run, their CR LFs as they are.
     bool appendText(QByteArrayView piece)
     {
         if (!textStarted_) {
@@ -142,8 +156,8 @@ private:
                 std::clamp<qint64>(expectedBytes_ - fed_ + piece.size(), 0, fileio::kMaxHeldBytes / kUnitBytes)));
         }
         while (!piece.isEmpty()) {
-            const void *cr = std::memchr(piece.data(), '\r', size_t(piece.size()));
-            const qsizetype end = cr ? static_cast<const char *>(cr) - piece.data() : piece.size();
+            const char *cr = firstLoneCr(piece);
+            const qsizetype end = cr ? cr - piece.data() : piece.size();
             if (!fits(text_.size() + end + 2))
                 return false;
             appendRun(text_, piece.first(end));

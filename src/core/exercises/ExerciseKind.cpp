@@ -20,6 +20,7 @@ const QList<ExerciseKind> &exerciseKinds()
         describedKind<WordMarketKind>({
             .extension = u"TLA"_s,
             .name = u"Mercavia, le marché des mots"_s,
+            .cp1252TextFrom = word_market_layout::kGridLineCount,
         }),
         describedKind<WordPathKind>({
             .extension = u"TLC"_s,

@@ -36,6 +36,9 @@ struct ExerciseKind
     // converter's road, where the long texts go into the page as they are,
     // never decoded. Null where the kind has no long text.
     PageText (*pageFromCp1252Lines)(QByteArrayList lines) = nullptr;
+    // textFrom for that road, where it joins more: the word market's bank,
+    // whose words are then parts of one buffer, not a string each.
+    int cp1252TextFrom = 0;
     // The adaptive page (phones, touch, keyboard, screen readers) of the
     // same model, from the same lines as pageFromLines.
     PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;
@@ -104,6 +107,8 @@ ExerciseKind describedKind(ExerciseKind described)
         described.questionBank = exercise_kind::questionBank<Kind>;
     if constexpr (requires { &Kind::pageFromCp1252Lines; })
         described.pageFromCp1252Lines = Kind::pageFromCp1252Lines;
+    if (described.cp1252TextFrom == 0)
+        described.cp1252TextFrom = described.textFrom;
     described.adaptivePageFromLines = exercise_kind::adaptivePageFromLines<Kind>;
     return described;
 }

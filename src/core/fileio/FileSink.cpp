@@ -12,12 +12,17 @@ FileSink::FileSink(std::function<int()> openFile, int earlierFd)
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-bool FileSink::drain()
+bool FileSink::flushBuffer()
 {
     if (failure_ == 0 && !buffer_.isEmpty())
         writeNow(buffer_.constData(), buffer_.size());
     buffer_.clear();
-    if (failure_ != 0)
+    return failure_ == 0;
+}
+
+bool FileSink::drain()
+{
+    if (!flushBuffer())
         return false;
     if (comparing_) {
         char more = 0;
@@ -34,7 +39,8 @@ qint64 FileSink::writeData(const char *data, qint64 size)
 {
     if (failure_ != 0)
         return -1;
-    if (buffer_.size() + size > kBufferSize && !drain())
+    // Only the end of the new file may find the earlier one longer.
+    if (buffer_.size() + size > kBufferSize && !flushBuffer())
         return -1;
     if (size >= kBufferSize) {
         if (!writeNow(data, size))

@@ -37,6 +37,7 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    bool flushBuffer();
     bool writeNow(const char *data, qint64 size);
     bool sameAsEarlier(const char *data, qint64 size);
     bool openAndCopyEarlier();

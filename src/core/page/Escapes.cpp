@@ -113,6 +113,16 @@ void writeScriptArgumentInAttribute(PageSink &sink, QStringView text)
     writeEscaped(sink, text, scriptArgumentReplacement);
 }
 
+void writeForAttribute(PageSink &sink, Cp1252Bytes text)
+{
+    writeEscaped(sink, text, attributeReplacement);
+}
+
+void writeScriptArgumentInAttribute(PageSink &sink, Cp1252Bytes text)
+{
+    writeEscaped(sink, text, scriptArgumentReplacement);
+}
+
 void writeForAttribute(PageSink &sink, const LongText &text)
 {
     text.visit([&sink](auto view) { writeEscaped(sink, view, attributeReplacement); });

@@ -31,6 +31,8 @@ QString scriptArgumentInAttribute(const QString &text);
 // The same two escapes written straight into a page, with no text made.
 void writeForAttribute(PageSink &sink, QStringView text);
 void writeScriptArgumentInAttribute(PageSink &sink, QStringView text);
+void writeForAttribute(PageSink &sink, Cp1252Bytes text);
+void writeScriptArgumentInAttribute(PageSink &sink, Cp1252Bytes text);
 void writeForAttribute(PageSink &sink, const LongText &text);
 void writeScriptArgumentInAttribute(PageSink &sink, const LongText &text);
 

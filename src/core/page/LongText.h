@@ -39,6 +39,14 @@ public:
             write(QStringView(text_));
     }
 
+    // The bytes of a text made of them (ofCp1252), as the converter's are,
+    // or of an empty one.
+    Cp1252Bytes cp1252() const
+    {
+        Q_ASSERT(bytes_ || text_.isEmpty());
+        return bytes_ ? Cp1252Bytes{QByteArrayView(*bytes_).sliced(from_, size_)} : Cp1252Bytes{};
+    }
+
     // Size characters from from on, sharing the same bytes.
     LongText sliced(qsizetype from, qsizetype size) const
     {

@@ -8,16 +8,9 @@
 #include <iterator>
 
 namespace page {
-namespace {
-
-// Large enough that a write costs little beside its bytes, small enough
-// that a page of any size needs no more memory than this.
-constexpr qsizetype kPartSize = 256 * 1024;
-
-} // namespace
 
 PageSink::PageSink(Output output, Encoding encoding)
-    : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized)
+    : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized), data_(buffer_.data())
 {}
 
 void PageSink::handOn()
@@ -32,7 +25,7 @@ char *PageSink::room(qsizetype size)
 {
     if (used_ + size > kPartSize)
         handOn();
-    char *at = buffer_.data() + used_;
+    char *at = data_ + used_;
     used_ += size;
     return at;
 }
@@ -66,10 +59,8 @@ void PageSink::encodeUtf8(QStringView text)
     }
 }
 
-PageSink &PageSink::operator<<(QLatin1StringView text)
+PageSink &PageSink::appendAscii(QLatin1StringView text)
 {
-    // The fixed texts given this way are plain ASCII: their bytes as they
-    // are. A letter with an accent must come as text (QStringLiteral).
     Q_ASSERT(std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }));
     while (!text.isEmpty()) {
         const qsizetype size = std::min(text.size(), kPartSize);
@@ -79,7 +70,7 @@ PageSink &PageSink::operator<<(QLatin1StringView text)
     return *this;
 }
 
-PageSink &PageSink::operator<<(Cp1252Bytes text)
+PageSink &PageSink::appendCp1252(Cp1252Bytes text)
 {
     if (encoding_ == Encoding::Utf8)
         return *this << cp1252::decode(text.bytes);

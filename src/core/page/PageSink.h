@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace page {
@@ -52,8 +54,28 @@ public:
 
     PageSink &operator<<(QStringView text);
     PageSink &operator<<(const QString &text) { return *this << QStringView(text); }
-    PageSink &operator<<(QLatin1StringView text);
-    PageSink &operator<<(Cp1252Bytes text);
+    // The fixed texts given this way are plain ASCII: their bytes as they
+    // are. A letter with an accent must come as text (QStringLiteral).
+    PageSink &operator<<(QLatin1StringView text)
+    {
+        // A page of 100 000 buttons writes a million short pieces: each
+        // is copied here while the part has room for it.
+        if (!fitsInPart(text.size()))
+            return appendAscii(text);
+        Q_ASSERT(std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }));
+        std::memcpy(data_ + used_, text.data(), size_t(text.size()));
+        used_ += text.size();
+        return *this;
+    }
+    PageSink &operator<<(Cp1252Bytes text)
+    {
+        if (encoding_ != Encoding::Windows1252 || !fitsInPart(text.size()))
+            return appendCp1252(text);
+        if (!text.isEmpty()) // an empty view may hold no address at all
+            std::memcpy(data_ + used_, text.bytes.data(), size_t(text.size()));
+        used_ += text.size();
+        return *this;
+    }
     PageSink &operator<<(const char *ascii) { return *this << QLatin1StringView(ascii); }
     PageSink &operator<<(QChar c) { return *this << QStringView(&c, 1); }
     PageSink &operator<<(int number);
@@ -65,7 +87,14 @@ public:
     bool finish();
 
 private:
+    // Large enough that a write costs little beside its bytes, small enough
+    // that a page of any size needs no more memory than this.
+    static constexpr qsizetype kPartSize = 256 * 1024;
+
+    bool fitsInPart(qsizetype size) const { return size < kPartSize - used_; }
     char *room(qsizetype size);
+    PageSink &appendAscii(QLatin1StringView text);
+    PageSink &appendCp1252(Cp1252Bytes text);
     void handOn();
 
     void encodeUtf8(QStringView text);
@@ -73,6 +102,7 @@ private:
     Output output_;
     Encoding encoding_;
     QByteArray buffer_;
+    char *data_; // buffer_'s own, never shared
     qsizetype used_ = 0;
     bool ok_ = true;
 };

@@ -59,22 +59,16 @@ constexpr std::array<char, 0x2123> kBytes = [] {
 
 // Texts go through in blocks. A block of Latin-1 letters only, most of any
 // French text, is copied by a loop the compiler turns into vector
-// instructions. A block holding one of the characters where the code page
-// differs (a curly apostrophe, œ, €: in most blocks of a French text) is
-// copied the same way, then only those characters are set right.
+// instructions. The characters where the code page differs (a curly
+// apostrophe, œ, €: in most blocks of a French text) are then set right.
 constexpr qsizetype kBlock = 64;
 
-// Each byte as its own code point; true when one of them is a high
-// control byte, whose code point differs. The unsigned flag, unlike a
-// bool, lets the loop be vectorised.
-bool widenBlock(const unsigned char *in, char16_t *out, qsizetype size)
+// Each byte as its own code point, a whole block: a loop of a fixed
+// length, which the compiler turns into vector instructions whole.
+void widenBlock(const unsigned char *in, char16_t *out)
 {
-    unsigned high = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i < kBlock; ++i)
         out[i] = in[i];
-        high |= unsigned(isHighControlByte(in[i]));
-    }
-    return high != 0;
 }
 
 // The high control bytes of eight bytes, eight at a time: bit 7 of each
@@ -90,10 +84,9 @@ std::uint64_t highControlBytes(const unsigned char *in)
 }
 
 // Sets right the high control bytes of a block widened as they were.
-void fixHighControls(const unsigned char *in, char16_t *out, qsizetype size)
+void fixHighControls(const unsigned char *in, char16_t *out)
 {
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
+    for (qsizetype i = 0; i < kBlock; i += 8) {
         for (std::uint64_t found = highControlBytes(in + i); found != 0; found &= found - 1) {
             // The byte's place in memory order, whatever the machine's.
             const int bit =
@@ -102,8 +95,6 @@ void fixHighControls(const unsigned char *in, char16_t *out, qsizetype size)
             out[at] = kCodePoints[in[at]];
         }
     }
-    for (; i < size; ++i)
-        out[i] = kCodePoints[in[i]];
 }
 
 // Each code point cut to a byte; true when one of them is not its own byte.
@@ -138,11 +129,15 @@ QString decode(QByteArrayView bytes)
 void decodeInto(QByteArrayView bytes, char16_t *out)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype start = 0; start < bytes.size(); start += kBlock) {
-        const qsizetype size = std::min(kBlock, bytes.size() - start);
-        if (widenBlock(in + start, out + start, size))
-            fixHighControls(in + start, out + start, size);
+    qsizetype start = 0;
+    // Every block is looked through for those characters: eight bytes at a
+    // time, that costs less than a test to spare it.
+    for (; start + kBlock <= bytes.size(); start += kBlock) {
+        widenBlock(in + start, out + start);
+        fixHighControls(in + start, out + start);
     }
+    for (; start < bytes.size(); ++start)
+        out[start] = kCodePoints[in[start]];
 }
 
 QStringList decode(const QByteArrayList &lines)

@@ -178,7 +178,7 @@ void GridEditor::setRows(const QList<QStringList> &rows)
 
 void GridEditor::loadRows(const QList<QStringList> &rows)
 {
-    grid_->clearCells();
+    grid_->clearItemCells();
     setUpGrid();
     setRows(rows);
     firstColumnCurrent();

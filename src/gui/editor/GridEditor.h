@@ -59,7 +59,7 @@ public:
     // Rows 1 to 10, each the texts of the fields in order.
     QList<QStringList> rows() const;
     void setRows(const QList<QStringList> &rows);
-    // A file's rows: every cell emptied, captions and numbers written
+    // A file's rows: every item cell emptied, captions and numbers set up
     // again, then the rows.
     void loadRows(const QList<QStringList> &rows);
 

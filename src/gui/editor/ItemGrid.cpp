@@ -120,10 +120,10 @@ void ItemGrid::setCellText(int row, int column, const QString &text)
     }
 }
 
-void ItemGrid::clearCells()
+void ItemGrid::clearItemCells()
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < columnCount(); ++column)
+    for (int row = 1; row < rowCount(); ++row) {
+        for (int column = 1; column < columnCount(); ++column)
             setCellText(row, column, QString());
     }
 }

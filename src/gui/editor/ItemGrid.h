@@ -24,8 +24,10 @@ public:
     // Keeps the text exactly, line breaks included.
     void setCellText(int row, int column, const QString &text);
 
-    // Every cell empty, captions and numbers too; size and widths stay.
-    void clearCells();
+    // Every item cell empty; the captions and numbers stay, and with them
+    // the widths, so that the grid is neither laid out nor painted again
+    // for them.
+    void clearItemCells();
 
     // At least that wide, and always as wide as the column's caption needs.
     void setColumnWidthTwips(int column, int twips);

@@ -1,10 +1,13 @@
 #include "gui/editor/ShortTextDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,12 +16,63 @@ QString shortened(const QString &text, qsizetype length)
     return text.size() > length ? text.left(length) + QChar(0x2026) : text;
 }
 
+// Where a character measured alone may take another width than in its
+// line: a line break, a tab or another control, an invisible mark (a soft
+// hyphen), half of a pair.
+bool laidOutOnItsOwn(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+// The start of a text that is already twice as wide as the item: whatever
+// follows it lies past the ellipsis the style draws, so the item looks the
+// same without it. Measured a character at a time, which needs no layout;
+// twice, so that neither the pairs of letters the font draws closer nor a
+// difference of font can reach the part shown. A text drawn on several
+// lines, holding such a character, or cut elsewhere than at its end, is
+// drawn as it is.
+QString drawnPart(const QStyleOptionViewItem &option)
+{
+    const QString &text = option.text;
+    if (option.textElideMode != Qt::ElideRight || option.features.testFlag(QStyleOptionViewItem::WrapText)
+        || std::any_of(text.cbegin(), text.cend(), laidOutOnItsOwn))
+        return text;
+    const int enough = 2 * option.rect.width();
+    int width = 0;
+    for (qsizetype length = 0; length < text.size(); ++length) {
+        width += option.fontMetrics.horizontalAdvance(text[length]);
+        if (width > enough)
+            return text.left(length + 1) + QChar(0x2026);
+    }
+    return text;
+}
+
 } // namespace
 
-void ShortTextDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+// Before the base replaces the line breaks, which would go through all of
+// a long text.
+QString ShortTextDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = shortened(option->text, kShownCharacters);
+    if (value.typeId() != QMetaType::QString)
+        return QStyledItemDelegate::displayText(value, locale);
+    return QStyledItemDelegate::displayText(shortened(value.toString(), kShownCharacters), locale);
+}
+
+void ShortTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    shown.text = drawnPart(shown);
+    const QWidget *widget = shown.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
 }
 
 bool ShortTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

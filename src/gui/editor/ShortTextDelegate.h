@@ -4,8 +4,9 @@
 
 // An item can hold a whole line of a foreign file, megabytes long; laying
 // out all of it to show a few words, or to measure the item, would freeze
-// the window. Only the start is drawn and measured; the item keeps its
-// whole text. A text the item's width cuts shows whole in a tool tip.
+// the window. Only the start is measured, and only what the item's width
+// can show is drawn; the item keeps its whole text. A text the item's
+// width cuts shows whole in a tool tip.
 class ShortTextDelegate : public QStyledItemDelegate
 {
 public:
@@ -14,9 +15,8 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };

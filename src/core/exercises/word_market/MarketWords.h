@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/word_market/Cp1252Bank.h"
 #include "core/exercises/word_market/WordMarketExercise.h"
 
 #include <QStringList>
@@ -15,5 +16,6 @@ QStringList marketWords(const WordMarketExercise &exercise);
 // The same words handed to take one by one, from a bank in word order as
 // the model keeps it, neither sorted again nor checked.
 void forEachMarketWord(const WordMarketExercise &exercise, const std::function<void(const QString &word)> &take);
+void forEachMarketWord(const Cp1252Exercise &exercise, const std::function<void(page::Cp1252Bytes word)> &take);
 
 } // namespace word_market

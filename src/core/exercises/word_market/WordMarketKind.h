@@ -20,4 +20,8 @@ struct WordMarketKind
     {
         return wordMarketBank(exercise, name);
     }
+    static PageText pageFromCp1252Lines(QByteArrayList lines)
+    {
+        return word_market_page::buildCp1252(word_market_layout::readCp1252(std::move(lines)));
+    }
 };

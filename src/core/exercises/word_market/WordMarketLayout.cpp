@@ -28,4 +28,17 @@ WordMarketExercise read(QStringList lines)
     return exercise;
 }
 
+word_market::Cp1252Exercise readCp1252(QByteArrayList lines)
+{
+    word_market::Cp1252Exercise exercise;
+    if (lines.size() > kGridLineCount)
+        exercise.bank = word_market::Cp1252Bank(lines.takeLast());
+    QList<page::LongText> fields;
+    fields.reserve(lines.size());
+    for (const QByteArray &line : lines)
+        fields.append(page::LongText::ofCp1252(line));
+    record_grid::read(exercise.sentences, fieldsOf, fields);
+    return exercise;
+}
+
 } // namespace word_market_layout

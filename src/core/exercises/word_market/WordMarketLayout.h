@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/exercises/word_market/Cp1252Bank.h"
 #include "core/exercises/word_market/WordMarketExercise.h"
 
+#include <QByteArrayList>
 #include <QStringList>
 
 // The .TLA layout: 40 lines for the ten sentences, each as start, French
@@ -16,5 +18,8 @@ inline constexpr int kGridLineCount = 40;
 QStringList write(const WordMarketExercise &exercise);
 // The bank comes back in word order, whatever the order of the file.
 WordMarketExercise read(QStringList lines);
+// The same from the file's bytes, the bank lines joined as the last line
+// (the converter's road), each word on one line as the pages show it.
+word_market::Cp1252Exercise readCp1252(QByteArrayList lines);
 
 } // namespace word_market_layout

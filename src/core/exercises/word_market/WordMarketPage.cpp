@@ -7,6 +7,8 @@
 #include "core/page/PageFrame.h"
 #include "core/text/SingleLine.h"
 
+using namespace Qt::StringLiterals;
+
 namespace word_market_page {
 namespace {
 
@@ -14,21 +16,23 @@ constexpr int kButtonsPerRow = 5;
 // Each sentence has five elements in form voca, its answer field first.
 constexpr int kElementsPerSentence = 5;
 
-// One button of the market, its word straight into the page.
+// One button of the market, its word straight into the page. Word: a
+// QString or page::Cp1252Bytes.
 class MarketButtons
 {
 public:
     explicit MarketButtons(page::PageSink &sink) : sink_(sink) {}
 
-    void add(const QString &word)
+    template <typename Word>
+    void add(const Word &word)
     {
-        sink_ << "<td><center><input type=\"button\" name=\"but" << count_ << "\" value=\"";
+        sink_ << "<td><center><input type=\"button\" name=\"but"_L1 << count_ << "\" value=\""_L1;
         page::writeForAttribute(sink_, word);
-        sink_ << "\" onclick=\"test('";
+        sink_ << "\" onclick=\"test('"_L1;
         page::writeScriptArgumentInAttribute(sink_, word);
-        sink_ << "')\"></center> </td>";
+        sink_ << "')\"></center> </td>"_L1;
         if (++count_ % kButtonsPerRow == 0)
-            sink_ << "</tr><tr>";
+            sink_ << "</tr><tr>"_L1;
     }
 
 private:
@@ -36,11 +40,12 @@ private:
     int count_ = 0;
 };
 
-void writeHead(page::PageSink &sink, const WordMarketExercise &exercise)
+template <typename Exercise>
+void writeHead(page::PageSink &sink, const Exercise &exercise)
 {
     sink << word_market_templates::tt01();
     MarketButtons buttons(sink);
-    word_market::forEachMarketWord(exercise, [&buttons](const QString &word) { buttons.add(word); });
+    word_market::forEachMarketWord(exercise, [&buttons](const auto &word) { buttons.add(word); });
     sink << "</tr></TABLE></form>" << page::chronometerForm() << page::formStart("FORM", "voca")
          << QStringLiteral("<TABLE border>  <tr><th> Les phrases </th><th> Validation </th>"
                            "<th> La réponse exacte </th><th> Gains </th><th>Dépenses</th></tr>");
@@ -48,52 +53,48 @@ void writeHead(page::PageSink &sink, const WordMarketExercise &exercise)
 
 // The 25 lines of sentence i: the sentence with its answer field and its
 // function validerI, then the cells of the button, verdict and counters.
-QStringList sentenceLines(const WordMarketSentence &s, int sentence)
+// Text: a QString or a page::LongText.
+template <typename Text>
+void writeSentence(page::PageSink &sink, const BasicWordMarketSentence<Text> &s, int i)
 {
-    const QString i = QString::number(sentence);
-    const QString j = QString::number(kElementsPerSentence * (sentence - 1));
-    return {
-        QStringLiteral("<TR><td><font color=\"black\">"),
-        s.start,
-        QStringLiteral("<input type='text' name='solution") + i + QStringLiteral("' size='20' onclick='ouvre(") + j
-            + QStringLiteral(")' onfocus='ouvre(") + j + QStringLiteral(")' value=\"")
-            + page::escapeForAttribute(s.frenchTerm) + QStringLiteral("\">"),
-        s.end,
-        QStringLiteral("<script language=\"Javascript\">"),
-        QStringLiteral("function valider") + i + QStringLiteral("(reponse){"),
-        QStringLiteral("var gains=0; var somme=0;"),
-        QStringLiteral("somme=document.voca.depenses") + i + QStringLiteral(".value;"),
-        QStringLiteral("somme++;"),
-        QStringLiteral("if (document.voca.solution") + i + QStringLiteral(".value == reponse){"),
-        QStringLiteral("document.voca.nom") + i + QStringLiteral(".value=reponse;"),
-        QStringLiteral("gains=document.voca.gains") + i + QStringLiteral(".value; gains++;"),
-        QStringLiteral("document.voca.gains") + i + QStringLiteral(".value=gains;"),
-        QStringLiteral("document.voca.depenses") + i + QStringLiteral(".value=somme;"),
-        QStringLiteral("somme=document.voca.tgains.value; somme++; document.voca.tgains.value=somme;}"),
-        QStringLiteral("else { document.voca.solution") + i + QStringLiteral(".value = document.voca.fran") + i
-            + QStringLiteral(".value;"),
-        QStringLiteral("document.voca.nom") + i + QStringLiteral(".value=\"--- Erreur ---\";"),
-        QStringLiteral("document.voca.depenses") + i + QStringLiteral(".value=somme;}"),
-        QStringLiteral("somme=document.voca.tdepenses.value; somme++;"),
-        QStringLiteral("document.voca.tdepenses.value=somme;} </script>"),
-        QStringLiteral("</font></td>"),
-        QStringLiteral("<td><input type =\"button\" value=\"Valider\" OnClick=\"valider") + i + QStringLiteral("('")
-            + page::scriptArgumentInAttribute(s.exactAnswer) + QStringLiteral("')\"></td>"),
-        QStringLiteral("<td><input type=\"text\" SIZE=20 name=\"nom") + i + QStringLiteral("\" value=\"\"></td>"),
-        QStringLiteral("<td><input type=\"text\" size=10 name=\"gains") + i + QStringLiteral("\" value=\"0\"></td>"),
-        QStringLiteral("<td><input type=\"text\" size=10 name=\"depenses") + i
-            + QStringLiteral("\" value=\"0\"></td></tr>"),
-    };
+    const int j = kElementsPerSentence * (i - 1);
+    sink << "<TR><td><font color=\"black\">\r\n"
+         << s.start << "\r\n<input type='text' name='solution" << i << "' size='20' onclick='ouvre(" << j
+         << ")' onfocus='ouvre(" << j << ")' value=\"";
+    page::writeForAttribute(sink, s.frenchTerm);
+    sink << "\">\r\n"
+         << s.end << "\r\n<script language=\"Javascript\">\r\n"
+         << "function valider" << i << "(reponse){\r\n"
+         << "var gains=0; var somme=0;\r\n"
+         << "somme=document.voca.depenses" << i << ".value;\r\n"
+         << "somme++;\r\n"
+         << "if (document.voca.solution" << i << ".value == reponse){\r\n"
+         << "document.voca.nom" << i << ".value=reponse;\r\n"
+         << "gains=document.voca.gains" << i << ".value; gains++;\r\n"
+         << "document.voca.gains" << i << ".value=gains;\r\n"
+         << "document.voca.depenses" << i << ".value=somme;\r\n"
+         << "somme=document.voca.tgains.value; somme++; document.voca.tgains.value=somme;}\r\n"
+         << "else { document.voca.solution" << i << ".value = document.voca.fran" << i << ".value;\r\n"
+         << "document.voca.nom" << i << ".value=\"--- Erreur ---\";\r\n"
+         << "document.voca.depenses" << i << ".value=somme;}\r\n"
+         << "somme=document.voca.tdepenses.value; somme++;\r\n"
+         << "document.voca.tdepenses.value=somme;} </script>\r\n"
+         << "</font></td>\r\n"
+         << "<td><input type =\"button\" value=\"Valider\" OnClick=\"valider" << i << "('";
+    page::writeScriptArgumentInAttribute(sink, s.exactAnswer);
+    sink << "')\"></td>\r\n"
+         << "<td><input type=\"text\" SIZE=20 name=\"nom" << i << "\" value=\"\"></td>\r\n"
+         << "<td><input type=\"text\" size=10 name=\"gains" << i << "\" value=\"0\"></td>\r\n"
+         << "<td><input type=\"text\" size=10 name=\"depenses" << i << "\" value=\"0\"></td></tr>\r\n";
 }
 
-void write(page::PageSink &sink, const WordMarketExercise &exercise)
+template <typename Exercise>
+void write(page::PageSink &sink, const Exercise &exercise)
 {
     writeHead(sink, exercise);
     sink.endPart();
-    for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
-        for (const QString &line : sentenceLines(exercise.sentences[n - 1], n))
-            sink << line << page::kCrLf;
-    }
+    for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n)
+        writeSentence(sink, exercise.sentences[n - 1], n);
     sink.endPart();
     sink << word_market_templates::tt02();
     sink.endPart();
@@ -119,7 +120,16 @@ WordMarketExercise onSingleLines(WordMarketExercise exercise)
 
 PageText build(WordMarketExercise exercise)
 {
-    return PageText::of(onSingleLines(std::move(exercise)), write);
+    return PageText::of(onSingleLines(std::move(exercise)), write<WordMarketExercise>);
+}
+
+PageText buildCp1252(word_market::Cp1252Exercise exercise)
+{
+    for (BasicWordMarketSentence<page::LongText> &sentence : exercise.sentences) {
+        for (page::LongText *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
+            page::makeSingleLine(*field);
+    }
+    return PageText::of(std::move(exercise), write<word_market::Cp1252Exercise>);
 }
 
 } // namespace word_market_page

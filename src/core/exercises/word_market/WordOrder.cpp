@@ -1,10 +1,16 @@
 #include "core/exercises/word_market/WordOrder.h"
 
+#include "core/fileio/FileIo.h"
+#include "core/text/Cp1252.h"
+
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace word_order {
@@ -173,15 +179,62 @@ const Elements &elementsFor(char16_t unit, Elements &spare)
     return spare;
 }
 
-// The Catalan l·l: the point after an l only marks that l.
-bool marksPreviousL(QStringView word, qsizetype n)
+// A word's characters as UTF-16 units, the text's own, and what each weighs.
+struct Utf16Units
 {
-    return word[n].unicode() == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
+    QStringView text;
+
+    qsizetype size() const { return text.size(); }
+    char16_t operator[](qsizetype n) const { return text[n].unicode(); }
+    const Elements &elementsAt(qsizetype n, Elements &spare) const { return elementsFor(text[n].unicode(), spare); }
+    bool operator==(const Utf16Units &other) const { return text == other.text; }
+};
+
+// What every byte of the code page is and weighs, worked out once.
+struct Cp1252Weights
+{
+    std::array<char16_t, 256> codePoints;
+    std::array<Elements, 256> elements;
+};
+
+const Cp1252Weights &cp1252Weights()
+{
+    static const Cp1252Weights weights = [] {
+        std::array<char, 256> bytes;
+        std::iota(bytes.begin(), bytes.end(), char(0));
+        Cp1252Weights t;
+        cp1252::decodeInto(QByteArrayView(bytes.data(), qsizetype(bytes.size())), t.codePoints.data());
+        for (size_t byte = 0; byte < bytes.size(); ++byte)
+            t.elements[byte] = elementsOf(t.codePoints[byte]);
+        return t;
+    }();
+    return weights;
 }
 
-} // namespace
+// A word's bytes as the units of the text they decode to.
+struct Cp1252Units
+{
+    QByteArrayView bytes;
+    const Cp1252Weights *weights;
 
-void appendSortKey(QStringView word, std::u16string &key)
+    qsizetype size() const { return bytes.size(); }
+    char16_t operator[](qsizetype n) const { return weights->codePoints[uchar(bytes[n])]; }
+    const Elements &elementsAt(qsizetype n, Elements &) const { return weights->elements[uchar(bytes[n])]; }
+    bool operator==(const Cp1252Units &other) const
+    {
+        return bytes.size() == other.bytes.size() && std::equal(bytes.begin(), bytes.end(), other.bytes.begin());
+    }
+};
+
+// The Catalan l·l: the point after an l only marks that l.
+template <typename Units>
+bool marksPreviousL(const Units &word, qsizetype n)
+{
+    return word[n] == u'·' && n > 0 && (word[n - 1] == u'l' || word[n - 1] == u'L');
+}
+
+template <typename Units>
+void appendSortKey(const Units &word, std::u16string &key)
 {
     // Every element once, the l·l's point already on its l.
     QVarLengthArray<Element, 64> elements;
@@ -191,7 +244,7 @@ void appendSortKey(QStringView word, std::u16string &key)
             elements.back().accent = MiddleDot;
             continue;
         }
-        for (const Element &e : elementsFor(word[n].unicode(), spare))
+        for (const Element &e : word.elementsAt(n, spare))
             elements.append(e);
     }
     // Level by level, each ended by 0, below every weight; the characters
@@ -208,10 +261,59 @@ void appendSortKey(QStringView word, std::u16string &key)
     for (const Element &e : elements)
         *out++ = char16_t(e.variant + 1);
     *out++ = u'\0';
-    std::copy_n(reinterpret_cast<const char16_t *>(word.utf16()), word.size(), out);
+    for (qsizetype n = 0; n < word.size(); ++n)
+        *out++ = word[n];
 }
 
-std::u16string sortKey(QStringView word)
+// A word of a list being sorted: where it is, and the start of its key,
+// packed so that comparing two starts compares what they hold: the first
+// 12 primary weights, a byte each (the symbols, digits and letters all
+// weigh less than 255), then 0 as the level's end, below every weight. A
+// weight too large for its byte ends the start with 255s, above all the
+// others, and leaves the rest to the whole keys.
+struct Entry
+{
+    std::uint64_t weights; // the first eight
+    std::uint32_t moreWeights; // the next four
+    std::uint32_t word; // a list holds fewer words than a file's bytes
+};
+static_assert(fileio::kMaxHeldBytes <= std::numeric_limits<std::uint32_t>::max());
+static_assert(kMicro < 0xFF);
+constexpr int kEntryWeights = 12;
+constexpr int kPastWeights = 0xFF;
+
+// The weight at depth in the entry's start, from 0.
+int weightAt(const Entry &entry, int depth)
+{
+    return int(depth < 8 ? entry.weights >> (56 - 8 * depth) : entry.moreWeights >> (24 - 8 * (depth - 8))) & 0xFF;
+}
+
+template <typename Units>
+Entry entryOf(const Units &word, qsizetype position)
+{
+    std::array<uchar, kEntryWeights> weights{};
+    int at = 0;
+    Elements spare;
+    for (qsizetype n = 0; n < word.size() && at < kEntryWeights; ++n) {
+        if (marksPreviousL(word, n))
+            continue;
+        for (const Element &e : word.elementsAt(n, spare)) {
+            if (at == kEntryWeights)
+                break;
+            if (e.primary >= kPastWeights) {
+                std::fill(weights.begin() + at, weights.end(), uchar(kPastWeights));
+                at = kEntryWeights;
+                break;
+            }
+            weights[size_t(at++)] = uchar(e.primary);
+        }
+    }
+    return {qFromBigEndian<std::uint64_t>(weights.data()), qFromBigEndian<std::uint32_t>(weights.data() + 8),
+            std::uint32_t(position)};
+}
+
+template <typename Units>
+std::u16string sortKeyOf(const Units &word)
 {
     std::u16string key;
     key.reserve(4 * size_t(word.size()) + 3);
@@ -219,67 +321,128 @@ std::u16string sortKey(QStringView word)
     return key;
 }
 
+// Sorts [first, last), whose starts agree on their first depth weights,
+// in place: by the weight at depth into at most 256 runs, each sorted on
+// from the next weight, until a run is short or its starts are all equal
+// (past their last weight, or all 255s). Those go by less. Most runs of a
+// large bank are short after two or three weights, so that each entry is
+// moved a few times, not compared the 17 times a sort of 100 000 compares.
+template <typename Less>
+void sortByStart(Entry *first, Entry *last, int depth, const Less &less)
+{
+    constexpr std::ptrdiff_t kShortRun = 32;
+    if (last - first <= kShortRun || depth == kEntryWeights) {
+        std::sort(first, last, less);
+        return;
+    }
+    std::array<std::uint32_t, 257> bounds{};
+    for (const Entry *e = first; e != last; ++e)
+        ++bounds[size_t(weightAt(*e, depth)) + 1];
+    for (size_t weight = 1; weight < bounds.size(); ++weight)
+        bounds[weight] += bounds[weight - 1];
+    // Each entry swapped into its run until every run holds its own.
+    std::array<std::uint32_t, 256> next;
+    std::copy_n(bounds.cbegin(), next.size(), next.begin());
+    for (size_t weight = 0; weight < next.size(); ++weight) {
+        while (next[weight] < bounds[weight + 1]) {
+            Entry &e = first[next[weight]];
+            const size_t to = size_t(weightAt(e, depth));
+            if (to == weight)
+                ++next[weight];
+            else
+                std::swap(e, first[next[to]++]);
+        }
+    }
+    for (size_t weight = 0; weight < next.size(); ++weight) {
+        Entry *const from = first + bounds[weight];
+        Entry *const to = first + bounds[weight + 1];
+        if (weight == 0 || weight == kPastWeights)
+            std::sort(from, to, less);
+        else if (to - from > 1)
+            sortByStart(from, to, depth + 1, less);
+    }
+}
+
+// Sorts words (a QStringList, or a vector of Cp1252Bytes or Cp1252Part) in word order;
+// unitsOf gives a word's units. Each word goes with the start of its key
+// (Entry), on which most of them are sorted; no key is kept whole.
+// Equal keys are the same word (a key ends with the word's characters), so
+// any sort is as stable as a stable one, and where the starts tie the same
+// word is equal at once; only other words need their whole keys, worked
+// out then.
+template <typename Words, typename UnitsOf>
+void sortWords(Words &words, UnitsOf unitsOf)
+{
+    const Words &in = words;
+    std::vector<Entry> entries;
+    entries.reserve(size_t(in.size()));
+    for (qsizetype n = 0; n < qsizetype(in.size()); ++n)
+        entries.push_back(entryOf(unitsOf(in[n]), n));
+    std::u16string left, right;
+    const auto less = [&](const Entry &x, const Entry &y) {
+        if (x.weights != y.weights)
+            return x.weights < y.weights;
+        if (x.moreWeights != y.moreWeights)
+            return x.moreWeights < y.moreWeights;
+        const auto a = unitsOf(in[x.word]);
+        const auto b = unitsOf(in[y.word]);
+        if (a == b)
+            return false;
+        left.clear();
+        right.clear();
+        appendSortKey(a, left);
+        appendSortKey(b, right);
+        return left < right;
+    };
+    // A bank read back from its own file is in order already.
+    if (std::is_sorted(entries.cbegin(), entries.cend(), less))
+        return;
+    sortByStart(entries.data(), entries.data() + entries.size(), 0, less);
+    // Gathered into a new list: moving each word to its place along the
+    // cycles of the order, in the list itself, waited on memory at every
+    // move for the move before.
+    Words result;
+    result.reserve(in.size());
+    for (const Entry &entry : entries)
+        result.push_back(std::move(words[entry.word]));
+    words = std::move(result);
+}
+
+} // namespace
+
+std::u16string sortKey(QStringView word)
+{
+    return sortKeyOf(Utf16Units{word});
+}
+
+std::u16string sortKey(page::Cp1252Bytes word)
+{
+    return sortKeyOf(Cp1252Units{word.bytes, &cp1252Weights()});
+}
+
 bool before(const QString &a, const QString &b)
 {
     return sortKey(a) < sortKey(b);
 }
 
-SortKeys::SortKeys(const QStringList &words)
-{
-    ends_.reserve(size_t(words.size()));
-    qsizetype units = 0;
-    for (const QString &word : words)
-        units += word.size();
-    // Most words of the code page weigh one element a character.
-    units_.reserve(size_t(4 * units + 3 * words.size()));
-    for (const QString &word : words) {
-        appendSortKey(word, units_);
-        ends_.push_back(units_.size());
-    }
-}
-
-std::u16string_view SortKeys::operator[](qsizetype n) const
-{
-    const size_t start = n == 0 ? 0 : ends_[size_t(n - 1)];
-    return std::u16string_view(units_).substr(start, ends_[size_t(n)] - start);
-}
-
 QStringList sorted(QStringList words)
 {
-    const SortKeys keys(words);
-    // Each word with the first units of its key, packed so that comparing
-    // them compares those units: most comparisons end there, without
-    // reaching into the keys. Equal keys are the same word (a key ends with
-    // the word's characters), so any sort is as stable as a stable one.
-    struct Entry
-    {
-        std::array<std::uint64_t, 2> prefix;
-        std::u16string_view key;
-        qsizetype word;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(size_t(words.size()));
-    for (qsizetype n = 0; n < words.size(); ++n) {
-        const std::u16string_view key = keys[n];
-        std::array<std::uint64_t, 2> prefix{};
-        for (size_t unit = 0; unit < std::min<size_t>(key.size(), 8); ++unit)
-            prefix[unit / 4] |= std::uint64_t(key[unit]) << (48 - 16 * (unit % 4));
-        entries.push_back({prefix, key, n});
-    }
-    const auto less = [](const Entry &x, const Entry &y) {
-        if (x.prefix != y.prefix)
-            return x.prefix < y.prefix;
-        return x.key < y.key;
-    };
-    // A bank read back from its own file is in order already.
-    if (std::is_sorted(entries.cbegin(), entries.cend(), less))
-        return words;
-    std::sort(entries.begin(), entries.end(), less);
-    QStringList result;
-    result.reserve(words.size());
-    for (const Entry &entry : entries)
-        result.append(std::move(words[entry.word]));
-    return result;
+    sortWords(words, [](const QString &word) { return Utf16Units{word}; });
+    return words;
+}
+
+void sort(std::vector<page::Cp1252Bytes> &words)
+{
+    const Cp1252Weights *weights = &cp1252Weights();
+    sortWords(words, [weights](page::Cp1252Bytes word) { return Cp1252Units{word.bytes, weights}; });
+}
+
+void sort(QByteArrayView bytes, std::vector<Cp1252Part> &words)
+{
+    const Cp1252Weights *weights = &cp1252Weights();
+    sortWords(words, [bytes, weights](Cp1252Part word) {
+        return Cp1252Units{bytes.sliced(word.from, word.size), weights};
+    });
 }
 
 } // namespace word_order

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/page/PageSink.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The order of the word bank and of the market's buttons: French
@@ -25,30 +27,28 @@
 // hyphen, count for nothing; words still
 // equal then go by their characters' code points. Equal words keep the
 // order in which they came.
+//
+// A word is text, or in the converter the Windows-1252 bytes of the file,
+// which go in the order of the text they decode to.
 namespace word_order {
 
 // The word's key: keys compare, as plain strings of units, in word order.
 std::u16string sortKey(QStringView word);
-// The same, added at the end of key.
-void appendSortKey(QStringView word, std::u16string &key);
-
-// The keys of many words, each worked out once, all in one buffer: a bank
-// of 100 000 words costs two allocations, not three a word.
-class SortKeys
-{
-public:
-    explicit SortKeys(const QStringList &words);
-
-    std::u16string_view operator[](qsizetype n) const;
-
-private:
-    std::u16string units_;
-    std::vector<size_t> ends_; // where each key ends in units_
-};
+std::u16string sortKey(page::Cp1252Bytes word);
 
 bool before(const QString &a, const QString &b);
 
 // The words in that order; a stable sort.
 QStringList sorted(QStringList words);
+void sort(std::vector<page::Cp1252Bytes> &words);
+
+// A word that is a part of a buffer of bytes, within the size of a file.
+struct Cp1252Part
+{
+    std::uint32_t from;
+    std::uint32_t size;
+};
+// The words that are parts of bytes, in that order.
+void sort(QByteArrayView bytes, std::vector<Cp1252Part> &words);
 
 } // namespace word_order
