@@ -230,8 +230,8 @@ private slots:
         QVERIFY(written.ok());
         PendingFile file = std::move(written).value();
         QCOMPARE(file.unchanged(), unchanged);
-        const FileResult<QList<FileResult<>>> published = publishTogether({&file});
-        QVERIFY(published.ok() && published.value().first().ok());
+        QVERIFY(syncFileSystemsOf(foldersToSync({&file})).ok());
+        QVERIFY(file.publish().ok());
         QCOMPARE(fileBytes(target), rewritten);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.HTML"_s});
     }
