@@ -20,8 +20,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,24 @@ void listInOneBatch(benchmark::State &state, const QStringList &words)
     for (auto _ : state) {
         list->clear();
         list->addItems(words);
+        settle();
+    }
+}
+
+// The same words as one list under a view, as the editor holds them: for
+// comparison only, since it makes no item a word.
+void viewOfOneList(benchmark::State &state, const QStringList &words)
+{
+    QWidget window;
+    auto *model = new QStringListModel(&window);
+    auto *view = new QListView;
+    view->setUniformItemSizes(true);
+    view->setModel(model);
+    (new QHBoxLayout(&window))->addWidget(view);
+    show(&window);
+    for (auto _ : state) {
+        model->setStringList({});
+        model->setStringList(words);
         settle();
     }
 }
@@ -178,6 +198,13 @@ int main(int argc, char **argv)
                     state, path(), [count](const WordMarketEditor &e) { return e.exercise().bank.size() == count; });
             },
             [=](benchmark::State &state) { listInOneBatch(state, words()); });
+        const std::string suffix = std::string("/word_market/") + size;
+        benchmark::RegisterBenchmark(("list_view" + suffix).c_str(),
+                                     [=](benchmark::State &state) { viewOfOneList(state, words()); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        ratios.addTimeRatio(std::string("editor open / a bare view of one list, word market, ") + what + " bank words",
+                            "open" + suffix, "list_view" + suffix, 0);
     }
     registerGrowth("word_market");
 

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,15 +26,15 @@ class WordMarketEditorTest : public EditorTest<WordMarketEditor>
 
     QTemporaryDir dir;
 
-    QListWidget *bank() const { return child<QListWidget>(editor, "List1"); }
+    QListView *bank() const { return child<QListView>(editor, "List1"); }
     QLineEdit *wordBox() const { return child<QLineEdit>(editor, "Text1"); }
     QString caption() const { return child<QGroupBox>(editor, "Liste01")->title(); }
     QString cell(int row, int column) const { return cellText(editor, row, column); }
     QStringList bankWords() const
     {
         QStringList words;
-        for (int n = 0; n < bank()->count(); ++n)
-            words += bank()->item(n)->text();
+        for (int n = 0; n < bank()->model()->rowCount(); ++n)
+            words += bank()->model()->index(n, 0).data().toString();
         return words;
     }
     void addWord(const QString &word)
@@ -44,7 +44,8 @@ class WordMarketEditorTest : public EditorTest<WordMarketEditor>
     }
     void clickWord(int row)
     {
-        QTest::mouseClick(bank()->viewport(), Qt::LeftButton, {}, bank()->visualItemRect(bank()->item(row)).center());
+        QTest::mouseClick(bank()->viewport(), Qt::LeftButton, {},
+                          bank()->visualRect(bank()->model()->index(row, 0)).center());
     }
     bool panelVisible() const { return child<QFrame>(editor, "Frame2")->isVisible(); }
     void openFile(const QString &path)
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(wordBox()->text(), QString());
 
         addWord(QString()); // an empty box adds nothing and says nothing
-        QCOMPARE(bank()->count(), 5);
+        QCOMPARE(bank()->model()->rowCount(), 5);
         QVERIFY(dialogs->messages().isEmpty());
     }
 
@@ -145,7 +146,7 @@ private slots:
             addWord(word);
         click(editor, "Command2");
         QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
-        QCOMPARE(bank()->count(), 3);
+        QCOMPARE(bank()->model()->rowCount(), 3);
 
         dialogs->clear();
         clickWord(1);
@@ -158,7 +159,7 @@ private slots:
 
         click(editor, "Command2"); // nothing is chosen any more
         QCOMPARE(dialogs->messages(), QStringList{u"Veuillez sélectionner un mot"_qs});
-        QCOMPARE(bank()->count(), 2);
+        QCOMPARE(bank()->model()->rowCount(), 2);
     }
 
     // From the keyboard as with the mouse: Enter in "Mot" is "+", the
@@ -176,9 +177,9 @@ private slots:
         bank()->setFocus();
         QTest::keyClick(bank(), Qt::Key_Down);
         QTest::keyClick(bank(), Qt::Key_Down);
-        QCOMPARE(wordBox()->text(), bank()->currentItem()->text());
+        QCOMPARE(wordBox()->text(), bank()->currentIndex().data().toString());
         QTest::keyClick(bank(), Qt::Key_Up);
-        QCOMPARE(wordBox()->text(), bank()->currentItem()->text());
+        QCOMPARE(wordBox()->text(), bank()->currentIndex().data().toString());
         const QString chosen = wordBox()->text();
         click(editor, "Command2");
         QVERIFY(!bankWords().contains(chosen));

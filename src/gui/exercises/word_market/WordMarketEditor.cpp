@@ -11,8 +11,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,22 +112,26 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     connect(remove, &QPushButton::clicked, this, &WordMarketEditor::removeWord);
 
     // The list keeps no order of its own: the editor places every word by
-    // the word order, and a whole bank read from a file goes in at once.
-    bank_ = new QListWidget;
+    // the word order. The words are held as one list, not an item each, so
+    // that a whole bank read from a file goes in at once.
+    words_ = new QStringListModel(this);
+    bank_ = new QListView;
     bank_->setObjectName(QStringLiteral("List1"));
+    bank_->setModel(words_);
     bank_->setUniformItemSizes(true);
+    bank_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bank_->setItemDelegate(new ShortTextDelegate(bank_));
     bank_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     bank_->setSelectionMode(QAbstractItemView::SingleSelection);
     bank_->setAccessibleName(QStringLiteral("Listes des mots"));
-    bank_->setStyleSheet(edit_panel::focusFrame(QStringLiteral("QListWidget")));
-    connect(bank_, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem *item) { wordBox_->setText(item->text()); });
+    bank_->setStyleSheet(edit_panel::focusFrame(QStringLiteral("QListView")));
+    connect(bank_, &QListView::clicked, this,
+            [this](const QModelIndex &word) { wordBox_->setText(word.data().toString()); });
     // A word reached with the arrow keys is chosen as a click chooses it;
     // the list moving on by itself, after "-", chooses nothing.
-    connect(bank_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *item) {
-        if (item && focusWidget() == bank_)
-            wordBox_->setText(item->text());
+    connect(bank_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &word) {
+        if (word.isValid() && focusWidget() == bank_)
+            wordBox_->setText(word.data().toString());
     });
     connect(wordBox_, &QLineEdit::returnPressed, add, &QPushButton::click);
 
@@ -149,7 +154,7 @@ QGroupBox *WordMarketEditor::buildBankFrame()
 
 void WordMarketEditor::showBankCount()
 {
-    bankFrame_->setTitle(bankCaption(bank_->count()));
+    bankFrame_->setTitle(bankCaption(words_->rowCount()));
 }
 
 WordMarketExercise WordMarketEditor::exercise() const
@@ -158,9 +163,7 @@ WordMarketExercise WordMarketEditor::exercise() const
     const QList<QStringList> rows = sentences_->rows();
     for (int n = 0; n < WordMarketExercise::kSentenceCount; ++n)
         exercise.sentences[n] = {rows[n][0], rows[n][1], rows[n][2], rows[n][3]};
-    exercise.bank.reserve(bank_->count());
-    for (int n = 0; n < bank_->count(); ++n)
-        exercise.bank += bank_->item(n)->text();
+    exercise.bank = words_->stringList();
     return exercise;
 }
 
@@ -172,8 +175,7 @@ void WordMarketEditor::setExercise(const WordMarketExercise &exercise)
 
 void WordMarketEditor::setBank(const QStringList &words)
 {
-    bank_->clear();
-    bank_->addItems(words);
+    words_->setStringList(words);
     showBankCount();
 }
 
@@ -197,13 +199,13 @@ void WordMarketEditor::addWord()
 {
     const QString word = wordBox_->text();
     if (!word.isEmpty()) {
-        if (bank_->count() < WordMarketExercise::kBankLimit) {
+        if (words_->rowCount() < WordMarketExercise::kBankLimit) {
             // After the equal words already there: equal words keep the
             // order they were added in.
-            const auto positions = std::views::iota(0, bank_->count());
-            const auto at = std::ranges::upper_bound(positions, word, word_order::before,
-                                                     [this](int n) { return bank_->item(n)->text(); });
-            bank_->insertItem(int(at - positions.begin()), word);
+            const QStringList bank = words_->stringList();
+            const int at = int(std::ranges::upper_bound(bank, word, word_order::before) - bank.cbegin());
+            words_->insertRows(at, 1);
+            words_->setData(words_->index(at), word);
             showBankCount();
         } else {
             appDialogs().inform(this, QStringLiteral("Nombre de mots atteint"));
@@ -214,12 +216,12 @@ void WordMarketEditor::addWord()
 
 void WordMarketEditor::removeWord()
 {
-    const QList<QListWidgetItem *> selected = bank_->selectedItems();
+    const QModelIndexList selected = bank_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         appDialogs().inform(this, QStringLiteral("Veuillez sélectionner un mot"));
         return;
     }
-    delete selected.first();
+    words_->removeRows(selected.first().row(), 1);
     // No word stays chosen: the next "-" needs a new choice.
     bank_->clearSelection();
     showBankCount();

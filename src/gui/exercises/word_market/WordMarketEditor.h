@@ -6,7 +6,8 @@
 class GridEditor;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 // frmmercavia: the word bank on the left, kept in word order, and the ten
 // gapped sentences in the grid, filled one row at a time through the edit
@@ -35,6 +36,7 @@ private:
 
     QGroupBox *bankFrame_;
     QLineEdit *wordBox_;
-    QListWidget *bank_;
+    QStringListModel *words_;
+    QListView *bank_;
     GridEditor *sentences_;
 };
