@@ -88,6 +88,16 @@ void writeSentence(page::PageSink &sink, const BasicWordMarketSentence<Text> &s,
          << "<td><input type=\"text\" size=10 name=\"depenses" << i << "\" value=\"0\"></td></tr>\r\n";
 }
 
+// Text: a QString or a page::LongText, each with its own makeSingleLine.
+template <typename Text, typename Bank>
+void putSentencesOnSingleLines(BasicWordMarketExercise<Text, Bank> &exercise)
+{
+    for (BasicWordMarketSentence<Text> &sentence : exercise.sentences) {
+        for (Text *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
+            makeSingleLine(*field);
+    }
+}
+
 template <typename Exercise>
 void write(page::PageSink &sink, const Exercise &exercise)
 {
@@ -106,10 +116,7 @@ void write(page::PageSink &sink, const Exercise &exercise)
 // mixes line ends) would make a word no button gives.
 WordMarketExercise onSingleLines(WordMarketExercise exercise)
 {
-    for (WordMarketSentence &sentence : exercise.sentences) {
-        for (QString *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
-            makeSingleLine(*field);
-    }
+    putSentencesOnSingleLines(exercise);
     const QStringList bank = exercise.bank;
     makeSingleLine(exercise.bank);
     // A word whose line break became a space may now stand elsewhere.
@@ -123,12 +130,10 @@ PageText build(WordMarketExercise exercise)
     return PageText::of(onSingleLines(std::move(exercise)), write<WordMarketExercise>);
 }
 
+// The bank's lone LFs are spaces already, put there before its sort.
 PageText buildCp1252(word_market::Cp1252Exercise exercise)
 {
-    for (BasicWordMarketSentence<page::LongText> &sentence : exercise.sentences) {
-        for (page::LongText *field : {&sentence.start, &sentence.frenchTerm, &sentence.end, &sentence.exactAnswer})
-            page::makeSingleLine(*field);
-    }
+    putSentencesOnSingleLines(exercise);
     return PageText::of(std::move(exercise), write<word_market::Cp1252Exercise>);
 }
 
