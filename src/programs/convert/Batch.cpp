@@ -98,9 +98,13 @@ Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, 
 
 Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
-    const FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
+    FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
     if (!sheet.ok())
         return failed(sheet);
+    if (options.title)
+        sheet.value().title = *options.title;
+    if (options.instruction)
+        sheet.value().instruction = *options.instruction;
     return pendingWrite(conversion, options, sync, [&](QIODevice &device) {
         return options.pdf->writePdf(sheet.value(), options.withKey, device);
     });

@@ -25,6 +25,8 @@ struct BatchOptions
     std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
     const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
     bool withKey = true; // the PDF document ends with the answer key
+    std::optional<QString> title; // the worksheet's, in place of the exercise's name
+    std::optional<QString> instruction; // the worksheet's, in place of its kind's
 };
 
 // Converts every file, jobs at a time (as many as the machine allows),
