@@ -6,7 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRawFont>
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -234,8 +234,8 @@ QString fontProblem()
 {
     // Without a font, Qt draws every letter as an empty box: a sheet no
     // pupil can read, which must not pass for one.
-    const QRawFont font = QRawFont::fromFont(sheetFont());
-    if (font.isValid() && font.supportsCharacter(u'a') && font.supportsCharacter(u'\u00e9'))
+    // (Qt's raw font of such a machine is no safe question: it crashes.)
+    if (!QFontInfo(sheetFont()).family().isEmpty())
         return {};
     return QStringLiteral("Les fiches ne peuvent pas être dessinées : aucune police de caractères utilisable n'est "
                           "installée sur cet ordinateur (le programme a besoin des polices Liberation). "

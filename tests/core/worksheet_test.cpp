@@ -40,6 +40,8 @@ private slots:
         QTest::newRow("a sign held against its word stays so") << u"Où?<b> ?</b>"_s << u"Où?<b>\u00a0?</b>"_s;
         QTest::newRow("a tag already open is not opened again")
             << u"<b>a<b>b<strong>c</b>d</b>e</strong>f"_s << u"<b>abcde</b>f"_s;
+        QTest::newRow("forty thousand deep prints as one")
+            << u"<b>"_s.repeated(40000) + u"x"_s + u"</b>"_s.repeated(40000) << u"<b>x</b>"_s;
         QTest::newRow("an inner close keeps the outer tag")
             << u"<b><i><b>x</b>y</i>z"_s << u"<b><i>xy</i>z</b>"_s;
     }

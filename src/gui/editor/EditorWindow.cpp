@@ -218,7 +218,7 @@ void EditorWindow::exportQuestionBank()
 void EditorWindow::printWorksheet()
 {
     if (settleUnwrittenEdits())
-        worksheetPrinter_.print(buildWorksheet());
+        worksheetPrinter_.print(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::exportWorksheetPdf()

@@ -64,7 +64,8 @@ QString damage(const QString &path)
     Q_UNUSED(path);
     return {};
 #else
-    QFile file(path);
+    // Named without its suffix, as QLibrary takes it.
+    QFile file(QFile::exists(path) ? path : path + QStringLiteral(".so"));
     if (!file.open(QIODevice::ReadOnly))
         return {}; // the loader's own words say why
     const qint64 needed = elfSize(file);
