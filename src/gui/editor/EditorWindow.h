@@ -42,7 +42,6 @@ class EditorWindow : public QMainWindow
 public:
     ExerciseDocument &document() { return *document_; }
     const HtmlPageWriter &pageWriter() const { return pageWriter_; }
-    const HtmlPageWriter &adaptivePageWriter() const { return adaptivePageWriter_; }
 
     // The step every command that uses the exercise takes first (save,
     // convert, export, preview, close): where the edit panel holds texts
