@@ -65,7 +65,7 @@ FileResult<Made> scormPackage(const Material &material, const Options &options, 
         return FileResult<Made>::failure(page);
     const QString name = exerciseName(material, target, u".zip"_s);
     FileResult<QByteArray> zip =
-        scorm::zipped(target, scorm::packageFiles(*material.kind, name, page::toBytes(page.value())));
+        scorm::zipped(target, scorm::packageFiles(material.kind->name, name, page::toBytes(page.value())));
     if (!zip.ok())
         return FileResult<Made>::failure(zip);
     return Made{[bytes = std::move(zip).value()](QIODevice &device) { return writeAll(device, bytes); }, {}};
