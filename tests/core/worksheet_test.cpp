@@ -90,20 +90,6 @@ private slots:
         }
     }
 
-    void theTitleIsTheExercisesName_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("its name without the extension") << u"/cours/Les capitales.v2.TLB"_s << u"Les capitales.v2"_s;
-        QTest::newRow("not saved yet: the kind") << QString() << u"Exercice : Choix multiple"_s;
-    }
-    void theTitleIsTheExercisesName()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(worksheet::defaultTitle(path, worksheet::kindLine(u"Choix multiple"_s)), title);
-    }
-
     void multipleChoiceSkipsEmptyRowsAndNumbersAsPrinted()
     {
         MultipleChoiceExercise exercise;

@@ -58,7 +58,7 @@ FileResult<Worksheet> worksheetForExerciseFile(const QString &path)
 {
     FileResult<Worksheet> sheet = fromExerciseFile(path, &ExerciseKind::worksheetFromLines);
     if (sheet.ok())
-        sheet.value().title = worksheet::defaultTitle(path, sheet.value().kind);
+        sheet.value().title = worksheet::defaultTitle(QFileInfo(path).completeBaseName(), sheet.value().kind);
     return sheet;
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/worksheet/RichText.h"
 
-#include <QFileInfo>
-
 namespace worksheet {
 namespace {
 
@@ -34,10 +32,9 @@ QString kindLine(const QString &kindName)
     return QStringLiteral("Exercice : ") + kindName;
 }
 
-QString defaultTitle(const QString &exercisePath, const QString &kindLine)
+QString defaultTitle(const QString &exerciseName, const QString &kindLine)
 {
-    const QString name = QFileInfo(exercisePath).completeBaseName();
-    return name.isEmpty() ? kindLine : name;
+    return exerciseName.isEmpty() ? kindLine : exerciseName;
 }
 
 QList<WorksheetBlock> blocks(const Worksheet &sheet, bool withKey)

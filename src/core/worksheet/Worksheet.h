@@ -38,9 +38,9 @@ namespace worksheet {
 QString kindLine(const QString &kindName);
 
 // The title a sheet has when the teacher gives none: the exercise file's
-// name without its extension, or, for an exercise not saved yet, the kind's
-// line.
-QString defaultTitle(const QString &exercisePath, const QString &kindLine);
+// name without its extension, or, for an exercise not saved yet (no name),
+// the kind's line.
+QString defaultTitle(const QString &exerciseName, const QString &kindLine);
 
 // The sheet in the order it prints: the heading (title, lines for the
 // pupil's name, class and date beside the score box, the instruction), the

@@ -9,10 +9,29 @@
 
 class QWidget;
 
-// "Imprimer..." and "Exporter en PDF...": the exercise as a worksheet on
-// paper, its answer key after it unless the teacher leaves it out, under
-// the title and instruction the teacher gives (by default the exercise's
-// name and its kind's instruction).
+// The title, instruction and key a window's worksheet dialogs offer: by
+// default the exercise's name and its kind's instruction; what the teacher
+// typed in one of them, in the next.
+class SheetChoiceMemory
+{
+public:
+    // exerciseName: the exercise file's name without its extension; empty
+    // before its first save.
+    SheetChoices offered(const Worksheet &sheet, const QString &exerciseName) const;
+    void keep(const SheetChoices &choices, const Worksheet &sheet, const QString &exerciseName);
+
+private:
+    std::optional<QString> typedTitle_;
+    std::optional<QString> typedInstruction_;
+    bool withKey_ = true;
+};
+
+// Says so, and true, when the machine has no font to draw a sheet with.
+bool sheetFontsMissing(QWidget *window);
+
+// "Imprimer...": the exercise as a worksheet on paper, its answer key after
+// it unless the teacher leaves it out, under the title and instruction the
+// teacher gives.
 class WorksheetPrinter
 {
 public:
@@ -20,22 +39,11 @@ public:
 
     // The print preview; the printer's page size, A4 when there is no
     // printer to say.
-    void print(const Worksheet &sheet, const QString &exercisePath);
-    // Asks for the .pdf name (pre-filled with the last one of this window,
-    // else the exercise's name), asks before replacing a file, writes the
-    // document whole or not at all, and says where.
-    void exportPdf(const Worksheet &sheet, const QString &exercisePath);
-    QString pdfPath() const { return pdfPath_; }
+    void print(const Worksheet &sheet, const QString &exerciseName);
+    // Shared with the window's "Exporter en PDF...".
+    SheetChoiceMemory &choices() { return choices_; }
 
 private:
-    // Says so when the machine has no font to draw the sheet with.
-    bool fontsMissing();
-    SheetChoices startingChoices(const Worksheet &sheet, const QString &exercisePath) const;
-    void keep(const SheetChoices &choices, const Worksheet &sheet, const QString &exercisePath);
-
     QWidget *window_;
-    QString pdfPath_;
-    std::optional<QString> typedTitle_;
-    std::optional<QString> typedInstruction_;
-    bool withKey_ = true;
+    SheetChoiceMemory choices_;
 };
