@@ -251,6 +251,32 @@ int main(int argc, char **argv)
     ratios.addTimeRatio("converter start-up, an empty exercise / a Qt Core program's same file work",
                         "start/convert_empty", "start/qt_core_program", 1.5);
 
+    // The worksheet of a long puzzle text, at 2 MB and at a tenth: each
+    // page lays out and draws only its own lines, so the time follows the
+    // text. (20 MB would be some 5 000 pages a run.)
+    for (const auto &[size, bytes] : {std::pair{"2MB", 2 * 1024 * 1024}, std::pair{"200KB", 200 * 1024}}) {
+        const QString name = QString::fromLatin1(size);
+        const Lazy<QString> input([=] {
+            return large::writePuzzle(dir.filePath(QStringLiteral("fiche_") + name + QStringLiteral(".TLD")), bytes);
+        });
+        const QString sheet = dir.filePath(QStringLiteral("fiche_") + name + QStringLiteral(".pdf"));
+        benchmark::RegisterBenchmark((std::string("convert_pdf/puzzle/") + size).c_str(),
+                                     [=](benchmark::State &state) {
+                                         input();
+                                         for (auto _ : state) {
+                                             startWithout(state, sheet);
+                                             if (child::run({LEXIMA_CONVERTER, "--pdf", "-f", "-o", str(sheet),
+                                                             str(input())})
+                                                 != 0)
+                                                 state.SkipWithError("the worksheet was not written");
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    ratios.addTimeRatio("converter --pdf, 10x text / 1x, puzzle 2 MB", "convert_pdf/puzzle/2MB",
+                        "convert_pdf/puzzle/200KB", 11);
+
     // Ten thousand ordinary exercises in one call, beside copying the same
     // inputs and their pages and one sync. What each run starts from is
     // made before the clock runs, and synced, so that the clock counts no

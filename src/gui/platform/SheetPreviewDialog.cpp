@@ -3,15 +3,19 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 SheetChoiceFields::SheetChoiceFields(QWidget *dialog, const SheetChoices &choices)
     : title(new QLineEdit(choices.title, dialog)),
@@ -89,7 +93,9 @@ SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, const SheetChoices &ch
     setTabOrder(fields_.instruction, cancel);
     setTabOrder(cancel, preview_);
     printButton_->setFocus();
-    resize(820, 900);
+    // A page's height where the screen has it, never more than the screen.
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(std::min(820, screen.width() * 9 / 10), std::min(900, screen.height() * 9 / 10));
 }
 
 void SheetPreviewDialog::print()
