@@ -260,17 +260,16 @@ int main(int argc, char **argv)
             return large::writePuzzle(dir.filePath(QStringLiteral("fiche_") + name + QStringLiteral(".TLD")), bytes);
         });
         const QString sheet = dir.filePath(QStringLiteral("fiche_") + name + QStringLiteral(".pdf"));
-        benchmark::RegisterBenchmark((std::string("convert_pdf/puzzle/") + size).c_str(),
-                                     [=](benchmark::State &state) {
-                                         input();
-                                         for (auto _ : state) {
-                                             startWithout(state, sheet);
-                                             if (child::run({LEXIMA_CONVERTER, "--pdf", "-f", "-o", str(sheet),
-                                                             str(input())})
-                                                 != 0)
-                                                 state.SkipWithError("the worksheet was not written");
-                                         }
-                                     })
+        benchmark::RegisterBenchmark(
+            (std::string("convert_pdf/puzzle/") + size).c_str(),
+            [=](benchmark::State &state) {
+                input();
+                for (auto _ : state) {
+                    startWithout(state, sheet);
+                    if (child::run({LEXIMA_CONVERTER, "--pdf", "-f", "-o", str(sheet), str(input())}) != 0)
+                        state.SkipWithError("the worksheet was not written");
+                }
+            })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

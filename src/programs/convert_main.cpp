@@ -19,9 +19,8 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {

@@ -1,12 +1,12 @@
 #include "render/WorksheetPainter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>

@@ -42,8 +42,7 @@ private slots:
             << u"<b>a<b>b<strong>c</b>d</b>e</strong>f"_s << u"<b>abcde</b>f"_s;
         QTest::newRow("forty thousand deep prints as one")
             << u"<b>"_s.repeated(40000) + u"x"_s + u"</b>"_s.repeated(40000) << u"<b>x</b>"_s;
-        QTest::newRow("an inner close keeps the outer tag")
-            << u"<b><i><b>x</b>y</i>z"_s << u"<b><i>xy</i>z</b>"_s;
+        QTest::newRow("an inner close keeps the outer tag") << u"<b><i><b>x</b>y</i>z"_s << u"<b><i>xy</i>z</b>"_s;
     }
     void teacherHtmlKeepsItsFormattingOnly()
     {
@@ -74,12 +73,12 @@ private slots:
     void sheetStartsWithItsHeadingAndTheKeyOnANewPage()
     {
         QFETCH(bool, withKey);
-        const Worksheet sheet{
-            u"Exercice : Le Puzzle"_s, u"Titre"_s, u"Consigne."_s, 7, {{u"item 1"_s}, {u"item 2"_s}}, {{u"clé 1"_s}}};
+        const Worksheet sheet{u"Exercice : Le Puzzle"_s,      u"Titre"_s,    u"Consigne."_s, 7,
+                              {{u"item 1"_s}, {u"item 2"_s}}, {{u"clé 1"_s}}};
         const QList<WorksheetBlock> blocks = worksheet::blocks(sheet, withKey);
         QCOMPARE(blocks.size(), withKey ? 5 : 3);
-        for (const QString &expected : {u"Exercice\u00a0: Le Puzzle"_s, u"Titre"_s, u"Nom&nbsp;:"_s,
-                                        u"Classe&nbsp;:"_s, u"Date&nbsp;:"_s, u"/&nbsp;7<"_s, u"Consigne."_s})
+        for (const QString &expected : {u"Exercice\u00a0: Le Puzzle"_s, u"Titre"_s, u"Nom&nbsp;:"_s, u"Classe&nbsp;:"_s,
+                                        u"Date&nbsp;:"_s, u"/&nbsp;7<"_s, u"Consigne."_s})
             QVERIFY2(blocks[0].html.contains(expected), qPrintable(expected));
         QCOMPARE(blocks[1].html, u"item 1"_s);
         for (int n = 0; n < blocks.size(); ++n)

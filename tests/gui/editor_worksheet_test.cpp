@@ -146,8 +146,8 @@ private slots:
             QTest::keyClick(preview, Qt::Key_Escape);
         });
         QtDialogs real;
-        const bool printed = real.printWithPreview(nullptr, printer, choices,
-                                                   [&](QPrinter &, const SheetChoices &) { ++drawn; });
+        const bool printed =
+            real.printWithPreview(nullptr, printer, choices, [&](QPrinter &, const SheetChoices &) { ++drawn; });
         QVERIFY(!printed);
         QVERIFY(drawn > 0);
         QCOMPARE(focused, (QStringList{u"imprimer"_s, u"corrige"_s, u"imprimer"_s}));

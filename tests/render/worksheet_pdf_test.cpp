@@ -40,9 +40,17 @@ QImage pageImage(const QTemporaryDir &dir, const QString &pdf, int page, int dpi
 {
     const QString stem = dir.filePath(u"page"_s);
     QFile::remove(stem + u".png"_s);
-    const QStringList arguments = {u"-png"_s,       u"-gray"_s, u"-r"_s, QString::number(dpi), u"-f"_s,
-                                   QString::number(page), u"-l"_s, QString::number(page), u"-singlefile"_s,
-                                   pdf,            stem};
+    const QStringList arguments = {u"-png"_s,
+                                   u"-gray"_s,
+                                   u"-r"_s,
+                                   QString::number(dpi),
+                                   u"-f"_s,
+                                   QString::number(page),
+                                   u"-l"_s,
+                                   QString::number(page),
+                                   u"-singlefile"_s,
+                                   pdf,
+                                   stem};
     if (pdf_reader::run(u"pdftoppm"_s, arguments).isNull() && !QFile::exists(stem + u".png"_s))
         return {};
     return QImage(stem + u".png"_s).convertToFormat(QImage::Format_Grayscale8);
@@ -140,9 +148,8 @@ private slots:
         SKIP_WITHOUT_POPPLER();
         MultipleChoiceExercise exercise;
         const QString words = u"des mots encore et encore "_s.repeated(3);
-        exercise.questions[0] = {words + u"« Pourquoi ? » "_s.repeated(12) + u"Alors ; enfin : voilà !"_s,
-                                 u"a"_s,
-                                 {u"a"_s, u"b"_s, u"c"_s}};
+        exercise.questions[0] = {
+            words + u"« Pourquoi ? » "_s.repeated(12) + u"Alors ; enfin : voilà !"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
         const QString text = pdf_reader::text(written(dir, multiple_choice_worksheet::build(exercise), false));
         static const QRegularExpression signStartingALine(u"\\n\\s*[;:!?»]"_s);
         static const QRegularExpression guillemetEndingALine(u"«\\s*\\n"_s);
@@ -282,8 +289,9 @@ private slots:
                     const int x = qRound(grid.left() + (c + 0.2) * width);
                     const int y = qRound(grid.top() + (r + 0.2) * height);
                     const int grey = qGray(image.pixel(x, y));
-                    QVERIFY2(lettered(r, c) ? grey > 0xf0 : qAbs(grey - 0xb4) <= 6,
-                             qPrintable(u"page %1, square %2%3: %4"_s.arg(page).arg(QChar(u'A' + r)).arg(c + 1).arg(grey)));
+                    QVERIFY2(
+                        lettered(r, c) ? grey > 0xf0 : qAbs(grey - 0xb4) <= 6,
+                        qPrintable(u"page %1, square %2%3: %4"_s.arg(page).arg(QChar(u'A' + r)).arg(c + 1).arg(grey)));
                 }
             }
         }

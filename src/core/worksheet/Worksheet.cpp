@@ -40,10 +40,10 @@ QString defaultTitle(const QString &exerciseName, const QString &kindLine)
 QList<WorksheetBlock> blocks(const Worksheet &sheet, bool withKey)
 {
     QList<WorksheetBlock> result;
-    const QString instruction = sheet.instruction.trimmed().isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("<p style=\"margin-top: 14px;\"><i>%1</i></p>")
-                                          .arg(plain(sheet.instruction));
+    const QString instruction =
+        sheet.instruction.trimmed().isEmpty()
+            ? QString()
+            : QStringLiteral("<p style=\"margin-top: 14px;\"><i>%1</i></p>").arg(plain(sheet.instruction));
     result.append({heading(sheet.kind, sheet.title, pupilLines(sheet.points) + instruction)});
     result += sheet.items;
     if (!withKey)
