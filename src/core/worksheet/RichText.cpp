@@ -4,6 +4,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace worksheet {
 namespace {
 
@@ -80,12 +82,17 @@ QString plain(const QString &text)
 
 QString fromTeacherHtml(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("\\G<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
-    static const QRegularExpression comment(QStringLiteral("\\G<!--.*?(-->|$)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
     static const QRegularExpression entity(
-        QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
 
+    // Tried at one place, on the few characters a tag or an entity can
+    // take there: handed the whole text, each try would look it all over,
+    // and a text of many tags would take the square of its length.
+    const auto here = [&text](const QRegularExpression &pattern, qsizetype at, qsizetype end) {
+        return pattern.match(QStringView(text).mid(at, end - at), 0, QRegularExpression::NormalMatch,
+                             QRegularExpression::AnchorAtOffsetMatchOption);
+    };
     QString out;
     // The kept tags not closed yet, innermost last, and whether each was
     // written: one already open is not opened again, so a tag nested
@@ -107,14 +114,21 @@ QString fromTeacherHtml(const QString &text)
     while (at < text.size()) {
         const QChar c = text.at(at);
         QRegularExpressionMatch m;
-        if (c == u'<' && (m = comment.match(text, at)).hasMatch()) {
+        if (c == u'<' && QStringView(text).mid(at).startsWith(u"<!--")) {
+            // To its end, or to the text's end when it has none.
+            const qsizetype end = text.indexOf(QLatin1String("-->"), at + 4);
             flushPlain(at);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = end < 0 ? text.size() : end + 3;
             continue;
         }
-        if (c == u'<' && (m = tag.match(text, at)).hasMatch()) {
+        // A tag ends at the first ">", before any other "<": each stretch
+        // of the text is looked at once.
+        qsizetype tagEnd = at + 1;
+        while (c == u'<' && tagEnd < text.size() && text[tagEnd] != u'<' && text[tagEnd] != u'>')
+            ++tagEnd;
+        if (c == u'<' && tagEnd < text.size() && text[tagEnd] == u'>' && (m = here(tag, at, tagEnd + 1)).hasMatch()) {
             flushPlain(at);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = at + m.capturedEnd();
             const bool closing = !m.capturedView(1).isEmpty();
             const QString name = m.captured(2).toLower();
             if (!hiddenUntil.isEmpty()) {
@@ -149,11 +163,11 @@ QString fromTeacherHtml(const QString &text)
             }
             continue;
         }
-        if (c == u'&' && (m = entity.match(text, at)).hasMatch()) {
+        if (c == u'&' && (m = here(entity, at, std::min(text.size(), at + 40))).hasMatch()) {
             flushPlain(at);
             if (hiddenUntil.isEmpty())
                 out += m.captured(0);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = at + m.capturedEnd();
             continue;
         }
         ++at;

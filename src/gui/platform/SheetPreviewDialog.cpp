@@ -26,6 +26,9 @@ SheetChoiceFields::SheetChoiceFields(QWidget *dialog, const SheetChoices &choice
     instruction->setObjectName(QStringLiteral("consigne"));
     withKey->setObjectName(QStringLiteral("corrige"));
     withKey->setChecked(choices.withKey);
+    // A long instruction shows from its start.
+    title->setCursorPosition(0);
+    instruction->setCursorPosition(0);
 }
 
 void SheetChoiceFields::addTo(QGridLayout &grid, int row, int columns)
