@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("choicesGift"); // right, then wrong beside "autre"
         QTest::addColumn<QString>("typedXml");
         QTest::addColumn<QString>("optionXml"); // a market word
-        QTest::newRow("matching arrow") << u"x -> y"_s << u"x -> y"_s << u"=x -> y ~%0%autre|=autre ~%0%x -> y"_s
+        QTest::newRow("matching arrow") << u"x -> y"_s << u"x -> y"_s << u"=x -&gt; y ~%0%autre|=autre ~%0%x -&gt; y"_s
                                         << u"x -> y"_s << u"x -&gt; y"_s;
         QTest::newRow("weight") << u"%25%"_s << u"=%100%[plain]%25%"_s
                                 << u"=[html]%25% ~%0%autre|=autre ~%0%[html]%25%"_s << u"%25%"_s << u"%25%"_s;

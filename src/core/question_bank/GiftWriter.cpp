@@ -12,7 +12,11 @@ enum class Mark { RightChoice, WrongChoice, TypedAnswer };
 
 QString giftAnswer(Mark mark, const QString &text)
 {
-    const QString trimmed = platformText(text).trimmed();
+    QString trimmed = platformText(text).trimmed();
+    // A right choice with "->" that comes first reads as a matching to
+    // other parsers; in markup the arrow's ">" may as well be an entity.
+    if (mark != Mark::TypedAnswer)
+        trimmed.replace(QLatin1String("->"), QLatin1String("-&gt;"));
     const QString escaped = giftEscaped(mark == Mark::TypedAnswer ? literalAnswer(trimmed) : trimmed);
     QString prefix;
     switch (mark) {

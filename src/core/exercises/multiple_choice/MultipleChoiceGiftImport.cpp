@@ -128,7 +128,11 @@ MultipleChoiceGiftImport importMultipleChoiceGift(QByteArrayView bytes)
         taken.row.question = text(question.text, question.format);
         for (qsizetype n = 0; n < answers.size(); ++n) {
             const QString &format = answers[n].format.isEmpty() ? question.format : answers[n].format;
-            taken.row.choices[n] = text(answers[n].text, format);
+            // The export writes a choice's arrow as "-&gt;".
+            QString choice = answers[n].text;
+            if (format == QLatin1String("html"))
+                choice.replace(QLatin1String("-&gt;"), QLatin1String("->"));
+            taken.row.choices[n] = text(choice, format);
             if (answers[n].weight > 0)
                 taken.row.exactAnswer = taken.row.choices[n];
         }
