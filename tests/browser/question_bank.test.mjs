@@ -222,6 +222,15 @@ test('converter: a word path is refused by name, the other files of a folder exp
   execFileSync('xmllint', ['--noout', named]);
   assert.equal(run('--gift', '--moodle-xml', join(dir, 'marche.TLA')).status, 2);
 
+  // Two exercises of one name, one file of questions: named as what it is.
+  const twin = writeExercise(dir, 'capitales.TLD', puzzleLines);
+  for (const [option, suffix] of [['--gift', '.gift.txt'], ['--moodle-xml', '.moodle.xml']]) {
+    const both = run(option, '-f', join(dir, 'capitales.TLB'), twin);
+    assert.equal(both.status, 1);
+    assert.equal(both.stderr, `Le fichier ${twin} n'est pas converti : son fichier de questions `
+      + `${join(dir, `capitales${suffix}`)} est déjà celui de ${join(dir, 'capitales.TLB')}.\n`);
+  }
+
   const empty = writeExercise(dir, 'vide.TLD', []);
   const nothing = run('--moodle-xml', empty);
   assert.equal(nothing.status, 1);
