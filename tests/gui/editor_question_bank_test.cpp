@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QStringEncoder>
@@ -274,6 +275,28 @@ private slots:
         action(&empty, "mnuImportGift")->trigger();
         QCOMPARE(dialogs->shown().size(), 2);
         QCOMPARE(empty.exercise().questions[6].question, u"Q7"_s);
+    }
+
+    // Texts typed in the panel are asked about first: put in the grid,
+    // they are a row the questions go after.
+    void importSettlesThePanelFirst()
+    {
+        const QString gift = teacherDir.filePath(u"une.gift"_s);
+        QVERIFY(writeBytes(gift, giftOf(1)));
+        MultipleChoiceEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        clickCell(&editor, 3, 1);
+        for (const char *box : {"Text2", "Text3"})
+            child<QLineEdit>(&editor, box)->setText(u"oubli"_s);
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answerFileName(gift);
+        dialogs->answer(Dialogs::Answer::No);
+        action(&editor, "mnuImportGift")->trigger();
+        QCOMPARE(dialogs->shown().at(0).kind, ScriptedDialogs::Kind::YesNoCancel);
+        QCOMPARE(dialogs->shown().at(2).kind, ScriptedDialogs::Kind::Choice);
+        QCOMPARE(editor.exercise().questions[2].exactAnswer, u"oubli"_s);
+        QCOMPARE(editor.exercise().questions[3].question, u"Q1"_s);
     }
 
     // Whatever a teacher's text editor saved, the accents arrive.
