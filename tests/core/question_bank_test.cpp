@@ -131,11 +131,11 @@ private slots:
                                         << u"x -> y"_s << u"x -&gt; y"_s;
         QTest::newRow("weight") << u"%25%"_s << u"=%100%[plain]%25%"_s
                                 << u"=[html]%25% ~%0%autre|=autre ~%0%[html]%25%"_s << u"%25%"_s << u"%25%"_s;
-        QTest::newRow("wildcard") << u"2*3"_s << u"=%100%2\\\\*3"_s << u"=2*3 ~%0%autre|=autre ~%0%2*3"_s
-                                  << u"2\\*3"_s << u"2*3"_s;
+        QTest::newRow("wildcard") << u"2*3"_s << u"=%100%2\\\\*3"_s << u"=2*3 ~%0%autre|=autre ~%0%2*3"_s << u"2\\*3"_s
+                                  << u"2*3"_s;
         QTest::newRow("entities") << u"Tom & \"Jerry\""_s << u"=%100%Tom & \"Jerry\""_s
-                                  << u"=Tom & \"Jerry\" ~%0%autre|=autre ~%0%Tom & \"Jerry\""_s
-                                  << u"Tom & \"Jerry\""_s << u"Tom &amp; &quot;Jerry&quot;"_s;
+                                  << u"=Tom & \"Jerry\" ~%0%autre|=autre ~%0%Tom & \"Jerry\""_s << u"Tom & \"Jerry\""_s
+                                  << u"Tom &amp; &quot;Jerry&quot;"_s;
         QTest::newRow("script end") << u"</script>"_s << u"=%100%</script>"_s
                                     << u"=</script> ~%0%autre|=autre ~%0%</script>"_s << u"</script>"_s
                                     << u"&lt;/script&gt;"_s;
@@ -154,12 +154,12 @@ private slots:
         QTest::newRow("format and word") << u"[html] rouge"_s << u"=%100%[plain][html] rouge"_s
                                          << u"=[html][html] rouge ~%0%autre|=autre ~%0%[html][html] rouge"_s
                                          << u"[html] rouge"_s << u"[html] rouge"_s;
-        QTest::newRow("blank then weight") << u" %50%B"_s << u"=%100%[plain]%50%B"_s
-                                           << u"=[html]%50%B ~%0%autre|=autre ~%0%[html]%50%B"_s << u" %50%B"_s
-                                           << u" %50%B"_s;
-        QTest::newRow("tab then full weight") << u"\t%100%B"_s << u"=%100%[plain]%100%B"_s
-                                              << u"=[html]%100%B ~%0%autre|=autre ~%0%[html]%100%B"_s
-                                              << u"\t%100%B"_s << u"\t%100%B"_s;
+        QTest::newRow("blank then weight")
+            << u" %50%B"_s << u"=%100%[plain]%50%B"_s << u"=[html]%50%B ~%0%autre|=autre ~%0%[html]%50%B"_s
+            << u" %50%B"_s << u" %50%B"_s;
+        QTest::newRow("tab then full weight")
+            << u"\t%100%B"_s << u"=%100%[plain]%100%B"_s << u"=[html]%100%B ~%0%autre|=autre ~%0%[html]%100%B"_s
+            << u"\t%100%B"_s << u"\t%100%B"_s;
     }
     void answersReachThePlatformAsTyped()
     {
@@ -191,7 +191,8 @@ private slots:
                  (QStringList{u"mot"_s, optionXml}));
         // Every plain text in CDATA: no entity for the platform's reader
         // to drop a space between.
-        QVERIFY(toMoodleXml(typed).contains(QByteArray("<text><![CDATA[" + literalAnswer(text).toUtf8() + "]]></text>")));
+        QVERIFY(
+            toMoodleXml(typed).contains(QByteArray("<text><![CDATA[" + literalAnswer(text).toUtf8() + "]]></text>")));
     }
 
     void multipleChoiceRowsBecomeQuestions_data()
@@ -256,30 +257,28 @@ private slots:
         QTest::newRow("a choice's own format")
             << "[html]Q{=[plain]<a> ~[html]<b>b</b> ~ [markdown] c}"_ba << 1 << nothingLeft
             << MultipleChoiceQuestion{u"Q"_s, u"&lt;a&gt;"_s, {u"&lt;a&gt;"_s, u"<b>b</b>"_s, u"c"_s}};
-        QTest::newRow("a choice with an arrow is still a choice") << "Q{=a -> b ~c}"_ba << 1 << nothingLeft
-                                      << MultipleChoiceQuestion{u"Q"_s, u"a -> b"_s, {u"a -> b"_s, u"c"_s, u""_s}};
-        QTest::newRow("an empty wrong choice is none") << "Q{=a ~ ~b ~c}"_ba << 1 << nothingLeft
-                                      << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
+        QTest::newRow("a choice with an arrow is still a choice")
+            << "Q{=a -> b ~c}"_ba << 1 << nothingLeft
+            << MultipleChoiceQuestion{u"Q"_s, u"a -> b"_s, {u"a -> b"_s, u"c"_s, u""_s}};
+        QTest::newRow("an empty wrong choice is none")
+            << "Q{=a ~ ~b ~c}"_ba << 1 << nothingLeft
+            << MultipleChoiceQuestion{u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
         QTest::newRow("multiple answers, partial weights")
             << "Q{~%50%a ~%50%b ~c}\n\nQ{=a =b ~c}"_ba << 0
             << LeftList{{1, Reason::NotSingleAnswer}, {2, Reason::NotSingleAnswer}} << none;
-        QTest::newRow("empty right answer") << "Q{= ~3 ~4}"_ba << 0
-                                            << LeftList{{1, Reason::EmptyRightAnswer}} << none;
+        QTest::newRow("empty right answer") << "Q{= ~3 ~4}"_ba << 0 << LeftList{{1, Reason::EmptyRightAnswer}} << none;
         QTest::newRow("other kinds")
             << "Vrai ?{T}\n\nCourt{=mot}\n\nN{#3 ~x}\n\nEssai{}\n\nA{=a->1 =b->2}\n\nTexte seul"_ba << 0
-            << LeftList{{1, Reason::NotMultipleChoice}, {2, Reason::NotMultipleChoice},
-                                             {3, Reason::NotMultipleChoice}, {4, Reason::NotMultipleChoice},
-                                             {5, Reason::NotMultipleChoice}, {6, Reason::NotMultipleChoice}}
+            << LeftList{{1, Reason::NotMultipleChoice}, {2, Reason::NotMultipleChoice}, {3, Reason::NotMultipleChoice},
+                        {4, Reason::NotMultipleChoice}, {5, Reason::NotMultipleChoice}, {6, Reason::NotMultipleChoice}}
             << none;
-        QTest::newRow("four choices") << "Q{=a ~b ~c ~d}\n\nR{=a ~b}"_ba << 1
-                                      << LeftList{{1, Reason::TooManyChoices}}
+        QTest::newRow("four choices") << "Q{=a ~b ~c ~d}\n\nR{=a ~b}"_ba << 1 << LeftList{{1, Reason::TooManyChoices}}
                                       << MultipleChoiceQuestion{u"R"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
         QByteArray eleven;
         for (int n = 1; n <= 11; ++n)
             eleven += "Q" + QByteArray::number(n) + "{=a ~b}\r\n\r\n";
-        QTest::newRow("eleven questions")
-            << eleven << 11 << LeftList{{11, Reason::NoRoom}}
-            << MultipleChoiceQuestion{u"Q1"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
+        QTest::newRow("eleven questions") << eleven << 11 << LeftList{{11, Reason::NoRoom}}
+                                          << MultipleChoiceQuestion{u"Q1"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
         QTest::newRow("line break escape") << "Q\\nsuite{=a ~b}"_ba << 1 << nothingLeft
                                            << MultipleChoiceQuestion{u"Q suite"_s, u"a"_s, {u"a"_s, u"b"_s, u""_s}};
         QTest::newRow("empty file") << ""_ba << 0 << nothingLeft << none;
@@ -337,7 +336,8 @@ private slots:
     void importKeepsToTheCodePage()
     {
         MultipleChoiceGiftImport import = importMultipleChoiceGift("Ελλάδα: é?{=α ~€ ~b}"_ba);
-        QCOMPARE(replacingGrid(import).questions[0], (MultipleChoiceQuestion{u": é?"_s, u""_s, {u""_s, u"€"_s, u"b"_s}}));
+        QCOMPARE(replacingGrid(import).questions[0],
+                 (MultipleChoiceQuestion{u": é?"_s, u""_s, {u""_s, u"€"_s, u"b"_s}}));
         QVERIFY(import.charactersDropped);
         QCOMPARE(importNotice(import), u"1 question importée, ligne 1 : son texte, sa bonne réponse et ses choix.\n"
                                        "Les caractères hors du jeu Windows-1252 ont été retirés des textes."_s);

@@ -168,13 +168,14 @@ private slots:
         MultipleChoiceEditor editor;
         dialogs->answerFileName(QStringLiteral(LEXIMA_FIXTURES "/question_bank/questions.gift.txt"));
         action(&editor, "mnuImportGift")->trigger();
-        QCOMPARE(dialogs->messages(),
-                 QStringList{u"3 questions importées, lignes 1 à 3 : le texte, la bonne réponse et les choix de "
-                             "chacune.\nNe sont pas repris : les titres (::titre::), les commentaires des réponses (#) "
-                             "et les catégories ($CATEGORY).\n3 questions ne sont pas importées :\n– la question 4 « Vrai "
-                             "ou faux » : ce n'est pas une question à choix multiple ;\n– la question 5 « Plusieurs » : "
-                             "elle n'a pas une seule bonne réponse ;\n– la question 6 « Quatre choix » : elle a plus de "
-                             "trois choix."_s});
+        QCOMPARE(
+            dialogs->messages(),
+            QStringList{u"3 questions importées, lignes 1 à 3 : le texte, la bonne réponse et les choix de "
+                        "chacune.\nNe sont pas repris : les titres (::titre::), les commentaires des réponses (#) "
+                        "et les catégories ($CATEGORY).\n3 questions ne sont pas importées :\n– la question 4 « Vrai "
+                        "ou faux » : ce n'est pas une question à choix multiple ;\n– la question 5 « Plusieurs » : "
+                        "elle n'a pas une seule bonne réponse ;\n– la question 6 « Quatre choix » : elle a plus de "
+                        "trois choix."_s});
         const MultipleChoiceExercise imported = editor.exercise();
         QCOMPARE(imported.questions[0], (MultipleChoiceQuestion{u"Quelle est la capitale de la <b>France</b> ?"_s,
                                                                 u"Paris"_s,
@@ -226,19 +227,17 @@ private slots:
         QTest::addColumn<QString>("notice");
         const QString filled = u"À moi"_s;
         QTest::newRow("Remplacer") << int(Dialogs::Answer::Yes)
-                                   << QStringList{u"Q1"_s, u"Q2"_s, u"Q3"_s, u"Q4"_s, u"Q5"_s, u"Q6"_s, u"Q7"_s,
-                                                  u""_s, u""_s, u""_s}
+                                   << QStringList{u"Q1"_s, u"Q2"_s, u"Q3"_s, u"Q4"_s, u"Q5"_s,
+                                                  u"Q6"_s, u"Q7"_s, u""_s,   u""_s,   u""_s}
                                    << u"7 questions importées, lignes 1 à 7 : le texte, la bonne réponse et les "
                                       "choix de chacune."_s;
-        QTest::newRow("Ajouter") << int(Dialogs::Answer::No)
-                                 << QStringList{u""_s, filled, u""_s, u""_s, filled, u"Q1"_s, u"Q2"_s, u"Q3"_s,
-                                                u"Q4"_s, u"Q5"_s}
+        QTest::newRow("Ajouter") << int(Dialogs::Answer::No) << QStringList{u""_s,   filled,  u""_s,   u""_s,   filled,
+                                                                            u"Q1"_s, u"Q2"_s, u"Q3"_s, u"Q4"_s, u"Q5"_s}
                                  << u"5 questions importées, lignes 6 à 10 : le texte, la bonne réponse et les choix "
                                     "de chacune.\n2 questions ne tiennent pas dans la grille : la question 6 et la "
                                     "question 7."_s;
         QTest::newRow("Annuler") << int(Dialogs::Answer::Cancel)
-                                 << QStringList{u""_s, filled, u""_s, u""_s, filled, u""_s, u""_s, u""_s, u""_s,
-                                                u""_s}
+                                 << QStringList{u""_s, filled, u""_s, u""_s, filled, u""_s, u""_s, u""_s, u""_s, u""_s}
                                  << QString();
     }
     void importAsksBeforeReplacingTheTeachersRows()
@@ -310,8 +309,8 @@ private slots:
         QTest::newRow("UTF-8") << gift.toUtf8() << imported;
         QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
         QTest::newRow("UTF-16") << QByteArray(utf16(gift)) << imported;
-        QTest::newRow("Windows-1252")
-            << cp1252::encode(gift) << imported + u"\nLe fichier n'est pas en UTF-8 : il a été lu en Windows-1252."_s;
+        QTest::newRow("Windows-1252") << cp1252::encode(gift)
+                                      << imported + u"\nLe fichier n'est pas en UTF-8 : il a été lu en Windows-1252."_s;
     }
     void importReadsTheFilesEncoding()
     {

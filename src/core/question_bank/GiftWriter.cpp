@@ -49,8 +49,8 @@ QString questionText(const SingleChoiceQuestion &question)
 
 QString questionText(const ShortAnswerQuestion &question)
 {
-    return header(question.name) + giftEscaped(question.html) + QStringLiteral("{") + giftAnswer(Mark::TypedAnswer, question.answer)
-           + QStringLiteral("}");
+    return header(question.name) + giftEscaped(question.html) + QStringLiteral("{")
+           + giftAnswer(Mark::TypedAnswer, question.answer) + QStringLiteral("}");
 }
 
 QString gapHint(const Gap &gap)

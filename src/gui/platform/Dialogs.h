@@ -44,8 +44,7 @@ public:
     // Two answers named by their captions, then "Annuler": Yes for the
     // first, the default, No for the second; Escape cancelling; no title
     // of its own.
-    virtual Answer askChoice(QWidget *parent, const QString &question, const QString &first,
-                             const QString &second) = 0;
+    virtual Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) = 0;
 
     // An information message with an OK button and no title of its own.
     virtual void inform(QWidget *parent, const QString &message) = 0;

@@ -187,12 +187,15 @@ QString importNotice(const MultipleChoiceGiftImport &import)
     } else if (import.placed == 0) {
         sentences += QStringLiteral("Aucune question n'est importée : la grille n'a plus de ligne libre.");
     } else {
-        const QString rows = import.placed == 1
-                                 ? QStringLiteral("ligne %1").arg(import.firstRow + 1)
-                                 : QStringLiteral("lignes %1 à %2").arg(import.firstRow + 1).arg(import.firstRow + import.placed);
-        sentences += counted(import.placed, QStringLiteral("%1 question importée, %2 : son texte, sa bonne réponse et ses choix."),
-                             QStringLiteral("%1 questions importées, %2 : le texte, la bonne réponse et les choix de chacune."))
-                         .arg(rows);
+        const QString rows =
+            import.placed == 1
+                ? QStringLiteral("ligne %1").arg(import.firstRow + 1)
+                : QStringLiteral("lignes %1 à %2").arg(import.firstRow + 1).arg(import.firstRow + import.placed);
+        sentences +=
+            counted(import.placed,
+                    QStringLiteral("%1 question importée, %2 : son texte, sa bonne réponse et ses choix."),
+                    QStringLiteral("%1 questions importées, %2 : le texte, la bonne réponse et les choix de chacune."))
+                .arg(rows);
         QStringList notKept;
         if (import.titles)
             notKept += QStringLiteral("les titres (::titre::)");
