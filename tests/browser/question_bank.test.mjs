@@ -77,7 +77,7 @@ test('multiple choice: multichoice questions with fractions 100 and 0, in Moodle
     assert.equal(value(`${q}/questiontext/@format`), 'html');
     assert.equal(value(`${q}/questiontext/text`), expected.stem);
     assert.equal(value(`${q}/single`), 'true');
-    assert.equal(value(`${q}/shuffleanswers`), 'true');
+    assert.equal(value(`${q}/shuffleanswers`), '0');
     assert.equal(value(`${q}/answernumbering`), 'abc');
     // In the row's order, each once.
     const choices = mcRows[Number(expected.title.split(' ')[1]) - 1].slice(2)
@@ -89,6 +89,44 @@ test('multiple choice: multichoice questions with fractions 100 and 0, in Moodle
       assert.equal(value(`${q}/answer[${c + 1}]/@fraction`), expected.right.includes(choice) ? '100' : '0');
     });
   });
+});
+
+// Teachers' texts that the platform would read as marks of its own (a
+// matching arrow, a weight, a wildcard, a format) or as markup, each read
+// back by the parser as the short answer or choice meant: trimmed, as the
+// platform trims, a wildcard escaped; a blank one makes no question.
+test('tricky answers and choices read back as meant, in GIFT', () => {
+  const texts = ['x -> y', '%25%', '2*3', 'Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau',
+    ' ', '[plain]', '[html] rouge', ' %50%B', '\t%100%B'];
+  for (const text of texts) {
+    const shown = text.trim();
+    const puzzle = ['P', text, ...Array(18).fill(''), 'texte'];
+    const choices = ['Q', text, text, 'autre', '', 'R', 'autre', 'autre', text, '', ...Array(40).fill('')];
+    if (shown === '') {
+      for (const [name, lines] of [['blanc.TLD', puzzle], ['blanc.TLB', choices]]) {
+        const run = spawnSync(converter, ['--gift', writeExercise(newWorkDir(), name, lines)], { encoding: 'utf8' });
+        assert.equal(run.status, 1, text);
+      }
+      continue;
+    }
+    assert.deepEqual(gift('p.TLD', puzzle).map((q) => [q.type, q.right, q.wrong]),
+      [['Short', [shown.replace('*', '\\*')], []]], text);
+    // A choice is markup: its arrow's ">" is written as an entity.
+    const choice = shown.replace('->', '-&gt;');
+    assert.deepEqual(gift('c.TLB', choices).map((q) => [q.type, q.right, q.wrong]),
+      [['MC', [choice], ['autre']], ['MC', ['autre'], [choice]]], text);
+  }
+});
+
+test('tricky market words as gapselect options the platform shows as the page does, in Moodle XML', () => {
+  const words = ['Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau', 'x -> y', '[plain]'];
+  const lines = ['Un', '', 'deux', 'mot', ...Array(36).fill(''), ...words];
+  const value = moodleXml('options.TLA', lines);
+  const escaped = (word) => word.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;');
+  const options = ['mot', ...words].map((_, n) => value(`/quiz/question[2]/selectoption[${n + 1}]/text`));
+  assert.equal(options[0], 'mot');
+  assert.deepEqual(options.slice(1).sort(), words.map(escaped).sort());
 });
 
 // Sentence start, French term, end, exact answer; then the bank.
@@ -183,6 +221,15 @@ test('converter: a word path is refused by name, the other files of a folder exp
   assert.equal(run('--moodle-xml', '-o', named, join(dir, 'marche.TLA')).status, 0);
   execFileSync('xmllint', ['--noout', named]);
   assert.equal(run('--gift', '--moodle-xml', join(dir, 'marche.TLA')).status, 2);
+
+  // Two exercises of one name, one file of questions: named as what it is.
+  const twin = writeExercise(dir, 'capitales.TLD', puzzleLines);
+  for (const [option, suffix] of [['--gift', '.gift.txt'], ['--moodle-xml', '.moodle.xml']]) {
+    const both = run(option, '-f', join(dir, 'capitales.TLB'), twin);
+    assert.equal(both.status, 1);
+    assert.equal(both.stderr, `Le fichier ${twin} n'est pas converti : son fichier de questions `
+      + `${join(dir, `capitales${suffix}`)} est déjà celui de ${join(dir, 'capitales.TLB')}.\n`);
+  }
 
   const empty = writeExercise(dir, 'vide.TLD', []);
   const nothing = run('--moodle-xml', empty);
