@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -81,19 +82,36 @@ struct Pages
     int count = 1;
 };
 
-// Where the lines of a layout end, top to bottom: the heights a flowing
-// text may be broken at, so that no line is cut.
-std::vector<qreal> lineBottoms(const QTextDocument &document)
+// The heights a layout may be broken at, top to bottom, so that no line is
+// cut: the end of each of its lines, and of each table, kept whole.
+std::vector<qreal> breaks(const QTextDocument &document)
 {
     std::vector<qreal> bottoms;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        for (int n = 0; n < layout->lineCount(); ++n) {
-            const QTextLine line = layout->lineAt(n);
-            bottoms.push_back(layout->position().y() + line.y() + line.height());
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame *table = it.currentFrame()) {
+            bottoms.push_back(layout->frameBoundingRect(const_cast<QTextFrame *>(table)).bottom());
+            continue;
+        }
+        const QTextLayout *lines = it.currentBlock().layout();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            bottoms.push_back(lines->position().y() + line.y() + line.height());
         }
     }
     return bottoms;
+}
+
+// Whether a page can hold every piece between two breaks.
+bool breaksFit(const std::vector<qreal> &bottoms, qreal pageHeight)
+{
+    qreal last = 0;
+    for (const qreal bottom : bottoms) {
+        if (bottom - last > pageHeight)
+            return false;
+        last = bottom;
+    }
+    return true;
 }
 
 // The block laid out, or its other layout when that one is shorter.
@@ -143,7 +161,7 @@ private:
     {
         qreal from = 0;
         qreal last = 0;
-        for (const qreal bottom : lineBottoms(*p.document)) {
+        for (const qreal bottom : breaks(*p.document)) {
             if (y_ + bottom - from > room_.height() && (last > from || y_ > 0)) {
                 if (last > from) {
                     p.parts.push_back({page_, y_, from, last});
@@ -158,11 +176,18 @@ private:
         y_ += end - from;
     }
 
-    // On the next page when it does not fit on this one; a block taller
-    // than a page is broken where its own layout puts the page ends.
+    // On the next page when it does not fit on this one. A block taller
+    // than a page starts where it falls and goes on over the next ones,
+    // broken between its lines, so that no page holds the heading alone;
+    // one with a table taller than a page starts a page and is broken
+    // where its own layout puts the page ends.
     void keepWhole(Placement &p)
     {
         const qreal height = p.document->size().height();
+        if (height > room_.height() && breaksFit(breaks(*p.document), room_.height())) {
+            flow(p);
+            return;
+        }
         if (y_ > 0 && y_ + height > room_.height())
             nextPage();
         if (height <= room_.height()) {

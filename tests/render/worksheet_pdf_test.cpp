@@ -211,6 +211,29 @@ private slots:
         }
     }
 
+    // An item taller than a page starts under the heading, not on a page
+    // of its own, and goes on over the next, no word lost.
+    void anItemTallerThanAPageStartsUnderTheHeading()
+    {
+        SKIP_WITHOUT_POPPLER();
+        MultipleChoiceExercise exercise;
+        QStringList words;
+        for (int n = 0; n < 1500; ++n)
+            words += u"mot%1"_s.arg(n);
+        exercise.questions[0] = {words.join(u' '), u"a"_s, {u"a"_s, u"b"_s, u"c"_s}};
+        const QStringList pages = pageTexts(written(dir, multiple_choice_worksheet::build(exercise), false));
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(pages[0].contains(u"1. mot0 mot1 "_s));
+        const QString all = pages.join(u' ');
+        qsizetype at = 0;
+        for (const QString &word : words) {
+            const qsizetype found = all.indexOf(word + u' ', at);
+            QVERIFY2(found >= at, qPrintable(word));
+            at = found;
+        }
+        QVERIFY(all.indexOf(QRegularExpression(u"☐ ?a ☐ ?b ☐ ?c"_s)) > at);
+    }
+
     void aTextLongerThanAPageGoesOnOverThePages_data()
     {
         QTest::addColumn<int>("lineCount");
