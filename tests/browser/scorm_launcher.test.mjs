@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { closeBrowser, openUrl } from './support/browser.mjs';
 import { openOnPlatform, startPlatform, unpackedPackage } from './support/platform.mjs';
-import { assertFinished, fixture, onPlatform } from './support/students.mjs';
+import { assertFinished, fixture } from './support/students.mjs';
 import { answerQuestion, answerQuestions } from '../fixtures/multiple_choice/student.mjs';
 
 after(closeBrowser);
@@ -17,13 +17,13 @@ after(closeBrowser);
 const capitalsPackage = () => unpackedPackage(fixture('multiple_choice/capitales.TLB'));
 
 test('the pass mark the platform gives replaces 50', async (t) => {
-  const s = await onPlatform(t, fixture('multiple_choice/capitales.TLB'), { mastery: 80 });
+  const s = await openOnPlatform(t, capitalsPackage(), { mastery: 80 });
   await answerQuestions(s, [1, 2, 3, 4, 5, 6]);
   await assertFinished(s, { raw: '60', status: 'failed' });
 });
 
 test('a later visit keeps what was recorded until the student earns a new score', async (t) => {
-  const s = await onPlatform(t, fixture('multiple_choice/capitales.TLB'), { earlier: 'passed,80' });
+  const s = await openOnPlatform(t, capitalsPackage(), { earlier: 'passed,80' });
   await s.exercise.locator('input[name="repetud1"]').nth(1).click(); // chosen, not validated
   await assertFinished(s, { raw: '80', status: 'passed' });
 });
