@@ -49,22 +49,37 @@ function moodleXml(fileName, lines) {
 const exporting = [];
 const refused = [];
 
+// Whether a kind has questions for a bank is said once, in
+// tests/fixtures/FOLDER/kind.json, which the C++ tests hold to the kinds'
+// list; its student says what the files hold, or the name it is refused by.
+function bankProblem(kind, bank) {
+  const expectations = join(fixturesDir, kind.folder, 'kind.json');
+  if (!existsSync(expectations)) return `tests/fixtures/${kind.folder}/kind.json is missing.`;
+  const { questionBank } = JSON.parse(readFileSync(expectations, 'utf8'));
+  if (typeof questionBank !== 'boolean') return `tests/fixtures/${kind.folder}/kind.json says nothing of "questionBank".`;
+  if (questionBank === false && !bank.refusedAs) {
+    return `tests/fixtures/${kind.folder}/student.mjs: questionBank gives no refusedAs, the kind's name in the `
+      + 'converter\'s refusal, while kind.json says the kind has no question bank.';
+  }
+  if (questionBank === true && (bank.refusedAs || !(bank.gift && bank.moodleXml))) {
+    return `tests/fixtures/${kind.folder}/student.mjs: questionBank says not what its GIFT and its Moodle XML hold `
+      + '(gift, moodleXml), or names a refusal, while kind.json says the kind has a question bank.';
+  }
+  return null;
+}
+
 await forEachKind('questionBank', (kind, bank) => {
-  if (bank.refusedAs) {
+  const problem = bankProblem(kind, bank);
+  if (problem) {
+    test(`${kind.name}: questionBank`, () => { throw new Error(problem); });
+  } else if (bank.refusedAs) {
     refused.push({ kind, name: bank.refusedAs });
-    return;
+  } else {
+    exporting.push({ kind, bank });
+    test(`${kind.name}: ${bank.gift.title}, in GIFT`, () => bank.gift.check(gift(bank.fileName, bank.lines)));
+    test(`${kind.name}: ${bank.moodleXml.title}, in Moodle XML`,
+      () => bank.moodleXml.check(moodleXml(bank.fileName, bank.lines)));
   }
-  if (!bank.gift || !bank.moodleXml) {
-    test(`${kind.name}: questionBank`, () => {
-      throw new Error(`tests/fixtures/${kind.folder}/student.mjs: questionBank says neither how the kind is refused `
-        + '(refusedAs) nor what its GIFT and its Moodle XML hold (gift, moodleXml).');
-    });
-    return;
-  }
-  exporting.push({ kind, bank });
-  test(`${kind.name}: ${bank.gift.title}, in GIFT`, () => bank.gift.check(gift(bank.fileName, bank.lines)));
-  test(`${kind.name}: ${bank.moodleXml.title}, in Moodle XML`,
-    () => bank.moodleXml.check(moodleXml(bank.fileName, bank.lines)));
 });
 
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -90,7 +105,8 @@ test('converter: the kinds without questions refused by name, the other files of
   const [first] = written;
   const again = run('--gift', first);
   assert.equal(again.status, 1);
-  assert.match(again.stderr, new RegExp(`${escaped(basename(giftOf(first)))} existe déjà ; utilisez -f pour la remplacer\\.`));
+  assert.match(again.stderr, new RegExp(`Le fichier de questions .*${escaped(basename(giftOf(first)))} existe déjà ; `
+    + 'utilisez -f pour le remplacer\\.'));
   assert.equal(run('--gift', '-f', first).status, 0);
 
   for (const path of written) {
