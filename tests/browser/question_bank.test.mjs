@@ -82,7 +82,45 @@ await forEachKind('questionBank', (kind, bank) => {
   }
 });
 
-const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+// Teachers' texts that the platform would read as marks of its own (a
+// matching arrow, a weight, a wildcard, a format) or as markup, each read
+// back by the parser as the short answer or choice meant: trimmed, as the
+// platform trims, a wildcard escaped; a blank one makes no question.
+test('tricky answers and choices read back as meant, in GIFT', () => {
+  const texts = ['x -> y', '%25%', '2*3', 'Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau',
+    ' ', '[plain]', '[html] rouge', ' %50%B', '\t%100%B'];
+  for (const text of texts) {
+    const shown = text.trim();
+    const puzzle = ['P', text, ...Array(18).fill(''), 'texte'];
+    const choices = ['Q', text, text, 'autre', '', 'R', 'autre', 'autre', text, '', ...Array(40).fill('')];
+    if (shown === '') {
+      for (const [name, lines] of [['blanc.TLD', puzzle], ['blanc.TLB', choices]]) {
+        const run = spawnSync(converter, ['--gift', writeExercise(newWorkDir(), name, lines)], { encoding: 'utf8' });
+        assert.equal(run.status, 1, text);
+      }
+      continue;
+    }
+    assert.deepEqual(gift('p.TLD', puzzle).map((q) => [q.type, q.right, q.wrong]),
+      [['Short', [shown.replace('*', '\\*')], []]], text);
+    // A choice is markup: its arrow's ">" is written as an entity.
+    const choice = shown.replace('->', '-&gt;');
+    assert.deepEqual(gift('c.TLB', choices).map((q) => [q.type, q.right, q.wrong]),
+      [['MC', [choice], ['autre']], ['MC', ['autre'], [choice]]], text);
+  }
+});
+
+test('tricky market words as gapselect options the platform shows as the page does, in Moodle XML', () => {
+  const words = ['Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau', 'x -> y', '[plain]'];
+  const lines = ['Un', '', 'deux', 'mot', ...Array(36).fill(''), ...words];
+  const value = moodleXml('options.TLA', lines);
+  const escaped = (word) => word.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;');
+  const options = ['mot', ...words].map((_, n) => value(`/quiz/question[2]/selectoption[${n + 1}]/text`));
+  assert.equal(options[0], 'mot');
+  assert.deepEqual(options.slice(1).sort(), words.map(escaped).sort());
+});
+
+const literally = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 test('converter: the kinds without questions refused by name, the other files of a folder exported, -f and -o as for pages', () => {
   const dir = newWorkDir();
@@ -105,7 +143,7 @@ test('converter: the kinds without questions refused by name, the other files of
   const [first] = written;
   const again = run('--gift', first);
   assert.equal(again.status, 1);
-  assert.match(again.stderr, new RegExp(`Le fichier de questions .*${escaped(basename(giftOf(first)))} existe déjà ; `
+  assert.match(again.stderr, new RegExp(`Le fichier de questions .*${literally(basename(giftOf(first)))} existe déjà ; `
     + 'utilisez -f pour le remplacer\\.'));
   assert.equal(run('--gift', '-f', first).status, 0);
 
@@ -115,6 +153,18 @@ test('converter: the kinds without questions refused by name, the other files of
     execFileSync('xmllint', ['--noout', named]);
   }
   assert.equal(run('--gift', '--moodle-xml', first).status, 2);
+
+  // Two exercises of one name, one file of questions: named as what it is.
+  if (exporting.length > 1) {
+    const { kind, bank } = exporting.at(-1);
+    const twin = writeExercise(dir, basename(first).replace(/[^.]+$/, kind.extension), bank.lines);
+    for (const [option, suffix] of [['--gift', '.gift.txt'], ['--moodle-xml', '.moodle.xml']]) {
+      const both = run(option, '-f', first, twin);
+      assert.equal(both.status, 1);
+      assert.equal(both.stderr, `Le fichier ${twin} n'est pas converti : son fichier de questions `
+        + `${first.replace(/\.[^.]+$/, suffix)} est déjà celui de ${first}.\n`);
+    }
+  }
 
   for (const { kind } of exporting) {
     const empty = writeExercise(dir, `vide.${kind.extension}`, []);
