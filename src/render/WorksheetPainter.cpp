@@ -278,7 +278,7 @@ bool drawWorksheet(const Worksheet &sheet, bool withKey, QPagedPaintDevice &devi
     const QSizeF room(paintable.width() / scale, paintable.height() / scale - kFooterHeight);
 
     const Pages pages = placed(worksheet::blocks(sheet, withKey), room);
-    const QString footer = sheet.title.isEmpty() ? sheet.kind : sheet.title;
+    const QString footer = sheet.title.trimmed().isEmpty() ? sheet.kind : sheet.title;
     int page = 0;
     const auto turnTo = [&](int next) {
         while (page < next) {
@@ -301,7 +301,7 @@ bool drawWorksheet(const Worksheet &sheet, bool withKey, QPagedPaintDevice &devi
 bool writePdf(const Worksheet &sheet, bool withKey, QIODevice &out)
 {
     QPdfWriter writer(&out);
-    writer.setTitle(sheet.title.isEmpty() ? sheet.kind : sheet.title);
+    writer.setTitle(sheet.title.trimmed().isEmpty() ? sheet.kind : sheet.title);
     writer.setCreator(QStringLiteral("Tavrona Lexima"));
     setUpSheetPages(writer);
     return drawWorksheet(sheet, withKey, writer);

@@ -7,9 +7,12 @@ namespace {
 
 QString heading(const QString &overTitle, const QString &title, const QString &under)
 {
-    return QStringLiteral("<p style=\"font-size: 9pt; color: #555555;\">%1</p>"
-                          "<h1 style=\"font-size: 17pt;\">%2</h1>%3")
-        .arg(plain(overTitle), plain(title), under);
+    // A title the teacher emptied leaves no blank heading.
+    const QString titleLine = title.trimmed().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("<h1 style=\"font-size: 17pt;\">%1</h1>").arg(plain(title));
+    return QStringLiteral("<p style=\"font-size: 9pt; color: #555555;\">%1</p>%2%3")
+        .arg(plain(overTitle), titleLine, under);
 }
 
 // Room to write by hand, on one line, and the box for the mark.
