@@ -7,6 +7,7 @@
 #include "tests/support/EditorHarness.h"
 #include "tests/support/PdfReader.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SkipOnWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +97,8 @@ private slots:
     // under a name a file may have.
     void thePreviewPrintsByKeyboard()
     {
+        // Qt's print dialog, which the test answers, is the system's own there.
+        SKIP_ON_WINDOWS("la boîte d'impression est celle du système");
         QPrinter printer;
         SheetChoices choices{u"Contrôle : l'Europe"_s, u"Consigne."_s, true};
         int drawn = 0;
