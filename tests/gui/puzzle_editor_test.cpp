@@ -72,7 +72,7 @@ private slots:
     void startsEmptyWithItsCaptionsAndMenus()
     {
         QCOMPARE(editor->objectName(), u"frmpuzzle"_s);
-        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Le Puzzle"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Le Puzzle[*]"_s);
         QCOMPARE(editor->exercise(), PuzzleExercise{});
         QVERIFY(!panelVisible());
         QCOMPARE(child<QTableWidget>(editor, "grille01")->columnCount(), 3);
@@ -145,6 +145,8 @@ private slots:
         phrase()->setPlainText(u"en cours"_s);
         answer()->setText(u"encore"_s);
 
+        // The panel's texts stay out of the grid, and in the panel.
+        dialogs->answer(Dialogs::Answer::No);
         open(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"));
         QCOMPARE(cell(1, 1), u"Où le corbeau est-il perché ?"_qs);
         QCOMPARE(cell(8, 1), QString());

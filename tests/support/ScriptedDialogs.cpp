@@ -30,6 +30,16 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
+QStringList ScriptedDialogs::questions() const
+{
+    QStringList texts;
+    for (const Shown &s : shown_) {
+        if (s.kind == Kind::YesNo || s.kind == Kind::YesNoCancel || s.kind == Kind::SaveChanges)
+            texts += s.text;
+    }
+    return texts;
+}
+
 QStringList ScriptedDialogs::warnings() const
 {
     QStringList texts;
@@ -108,14 +118,24 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &q
     return yesNo_.takeFirst();
 }
 
-Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
+Dialogs::Answer ScriptedDialogs::nextThreeWay(Kind kind, const QString &question)
 {
-    shown_.append({Kind::YesNoCancel, QString(), question, QString()});
+    shown_.append({kind, QString(), question, QString()});
     if (threeWay_.isEmpty()) {
-        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + question), __FILE__, __LINE__);
         return Answer::Cancel;
     }
     return threeWay_.takeFirst();
+}
+
+Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
+{
+    return nextThreeWay(Kind::YesNoCancel, question);
+}
+
+Dialogs::Answer ScriptedDialogs::askSaveChanges(QWidget *, const QString &question)
+{
+    return nextThreeWay(Kind::SaveChanges, question);
 }
 
 void ScriptedDialogs::inform(QWidget *, const QString &message)

@@ -12,7 +12,7 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { SaveFile, OpenFile, YesNo, YesNoCancel, Inform, Warn, Print };
+    enum class Kind { SaveFile, OpenFile, YesNo, YesNoCancel, SaveChanges, Inform, Warn, Print };
 
     struct Shown
     {
@@ -40,7 +40,8 @@ public:
     void cancelFileDialog() { answerFileName(QString()); }
     void answerYes() { yesNo_.append(true); }
     void answerNo() { yesNo_.append(false); }
-    // For the questions that offer Cancel too.
+    // For the questions that offer Cancel too, the question before work
+    // not saved would go among them (Yes: "Enregistrer").
     void answer(Answer answer) { threeWay_.append(answer); }
     // The check box under the next file dialog that has one.
     void answerOption(bool checked) { options_.append(checked); }
@@ -53,6 +54,7 @@ public:
     const QList<Shown> &shown() const { return shown_; }
     QStringList messages() const; // informations and warnings, in order
     QStringList warnings() const;
+    QStringList questions() const; // every question asked, in order
     void clear() { shown_.clear(); }
     // True when every queued answer was used.
     bool allAnswered() const
@@ -65,6 +67,7 @@ public:
     bool printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *, const QString &question) override;
+    Answer askSaveChanges(QWidget *, const QString &question) override;
     void inform(QWidget *, const QString &message) override;
     void warn(QWidget *, const QString &message) override;
 
@@ -75,6 +78,7 @@ protected:
 
 private:
     std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
+    Answer nextThreeWay(Kind kind, const QString &question);
 
     QList<QString> fileNames_;
     QList<bool> yesNo_;

@@ -11,6 +11,7 @@ class ItemGrid;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 class QVBoxLayout;
 class QWidget;
 
@@ -45,14 +46,17 @@ struct GridSetup
 // or F2 loads a row and puts the focus in the first field; moving the
 // current row with the keyboard while the panel is open loads the new
 // row. Enter in a field moves on to the next one, and in the last one
-// writes the row back; Escape closes the panel without writing. The
-// panel's place is kept while it is hidden, so opening it never shrinks
-// the grid.
+// writes the row back; Escape closes the panel without writing. Texts
+// typed in the panel are never dropped by loading another row: the
+// teacher is asked first. A printable character typed on a row opens it
+// with that character in its first field. The panel's place is kept while
+// it is hidden, so opening it never shrinks the grid. Every change of the
+// rows is a step of the window's undo stack.
 class GridEditor : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit GridEditor(GridSetup setup, QWidget *parent = nullptr);
+    GridEditor(GridSetup setup, QUndoStack *undoStack, QWidget *parent = nullptr);
 
     ItemGrid *grid() const { return grid_; }
 
@@ -62,6 +66,9 @@ public:
     // A file's rows: every item cell emptied, captions and numbers set up
     // again, then the rows.
     void loadRows(const QList<QStringList> &rows);
+    // The rows replaced, as one step "Annuler" takes back; what names the
+    // step.
+    void changeRows(const QList<QStringList> &rows, const QString &what);
 
     // Captions, numbers and widths; the item cells keep their texts.
     void setUpGrid();
@@ -85,6 +92,12 @@ private:
 
     QFrame *buildPanel();
     void chooseRow(int row, Focus focus);
+    void rowChosen(int row);
+    void currentRowMoved(int row);
+    void typedOnRow(int row, const QString &text);
+    bool holdsUnwrittenTexts() const;
+    bool mayLeaveRow();
+    void applyRows(const QList<QStringList> &rows);
     bool writeRowBack();
     void enterPressedIn(int field);
     void closePanel();
@@ -93,6 +106,7 @@ private:
     void firstColumnCurrent();
 
     GridSetup setup_;
+    QUndoStack *undoStack_;
     ItemGrid *grid_;
     QFrame *panel_;
     QLineEdit *rowNumber_;

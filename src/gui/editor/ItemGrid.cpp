@@ -161,6 +161,14 @@ void ItemGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const QString text = event->text();
+    const bool types = !text.isEmpty() && text.at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (types && currentRow() >= 1) {
+        emit typedOnRow(currentRow(), text);
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

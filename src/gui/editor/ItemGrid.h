@@ -41,6 +41,8 @@ signals:
     // The teacher chose a row to edit (1 to 10): a click on one of its
     // cells or on its number, or Enter or F2 on the current row.
     void rowChosen(int row);
+    // A printable character typed on the current row (1 to 10).
+    void typedOnRow(int row, const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -41,6 +41,9 @@ public:
     // Yes, No and Cancel, Yes the default, Escape cancelling; no title of
     // its own.
     virtual Answer askYesNoCancel(QWidget *parent, const QString &question) = 0;
+    // "Enregistrer" (Yes, the default), "Ne pas enregistrer" (No) and
+    // "Annuler" (Cancel, also Escape), before work not saved would go.
+    virtual Answer askSaveChanges(QWidget *parent, const QString &question) = 0;
 
     // An information message with an OK button and no title of its own.
     virtual void inform(QWidget *parent, const QString &message) = 0;

@@ -72,7 +72,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     : KindEditor(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"), menuNames())
 {
     QWidget *central = makeCentralWidget();
-    questions_ = new GridEditor(questionGrid());
+    questions_ = new GridEditor(questionGrid(), undoStack());
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton());
@@ -91,6 +91,8 @@ MultipleChoiceEditor::MultipleChoiceEditor()
 
 void MultipleChoiceEditor::importGiftQuestions()
 {
+    if (!settleUnwrittenEdits())
+        return;
     const std::optional<QString> chosen =
         appDialogs().openFileName(this, QStringLiteral("GIFT (*.txt)|*.txt"), QString());
     if (!chosen)
@@ -109,7 +111,7 @@ void MultipleChoiceEditor::importGiftQuestions()
     }
     // A file without a question to take leaves the teacher's grid alone.
     if (import.imported > 0)
-        setExercise(import.exercise);
+        questions_->changeRows(rowsOf(import.exercise), QStringLiteral("Importer des questions GIFT"));
     appDialogs().inform(this, importNotice(import));
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+
+#include <functional>
+#include <utility>
+
+class QTextDocument;
+class QUndoStack;
+class QWidget;
+
+// One change of the exercise, undone by placing the value it had before.
+// The values are Qt's shared containers, so a step holds no copy of a text
+// the exercise already holds.
+template <typename Value>
+class ValueChange : public QUndoCommand
+{
+public:
+    using Apply = std::function<void(const Value &)>;
+    // alreadyShown: the window shows the new value already (the teacher
+    // typed it), so the first redo, which the stack runs on push, places
+    // nothing.
+    ValueChange(const QString &text, Value before, Value after, Apply apply, bool alreadyShown = false)
+        : QUndoCommand(text),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          apply_(std::move(apply)),
+          skipRedo_(alreadyShown)
+    {}
+
+    void undo() override { apply_(before_); }
+    void redo() override
+    {
+        if (skipRedo_)
+            skipRedo_ = false;
+        else
+            apply_(after_);
+    }
+
+private:
+    Value before_;
+    Value after_;
+    Apply apply_;
+    bool skipRedo_;
+};
+
+namespace undo_steps {
+
+// Every step of a multi-line text box's own undo history becomes a step of
+// the window's, so "Annuler" goes back through the typing and the grid's
+// changes in the order they were made.
+void follow(QUndoStack *stack, QTextDocument *document);
+
+// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) in that box undo and redo the window's
+// changes, not the box's alone.
+void undoKeysGoTo(QUndoStack *stack, QWidget *box);
+
+} // namespace undo_steps
