@@ -14,8 +14,8 @@ const QList<Row> &rows()
             qFatal("The table of kinds %s cannot be read", LEXIMA_KINDS_TABLE);
         while (!file.atEnd()) {
             const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
-            if (fields.size() == 3)
-                read += Row{fields[0], fields[1], QStringLiteral(LEXIMA_FIXTURES "/") + fields[2]};
+            if (fields.size() == 4)
+                read += Row{fields[0], fields[1], QStringLiteral(LEXIMA_FIXTURES "/") + fields[2], fields[3]};
         }
         return read;
     }();

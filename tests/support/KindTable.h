@@ -12,6 +12,7 @@ struct Row
     QString extension; // upper case, without dot
     QString mimeType;
     QString fixture; // absolute path of a file of the kind
+    QString folder; // the kind's folders, its fixtures' among them
 };
 
 const QList<Row> &rows();
