@@ -75,6 +75,13 @@ void follow(QUndoStack *stack, QTextDocument *document)
 {
     QObject::connect(document, &QTextDocument::undoCommandAdded, stack,
                      [stack, document] { stack->push(new TextStep(document)); });
+    // The box adds typing to its last step while it counts itself modified;
+    // typing after a save must be a step of its own, or "Annuler" would
+    // take back what was saved with it, and the title would not show it.
+    QObject::connect(stack, &QUndoStack::cleanChanged, document, [document](bool clean) {
+        if (clean)
+            document->setModified(false);
+    });
 }
 
 void undoKeysGoTo(QUndoStack *stack, QWidget *box)
