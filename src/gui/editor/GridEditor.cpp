@@ -88,7 +88,8 @@ GridEditor::GridEditor(GridSetup setup, QUndoStack *undoStack, QWidget *parent)
     panel_ = buildPanel();
 
     auto *gridAndPanel = new QVBoxLayout;
-    gridAndPanel->addWidget(grid_);
+    // The grid takes the height first, up to rows of two lines.
+    gridAndPanel->addWidget(grid_, 1);
     gridAndPanel->addWidget(panel_);
     gridAndPanel->addStretch();
     rightEdge_ = new QVBoxLayout;
@@ -170,6 +171,7 @@ void GridEditor::setUpGrid()
         const GridField &field = setup_.fields[column - 1];
         grid_->setCellText(0, column, field.caption);
         grid_->setColumnWidthTwips(column, field.widthTwips);
+        grid_->setColumnStretch(column, field.box == GridField::Box::Wide ? 2 : 1);
     }
     firstColumnCurrent();
 }
