@@ -1,5 +1,6 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "gui/editor/GridEditor.h"
 #include "gui/editor/PagePreview.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/shell/AboutWindow.h"
@@ -182,10 +183,12 @@ QMenu *EditorWindow::buildEditMenu()
     return edit;
 }
 
-void EditorWindow::addEditMenuItems(const QList<QAction *> &items)
+void EditorWindow::addGridItems(GridEditor *grid)
 {
+    connect(addFileMenuItem(QStringLiteral("Importer un tableur (CSV)..."), QStringLiteral("mnuImportCsv")),
+            &QAction::triggered, grid, &GridEditor::importSpreadsheet);
     editMenu_->addSeparator();
-    editMenu_->addActions(items);
+    editMenu_->addActions(grid->rowActions());
 }
 
 bool editorsMaySetWorkAside()

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class GridEditor;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -105,8 +106,9 @@ protected:
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
-    // The editor's own items of the "Édition" menu, under "Rétablir".
-    void addEditMenuItems(const QList<QAction *> &items);
+    // The grid's items: "Importer un tableur (CSV)..." in the file menu,
+    // its row commands in the "Édition" menu, under "Rétablir".
+    void addGridItems(GridEditor *grid);
 
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ItemGrid;
+class QAction;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -83,6 +84,13 @@ public:
     // refused the texts.
     bool settleUnwrittenRow();
 
+    // The rows as a teacher handles them, for the "Édition" menu: copy the
+    // rows chosen as a spreadsheet's text, paste one, duplicate, move and
+    // empty rows. Their keys work while the grid has them.
+    QList<QAction *> rowActions() const { return rowActions_; }
+    // "Importer un tableur (CSV)...": a CSV or TSV file placed as a paste.
+    void importSpreadsheet();
+
     // For the editors that place more beside the grid (the puzzle's
     // toolbar buttons stand at the frame's right edge).
     void addAtRightEdge(QWidget *widget);
@@ -98,6 +106,20 @@ private:
     bool holdsUnwrittenTexts() const;
     bool mayLeaveRow();
     void applyRows(const QList<QStringList> &rows);
+    QAction *rowAction(const QString &caption, const QString &name, const QList<QKeySequence> &keys,
+                       void (GridEditor::*command)());
+    // Before a command on whole rows: the panel's texts settled, the
+    // panel closed.
+    bool rowsReady();
+    QList<int> chosenRows() const;
+    void placeTable(const QList<QStringList> &table, const QString &what);
+    void copyRows();
+    void pasteRows();
+    void duplicateRow();
+    void moveRowUp();
+    void moveRowDown();
+    void moveRow(int by);
+    void emptyRows();
     bool writeRowBack();
     void enterPressedIn(int field);
     void closePanel();
@@ -113,6 +135,7 @@ private:
     QList<QWidget *> boxes_;
     QPushButton *writeBack_;
     QVBoxLayout *rightEdge_;
+    QList<QAction *> rowActions_;
     int editRow_ = 0;
     // The row's texts when the panel took them, and the panel's then: the
     // panel holds unwritten texts when either has changed since.

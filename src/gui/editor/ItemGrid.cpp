@@ -57,8 +57,9 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
 {
     setObjectName(QStringLiteral("grille01"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Rows, several with Shift, to copy or empty them together.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     // Two lines where the rows have the room, with "…" where the text goes on.
     setWordWrap(true);
     setItemDelegate(new ShortTextDelegate(this));

@@ -85,6 +85,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
 
     connect(addFileMenuItem(QStringLiteral("Importer des questions GIFT..."), QStringLiteral("mnuImportGift")),
             &QAction::triggered, this, &MultipleChoiceEditor::importGiftQuestions);
+    addGridItems(questions_);
 
     resizeAtLeast(718, 525); // 10770 by 7875 twips
 }

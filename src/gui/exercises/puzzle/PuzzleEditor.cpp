@@ -65,6 +65,7 @@ PuzzleEditor::PuzzleEditor()
     textLayout->addWidget(sourceText_);
 
     items_ = new GridEditor(itemGrid(), undoStack());
+    addGridItems(items_);
     items_->addAtRightEdge(saveButton());
     items_->addAtRightEdge(convertButton());
 

@@ -90,6 +90,7 @@ WordMarketEditor::WordMarketEditor()
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
     sentences_ = new GridEditor(sentenceGrid(), undoStack());
+    addGridItems(sentences_);
     layout->addWidget(sentences_, 1);
     // The bank's column, from top to bottom, then the sentences.
     setTabOrderOf(QList<QWidget *>{bank_, saveButton(), convertButton(), sentences_->grid()});
