@@ -35,6 +35,7 @@ function(lexima_kinds_text out template separator last_end)
     string(REPLACE "_" "-" KIND_DASHED "${KIND_FOLDER}")
     set(KIND_MIME "application/x-tavrona-lexima-${KIND_DASHED}")
     set(KIND_DESCRIPTION "${KIND_DASHED} exercise")
+    string(REPLACE "_" " " KIND_ENGLISH "${KIND_FOLDER}")
     # word_market -> WordMarket
     string(REPLACE "_" ";" words "${KIND_FOLDER}")
     set(KIND_CLASS "")
@@ -69,6 +70,16 @@ lexima_kinds_text(LEXIMA_MAN_KINDS_TAGGED ".TP\n.B .@KIND_EXTENSION@\n@KIND_NAME
 lexima_kinds_text(LEXIMA_NSIS_ASSOCIATIONS
   "  !insertmacro Associate @KIND_EXTENSION@ \"Exercice \${PRODUCT} : @KIND_NAME@\"" "\n" "\n")
 lexima_kinds_text(LEXIMA_NSIS_DISSOCIATIONS "  !insertmacro Dissociate @KIND_EXTENSION@" "\n" "\n")
+# The prose that speaks of the kinds: the Debian package's description,
+# the metainfo and the manual page count them and name them.
+lexima_kinds_text(LEXIMA_KINDS_NAMES_EN "@KIND_ENGLISH@" ", " "")
+lexima_kinds_text(LEXIMA_KINDS_NAMES_FR "@KIND_NAME@" " ; " "")
+list(LENGTH LEXIMA_KINDS kind_count)
+math(EXPR kind_index "${kind_count} - 1")
+set(numbers_en one two three four five six seven eight nine ten eleven twelve)
+set(numbers_fr un deux trois quatre cinq six sept huit neuf dix onze douze)
+list(GET numbers_en ${kind_index} LEXIMA_KINDS_COUNT_EN)
+list(GET numbers_fr ${kind_index} LEXIMA_KINDS_COUNT_FR)
 lexima_kinds_text(LEXIMA_KINDS_TSV "@KIND_EXTENSION@\t@KIND_MIME@\t@KIND_FIXTURE@\t@KIND_FOLDER@" "\n" "\n")
 
 file(MAKE_DIRECTORY ${LEXIMA_KINDS_DIR})
