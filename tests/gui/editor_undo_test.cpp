@@ -55,7 +55,8 @@ const QHash<QString, Change> &changes()
              click(editor, "Command3");
          }},
         {u"row emptied"_s, [](EditorWindow *editor, const QString &) { onGrid(editor, 2, Qt::Key_Delete); }},
-        {u"row moved"_s, [](EditorWindow *editor, const QString &) { onGrid(editor, 1, Qt::Key_Down, Qt::AltModifier); }},
+        {u"row moved"_s,
+         [](EditorWindow *editor, const QString &) { onGrid(editor, 1, Qt::Key_Down, Qt::AltModifier); }},
         {u"rows pasted"_s,
          [](EditorWindow *editor, const QString &) {
              QApplication::clipboard()->setText(u"collé\tParis\tParis\tLyon\r\nautre\r\n"_s);
@@ -97,10 +98,11 @@ const QHash<QString, Change> &changes()
 const QMap<QString, QString> &needs()
 {
     static const QMap<QString, QString> all = {
-        {u"row written"_s, u"grille01"_s}, {u"row emptied"_s, u"grille01"_s}, {u"row moved"_s, u"grille01"_s},
-        {u"rows pasted"_s, u"grille01"_s}, {u"word added"_s, u"List1"_s},     {u"word removed"_s, u"List1"_s},
-        {u"square"_s, u"Text1_5"_s},       {u"source text"_s, u"txtFichier"_s}, {u"clues"_s, u"vertical"_s},
-        {u"GIFT import"_s, u"mnuImportGift"_s},
+        {u"row written"_s, u"grille01"_s}, {u"row emptied"_s, u"grille01"_s},
+        {u"row moved"_s, u"grille01"_s},   {u"rows pasted"_s, u"grille01"_s},
+        {u"word added"_s, u"List1"_s},     {u"word removed"_s, u"List1"_s},
+        {u"square"_s, u"Text1_5"_s},       {u"source text"_s, u"txtFichier"_s},
+        {u"clues"_s, u"vertical"_s},       {u"GIFT import"_s, u"mnuImportGift"_s},
     };
     return all;
 }

@@ -158,9 +158,8 @@ private slots:
         QCOMPARE(fileBytes(path) != original, Answer(answer) == Answer::Yes);
         QCOMPARE(editor->isWindowModified(), Answer(answer) != Answer::Yes);
         if (Command(command) == Command::Open)
-            QCOMPARE(dialogs->shown().last().kind, Answer(answer) == Answer::Cancel
-                                                       ? ScriptedDialogs::Kind::SaveChanges
-                                                       : ScriptedDialogs::Kind::OpenFile);
+            QCOMPARE(dialogs->shown().last().kind, Answer(answer) == Answer::Cancel ? ScriptedDialogs::Kind::SaveChanges
+                                                                                    : ScriptedDialogs::Kind::OpenFile);
     }
 
     // Nothing is asked of an exercise as it was read, nor once saved.
@@ -242,8 +241,8 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("answer");
-        const std::pair<Answer, const char *> answers[] = {{Answer::Yes, "Oui"}, {Answer::No, "Non"},
-                                                           {Answer::Cancel, "Annuler"}};
+        const std::pair<Answer, const char *> answers[] = {
+            {Answer::Yes, "Oui"}, {Answer::No, "Non"}, {Answer::Cancel, "Annuler"}};
         for (const QString &fixture : kind_table::fixtures()) {
             for (const char *how : {"arrow", "click", "gift"}) {
                 for (const auto &[answer, answerName] : answers)

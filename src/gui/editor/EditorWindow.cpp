@@ -130,18 +130,17 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
 
     // The record functions are virtual: they are called only once the
     // window is complete, never from here.
-    document_ =
-        std::make_unique<ExerciseDocument>(this,
-                                           ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
-                                                          [this](const QStringList &lines) {
-                                                              loadRecord(lines);
-                                                              undoStack_->clear();
-                                                              focusFirstPlace();
-                                                          },
-                                                          kind.lineLimit, [this] { return settleUnwrittenEdits(); },
-                                                          [this] { return maySetWorkAside(); },
-                                                          [this] { undoStack_->setClean(); }},
-                                           save);
+    document_ = std::make_unique<ExerciseDocument>(
+        this,
+        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
+                       [this](const QStringList &lines) {
+                           loadRecord(lines);
+                           undoStack_->clear();
+                           focusFirstPlace();
+                       },
+                       kind.lineLimit, [this] { return settleUnwrittenEdits(); }, [this] { return maySetWorkAside(); },
+                       [this] { undoStack_->setClean(); }},
+        save);
     // "Enregistrer" waits for a file to save to, but Ctrl+S never does
     // nothing: before the first save it is "Enregistrer sous...". One of
     // the two shortcuts at a time, as two alike would silence each other.
@@ -208,8 +207,7 @@ bool EditorWindow::maySetWorkAside()
         return false;
     if (undoStack_->isClean())
         return true;
-    const QString question =
-        QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document_->name());
+    const QString question = QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document_->name());
     switch (appDialogs().askSaveChanges(this, question)) {
     case Dialogs::Answer::Yes: return document_->saveOrSaveAsReady();
     case Dialogs::Answer::No: return true;

@@ -4,8 +4,8 @@
 #include "core/table/DelimitedText.h"
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ItemGrid.h"
-#include "gui/editor/TextBoxes.h"
 #include "gui/editor/TablePlacing.h"
+#include "gui/editor/TextBoxes.h"
 #include "gui/editor/UndoSteps.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
@@ -234,9 +234,8 @@ void GridEditor::duplicateRow()
     if (row < 1 || !rowsReady())
         return;
     QList<QStringList> after = rows();
-    const bool lastEmpty = std::all_of(after.last().cbegin(), after.last().cend(), [](const QString &text) {
-        return text.isEmpty();
-    });
+    const bool lastEmpty =
+        std::all_of(after.last().cbegin(), after.last().cend(), [](const QString &text) { return text.isEmpty(); });
     if (row == ItemGrid::kRowCount - 1 || !lastEmpty) {
         appDialogs().inform(window(), QStringLiteral("La ligne 10 n'est pas vide : la grille n'a pas de place "
                                                      "pour une ligne de plus."));
@@ -371,8 +370,8 @@ void GridEditor::changeRows(const QList<QStringList> &rows, const QString &what)
     const QList<QStringList> before = this->rows();
     if (rows == before)
         return;
-    undoStack_->push(new ValueChange<QList<QStringList>>(what, before, rows,
-                                                        [this](const QList<QStringList> &r) { applyRows(r); }));
+    undoStack_->push(
+        new ValueChange<QList<QStringList>>(what, before, rows, [this](const QList<QStringList> &r) { applyRows(r); }));
 }
 
 void GridEditor::applyRows(const QList<QStringList> &rows)

@@ -264,8 +264,7 @@ void ItemGrid::spreadColumns()
     for (int column = 1; column < columnCount(); ++column) {
         const qint64 share = qint64(wanted_[std::size_t(column)]) * stretch_[std::size_t(column)];
         // The last takes what rounding left, so the columns end at the edge.
-        const qint64 extra =
-            column == columnCount() - 1 ? spare - given : (shares > 0 ? spare * share / shares : 0);
+        const qint64 extra = column == columnCount() - 1 ? spare - given : (shares > 0 ? spare * share / shares : 0);
         setColumnWidth(column, int(wanted_[std::size_t(column)] + extra));
         given += extra;
     }

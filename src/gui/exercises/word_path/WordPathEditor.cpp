@@ -144,9 +144,9 @@ QWidget *WordPathEditor::gridOfSquares()
             // and the square has not changed.
             if (!cp1252::firstUnrepresentable(text).isNull())
                 return;
-            undoStack()->push(new ValueChange<QString>(squares_[k]->accessibleName(), shownSquares_[k], text,
-                                                       [this, k](const QString &letter) { placeSquare(k, letter); },
-                                                       true));
+            undoStack()->push(new ValueChange<QString>(
+                squares_[k]->accessibleName(), shownSquares_[k], text,
+                [this, k](const QString &letter) { placeSquare(k, letter); }, true));
             shownSquares_[k] = text;
             if (!text.isEmpty() && k + 1 < WordPathExercise::kCellCount)
                 moveTo(k + 1);
