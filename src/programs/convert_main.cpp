@@ -55,9 +55,8 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "                     plate-forme d'apprentissage, au format GIFT\n"
                      "                     (NOM.gift.txt) ; refus, messages et code de retour\n"
                      "                     sont ceux d'une page\n"
-                     "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml) ;\n"
-                     "                     un exercice Mots sur sentier, dont les plates-formes\n"
-                     "                     n'ont pas le type de question, n'est pas exporté\n"
+                     "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml)\n"
+                     "%3"
                      "      --pdf          écrit, au lieu de la page, la fiche d'exercice à\n"
                      "                     imprimer (NOM.pdf, format A4), suivie de son\n"
                      "                     corrigé sur une nouvelle page ; refus, messages et\n"
@@ -96,9 +95,26 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "commande est fausse.\n";
 
 // The kinds come from their one list, so a new kind shows here too.
+// The kinds whose questions no platform takes, for the help of --gift and
+// --moodle-xml.
+QString kindsWithoutQuestionBank()
+{
+    QString said;
+    for (const ExerciseKind &kind : exerciseKinds()) {
+        if (!kind.questionBank)
+            said += QStringLiteral("                     (un exercice %1, dont les plates-formes\n"
+                                   "                     n'ont pas le type de question, n'est pas exporté)\n")
+                        .arg(kind.name);
+    }
+    return said;
+}
+
 QString help()
 {
-    return QString::fromUtf8(kHelp).arg(exerciseKindsDescription()).arg(QThread::idealThreadCount());
+    return QString::fromUtf8(kHelp)
+        .arg(exerciseKindsDescription())
+        .arg(QThread::idealThreadCount())
+        .arg(kindsWithoutQuestionBank());
 }
 
 int usageError(const QString &message)
