@@ -8,11 +8,14 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -203,6 +206,22 @@ private slots:
         QVERIFY(!editor->isWindowModified());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(square->text(), u"w"_s);
+
+        // The box's context menu: its "Annuler" is the window's too.
+        bool found = false;
+        QTimer::singleShot(0, this, [&found] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (QAction *undo = menu ? menu->findChild<QAction *>(u"edit-undo"_s) : nullptr) {
+                found = undo->isEnabled();
+                undo->trigger();
+            }
+            if (menu)
+                menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), clues->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(clues->viewport(), &menuEvent);
+        QVERIFY(found);
+        QCOMPARE(square->text(), QString());
     }
 };
 

@@ -106,6 +106,7 @@ private:
     bool holdsUnwrittenTexts() const;
     bool mayLeaveRow();
     void applyRows(const QList<QStringList> &rows);
+    void buildRowActions();
     QAction *rowAction(const QString &caption, const QString &name, const QList<QKeySequence> &keys,
                        void (GridEditor::*command)());
     // Before a command on whole rows: the panel's texts settled, the

@@ -1,10 +1,17 @@
 #include "gui/editor/UndoSteps.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QWidget>
+
+#include <memory>
 
 namespace undo_steps {
 namespace {
@@ -43,10 +50,12 @@ Way wayOf(const QKeyEvent *key)
 class UndoKeys : public QObject
 {
 public:
-    UndoKeys(QUndoStack *stack, QObject *parent) : QObject(parent), stack_(stack) {}
+    UndoKeys(QUndoStack *stack, QWidget *box) : QObject(box), stack_(stack), box_(box) {}
 
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::ContextMenu)
+            return showMenu(static_cast<QContextMenuEvent *>(event));
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
@@ -66,7 +75,31 @@ public:
     }
 
 private:
+    // The box's own menu, its "Annuler" and "Rétablir" the window's, as
+    // its keys are.
+    bool showMenu(QContextMenuEvent *event)
+    {
+        std::unique_ptr<QMenu> menu;
+        if (auto *line = qobject_cast<QLineEdit *>(box_))
+            menu.reset(line->createStandardContextMenu());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(box_))
+            menu.reset(text->createStandardContextMenu(event->pos()));
+        if (!menu)
+            return false;
+        for (QAction *item : menu->actions()) {
+            const bool undo = item->objectName() == QLatin1String("edit-undo");
+            if (!undo && item->objectName() != QLatin1String("edit-redo"))
+                continue;
+            item->disconnect();
+            item->setEnabled(undo ? stack_->canUndo() : stack_->canRedo());
+            connect(item, &QAction::triggered, stack_, undo ? &QUndoStack::undo : &QUndoStack::redo);
+        }
+        menu->exec(event->globalPos());
+        return true;
+    }
+
     QUndoStack *stack_;
+    QWidget *box_;
 };
 
 } // namespace
@@ -86,7 +119,12 @@ void follow(QUndoStack *stack, QTextDocument *document)
 
 void undoKeysGoTo(QUndoStack *stack, QWidget *box)
 {
-    box->installEventFilter(new UndoKeys(stack, box));
+    auto *keys = new UndoKeys(stack, box);
+    box->installEventFilter(keys);
+    // A text box's clicks, its context menu's among them, reach its
+    // viewport, not the box.
+    if (auto *text = qobject_cast<QPlainTextEdit *>(box))
+        text->viewport()->installEventFilter(keys);
 }
 
 } // namespace undo_steps

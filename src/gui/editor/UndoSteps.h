@@ -52,8 +52,9 @@ namespace undo_steps {
 // changes in the order they were made.
 void follow(QUndoStack *stack, QTextDocument *document);
 
-// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) in that box undo and redo the window's
-// changes, not the box's alone.
+// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) in that box, and "Annuler" and
+// "Rétablir" in its context menu, undo and redo the window's changes, not
+// the box's alone.
 void undoKeysGoTo(QUndoStack *stack, QWidget *box);
 
 } // namespace undo_steps
