@@ -10,9 +10,11 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +234,34 @@ private slots:
         key(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(dialogs->messages().size(), 1);
         QCOMPARE(cellText(editor.get(), 10, 1), u"dix"_s);
+    }
+
+    // In a tall window the rows hold two lines; a text shown whole on them
+    // needs no tip, a longer one has it.
+    void rowsOfTwoLinesShowTheirTextWhole_data() { addGridEditors(); }
+    void rowsOfTwoLinesShowTheirTextWhole()
+    {
+        QFETCH(QString, extension);
+        open(extension);
+        const int oneLine = grid()->rowHeight(1);
+        editor->resize(editor->width(), 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            grid()->rowHeight(1) > oneLine + grid()->fontMetrics().lineSpacing() / 2,
+            qPrintable(u"%1 %2 %3"_s.arg(oneLine).arg(grid()->rowHeight(1)).arg(grid()->height())), 5000);
+        const auto tipAt = [this](const QString &text) {
+            grid()->item(2, 1)->setText(text);
+            const QPoint at = grid()->visualItemRect(grid()->item(2, 1)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid()->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // Words about one and a half times the column's width.
+        QString text;
+        while (grid()->fontMetrics().horizontalAdvance(text) < grid()->columnWidth(1) * 3 / 2)
+            text += u"mot "_s;
+        text = text.trimmed();
+        QTRY_COMPARE(tipAt(text), QString());
+        QVERIFY(tipAt(text.repeated(3)).contains(text));
     }
 
     // A wider window gives the grid the width, and its item columns share

@@ -85,7 +85,12 @@ bool ShortTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
     const QWidget *widget = shown.widget ? shown.widget : view;
     const QRect room = widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
     const int margin = widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const bool cut = shown.fontMetrics.horizontalAdvance(shown.text) + 2 * margin > room.width();
+    // A cell that wraps shows as many lines as its height holds.
+    const QRect inside = room.adjusted(margin, 0, -margin, 0);
+    const QRect needed = shown.features.testFlag(QStyleOptionViewItem::WrapText)
+                             ? shown.fontMetrics.boundingRect(inside, Qt::TextWordWrap, shown.text)
+                             : QRect(0, 0, shown.fontMetrics.horizontalAdvance(shown.text), 0);
+    const bool cut = needed.width() > inside.width() || needed.height() > inside.height();
     if (!cut) {
         QToolTip::hideText();
         return false;

@@ -70,8 +70,10 @@ PuzzleEditor::PuzzleEditor()
     items_->addAtRightEdge(convertButton());
 
     auto *layout = new QVBoxLayout(central);
+    // Half the height each, where the window has it: the items' rows grow
+    // to two lines, and what they leave goes to the text.
     layout->addWidget(textFrame, 1);
-    layout->addWidget(items_);
+    layout->addWidget(items_, 1);
 
     resizeAtLeast(718, 637); // 10770 by 9555 twips
 }
