@@ -211,9 +211,15 @@ void ItemGrid::fitRows()
     // tall enough: all ten always fit above the edit panel.
     const int line = lineRowHeight();
     const int twoLines = line + fontMetrics().lineSpacing();
-    const int height = std::clamp(viewport()->height() / (rowCount() - 1), line, twoLines);
+    const int rows = rowCount() - 1;
+    const int height = std::clamp(viewport()->height() / rows, line, twoLines);
     if (verticalHeader()->defaultSectionSize() != height)
         verticalHeader()->setDefaultSectionSize(height);
+    // What the division leaves goes to the last row, so no strip stays
+    // empty under it.
+    const int last = std::clamp(viewport()->height() - (rows - 1) * height, height, twoLines);
+    if (rowHeight(rows) != last)
+        verticalHeader()->resizeSection(rows, last);
 }
 
 void ItemGrid::fitMaximumHeight()
