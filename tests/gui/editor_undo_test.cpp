@@ -91,6 +91,7 @@ const QHash<QString, Change> &changes()
              QVERIFY(writeBytes(gift, "::Q1:: Capitale ? {=Paris ~Lyon ~Nice}\n"));
              ScriptedDialogs *dialogs = static_cast<ScriptedDialogs *>(&appDialogs());
              dialogs->answerFileName(gift);
+             dialogs->answer(Dialogs::Answer::Yes); // "Remplacer"
              action(editor, "mnuImportGift")->trigger();
          }},
     };

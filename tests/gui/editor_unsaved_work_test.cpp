@@ -151,14 +151,14 @@ private slots:
             dialogs->cancelFileDialog();
         const bool wentOn = carryOut(editor.get(), Command(command));
 
-        QCOMPARE(dialogs->shown().first().kind, ScriptedDialogs::Kind::SaveChanges);
+        QCOMPARE(dialogs->shown().first().kind, ScriptedDialogs::Kind::Choice);
         QCOMPARE(dialogs->shown().first().text,
                  u"Enregistrer les modifications de « %1 » ?"_s.arg(QFileInfo(path).fileName()));
         QCOMPARE(wentOn, Answer(answer) != Answer::Cancel && Command(command) != Command::Open);
         QCOMPARE(fileBytes(path) != original, Answer(answer) == Answer::Yes);
         QCOMPARE(editor->isWindowModified(), Answer(answer) != Answer::Yes);
         if (Command(command) == Command::Open)
-            QCOMPARE(dialogs->shown().last().kind, Answer(answer) == Answer::Cancel ? ScriptedDialogs::Kind::SaveChanges
+            QCOMPARE(dialogs->shown().last().kind, Answer(answer) == Answer::Cancel ? ScriptedDialogs::Kind::Choice
                                                                                     : ScriptedDialogs::Kind::OpenFile);
     }
 

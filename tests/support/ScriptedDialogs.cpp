@@ -34,7 +34,7 @@ QStringList ScriptedDialogs::questions() const
 {
     QStringList texts;
     for (const Shown &s : shown_) {
-        if (s.kind == Kind::YesNo || s.kind == Kind::YesNoCancel || s.kind == Kind::SaveChanges)
+        if (s.kind == Kind::YesNo || s.kind == Kind::YesNoCancel || s.kind == Kind::Choice)
             texts += s.text;
     }
     return texts;
@@ -118,9 +118,9 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &q
     return yesNo_.takeFirst();
 }
 
-Dialogs::Answer ScriptedDialogs::nextThreeWay(Kind kind, const QString &question)
+Dialogs::Answer ScriptedDialogs::nextThreeWay(Kind kind, const QString &title, const QString &question)
 {
-    shown_.append({kind, QString(), question, QString()});
+    shown_.append({kind, title, question, QString()});
     if (threeWay_.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + question), __FILE__, __LINE__);
         return Answer::Cancel;
@@ -130,12 +130,13 @@ Dialogs::Answer ScriptedDialogs::nextThreeWay(Kind kind, const QString &question
 
 Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
 {
-    return nextThreeWay(Kind::YesNoCancel, question);
+    return nextThreeWay(Kind::YesNoCancel, QString(), question);
 }
 
-Dialogs::Answer ScriptedDialogs::askSaveChanges(QWidget *, const QString &question)
+Dialogs::Answer ScriptedDialogs::askChoice(QWidget *, const QString &question, const QString &first,
+                                           const QString &second)
 {
-    return nextThreeWay(Kind::SaveChanges, question);
+    return nextThreeWay(Kind::Choice, first + u'|' + second, question);
 }
 
 void ScriptedDialogs::inform(QWidget *, const QString &message)

@@ -208,7 +208,8 @@ bool EditorWindow::maySetWorkAside()
     if (undoStack_->isClean())
         return true;
     const QString question = QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document_->name());
-    switch (appDialogs().askSaveChanges(this, question)) {
+    switch (
+        appDialogs().askChoice(this, question, QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"))) {
     case Dialogs::Answer::Yes: return document_->saveOrSaveAsReady();
     case Dialogs::Answer::No: return true;
     case Dialogs::Answer::Cancel: break;

@@ -179,22 +179,23 @@ Dialogs::Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &questi
     }
 }
 
-Dialogs::Answer QtDialogs::askSaveChanges(QWidget *parent, const QString &question)
+Dialogs::Answer QtDialogs::askChoice(QWidget *parent, const QString &question, const QString &first,
+                                     const QString &second)
 {
     NormalPointerWhileAsking pointer;
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    // Named here: the captions must not hang on a translation being found.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Ne pas enregistrer"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Save: return Answer::Yes;
-    case QMessageBox::Discard: return Answer::No;
-    default: return Answer::Cancel;
-    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question, QMessageBox::NoButton,
+                    parent);
+    QPushButton *firstButton = box.addButton(first, QMessageBox::YesRole);
+    QPushButton *secondButton = box.addButton(second, QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == firstButton)
+        return Answer::Yes;
+    if (box.clickedButton() == secondButton)
+        return Answer::No;
+    return Answer::Cancel;
 }
 
 void QtDialogs::inform(QWidget *parent, const QString &message)
