@@ -264,8 +264,17 @@ void ItemGrid::spreadColumns()
         wanted += wanted_[std::size_t(column)];
         shares += qint64(wanted_[std::size_t(column)]) * stretch_[std::size_t(column)];
     }
-    const qint64 spare = std::max<qint64>(0, viewport()->width() - wanted);
+    const qint64 room = viewport()->width();
     settingWidths_ = true;
+    if (room < wanted) {
+        // Widths dragged wider than the window: their proportions, each no
+        // narrower than its least; past that the columns scroll.
+        for (int column = 1; column < columnCount(); ++column)
+            setColumnWidth(column, std::max(leastWidth(column), int(wanted_[std::size_t(column)] * room / wanted)));
+        settingWidths_ = false;
+        return;
+    }
+    const qint64 spare = room - wanted;
     qint64 given = 0;
     for (int column = 1; column < columnCount(); ++column) {
         const qint64 share = qint64(wanted_[std::size_t(column)]) * stretch_[std::size_t(column)];
@@ -330,10 +339,14 @@ void ItemGrid::fitToFont()
         fitColumn(column);
 }
 
+int ItemGrid::leastWidth(int column) const
+{
+    return std::max(minimumTwips_[std::size_t(column)] * logicalDpiX() / 1440, captionWidth(cellText(0, column)));
+}
+
 void ItemGrid::fitColumn(int column)
 {
-    const int twips = minimumTwips_[std::size_t(column)];
-    const int width = std::max(twips * logicalDpiX() / 1440, captionWidth(cellText(0, column)));
+    const int width = leastWidth(column);
     if (column == 0) {
         verticalHeader()->setFixedWidth(width);
     } else {

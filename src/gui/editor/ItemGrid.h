@@ -62,6 +62,8 @@ private:
     int captionWidth(const QString &caption) const;
     void fitToFont();
     void fitColumn(int column);
+    // The designed width, or the caption's where it needs more.
+    int leastWidth(int column) const;
     void fitRows();
     void fitMaximumHeight();
     int lineRowHeight() const;
