@@ -184,6 +184,30 @@ private slots:
         QVERIFY(!editor->isWindowModified());
     }
 
+    // A character the box refuses is no step of its own: "Annuler" takes
+    // back the typing, never brings the character back.
+    void aRefusedCharacterIsNoStep()
+    {
+        editor = editorOnCopyOf(u"word_path/maison.TLC"_s, dir.path());
+        QVERIFY(editor);
+        editor->show();
+        auto *clues = child<QPlainTextEdit>(editor.get(), "horizontal");
+        const QString before = clues->toPlainText();
+        clues->setFocus();
+        clues->moveCursor(QTextCursor::End);
+        QTest::keyClicks(clues, u"ab"_s);
+        QTest::sendKeyEvent(QTest::Click, clues, Qt::Key_unknown, u"Ω"_s, {});
+        QCOMPARE(clues->toPlainText(), before + u"ab"_s);
+        const int steps = editor->undoStack()->count();
+        action(editor.get(), "mnuAnnuler")->trigger();
+        QVERIFY(!clues->toPlainText().contains(u"Ω"_s));
+        while (editor->undoStack()->canUndo())
+            action(editor.get(), "mnuAnnuler")->trigger();
+        QCOMPARE(clues->toPlainText(), before);
+        QVERIFY(!editor->isWindowModified());
+        QCOMPARE(editor->undoStack()->count(), steps);
+    }
+
     // In a text box, Ctrl+Z and Ctrl+Y go through the window's history, the
     // other boxes' and the grid's steps with it.
     void keysInATextBoxUndoTheWindowsSteps()

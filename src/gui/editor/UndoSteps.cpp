@@ -16,22 +16,45 @@
 namespace undo_steps {
 namespace {
 
+constexpr const char *kApplying = "applyingUndoStep";
+constexpr const char *kCorrecting = "correctingTyping";
+
 class TextStep : public QUndoCommand
 {
 public:
     explicit TextStep(QTextDocument *document) : QUndoCommand(QStringLiteral("Saisie")), document_(document) {}
 
-    void undo() override { document_->undo(); }
+    const QTextDocument *document() const { return document_; }
+    // One more of the document's steps in this one.
+    void addStep() { ++steps_; }
+
+    void undo() override
+    {
+        const Applying applying(document_);
+        for (int n = 0; n < steps_; ++n)
+            document_->undo();
+    }
     void redo() override
     {
         // The box made the change itself before telling of it.
-        if (pushed_)
-            document_->redo();
+        if (pushed_) {
+            const Applying applying(document_);
+            for (int n = 0; n < steps_; ++n)
+                document_->redo();
+        }
         pushed_ = true;
     }
 
 private:
+    struct Applying
+    {
+        explicit Applying(QTextDocument *document) : document(document) { document->setProperty(kApplying, true); }
+        ~Applying() { document->setProperty(kApplying, false); }
+        QTextDocument *document;
+    };
+
     QTextDocument *document_;
+    int steps_ = 1;
     bool pushed_ = false;
 };
 
@@ -104,10 +127,33 @@ private:
 
 } // namespace
 
+Correction::Correction(QTextDocument *document) : document_(document)
+{
+    document_->setProperty(kCorrecting, true);
+}
+
+Correction::~Correction()
+{
+    document_->setProperty(kCorrecting, false);
+}
+
+bool isUndoing(const QTextDocument *document)
+{
+    return document->property(kApplying).toBool();
+}
+
 void follow(QUndoStack *stack, QTextDocument *document)
 {
-    QObject::connect(document, &QTextDocument::undoCommandAdded, stack,
-                     [stack, document] { stack->push(new TextStep(document)); });
+    QObject::connect(document, &QTextDocument::undoCommandAdded, stack, [stack, document] {
+        if (isUndoing(document))
+            return;
+        const auto *last =
+            stack->index() > 0 ? dynamic_cast<const TextStep *>(stack->command(stack->index() - 1)) : nullptr;
+        if (document->property(kCorrecting).toBool() && last && last->document() == document)
+            const_cast<TextStep *>(last)->addStep();
+        else
+            stack->push(new TextStep(document));
+    });
     // The box adds typing to its last step while it counts itself modified;
     // typing after a save must be a step of its own, or "Annuler" would
     // take back what was saved with it, and the title would not show it.

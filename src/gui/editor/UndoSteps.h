@@ -52,6 +52,24 @@ namespace undo_steps {
 // changes in the order they were made.
 void follow(QUndoStack *stack, QTextDocument *document);
 
+// True while a step of that document is undone or redone: what it puts
+// back was in the box before, and is no new change.
+bool isUndoing(const QTextDocument *document);
+
+// While it stands, the box's own correction of what was just typed (a
+// refused character taken out) belongs to the typing's step.
+class Correction
+{
+public:
+    explicit Correction(QTextDocument *document);
+    ~Correction();
+    Correction(const Correction &) = delete;
+    Correction &operator=(const Correction &) = delete;
+
+private:
+    QTextDocument *document_;
+};
+
 // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) in that box, and "Annuler" and
 // "Rétablir" in its context menu, undo and redo the window's changes, not
 // the box's alone.
