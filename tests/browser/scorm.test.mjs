@@ -105,11 +105,12 @@ test('puzzle: the fields green at the first Correction, which no later one chang
   await s.expectRecorded({ raw: '', status: 'incomplete' });
 
   await correct(s);
-  // Items 1, 3 and 6, and the three empty items 8 to 10 left empty.
-  await s.expectRecorded({ raw: '60', status: 'passed' });
+  // Items 1, 3 and 6 of the seven that have an answer: the empty items 8
+  // to 10 turn green with nothing in them, but earn nothing.
+  await s.expectRecorded({ raw: '43', status: 'failed' });
   await puzzleField(s, 2).fill('fromage'); // as the model now shows it
   await correct(s);
-  await assertFinished(s, { raw: '60', status: 'passed' });
+  await assertFinished(s, { raw: '43', status: 'failed' });
 });
 
 test('without a platform the package is the loose page, and nothing complains', async (t) => {

@@ -95,8 +95,8 @@ const runs = [
       await field(3).fill('odeur');
       await s.exercise.getByRole('button', { name: 'Correction' }).click();
     },
-    // Items 1 and 2, and the three empty ones.
-    finished: { raw: '50', status: 'passed' },
+    // Items 1 and 2 of the seven that have an answer.
+    finished: { raw: '29', status: 'failed' },
   },
 ];
 

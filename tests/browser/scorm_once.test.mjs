@@ -54,7 +54,7 @@ const repetitions = [
       for (let i = 1; i <= 10; i++) await puzzleField(s, i).fill(ravenAnswers[i - 1]);
       await correct(s);
     },
-    raw: '10',
+    raw: '14',
   },
 ];
 
@@ -113,7 +113,7 @@ const reloads = [
       for (let i = 1; i <= 10; i++) await puzzleField(s, i).fill(ravenAnswers[i - 1]);
       await correct(s);
     },
-    then: { raw: '10', status: 'failed' },
+    then: { raw: '14', status: 'failed' },
   },
 ];
 

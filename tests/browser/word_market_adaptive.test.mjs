@@ -54,6 +54,14 @@ const answerField = (page, n) => sentence(page, n).getByRole('textbox', { name: 
 const marketWord = (page, word) =>
   page.getByRole('region', { name: 'Marché des mots' }).getByRole('button', { name: word, exact: true }).first();
 
+// The hint a field shows until the student types or places a word.
+const hintOf = async (page, n) => (await page.locator(`#indice${n}`).textContent()).replace('Indice : ', '');
+
+// What the classic page shows, but the exact answer that the page for
+// every screen adds from the second wrong try on.
+const asOnClassicPage = (shown) => shown.map(([value, exact, ...rest]) =>
+  [value, exact.replace(/ \(réponse : .*\)$/, ''), ...rest]);
+
 async function shownOf(page, n) {
   const text = (id) => page.locator(`#${id}`).textContent();
   return [await answerField(page, n).inputValue(), await text(`exacte${n}`), await text(`gains${n}`),
@@ -80,16 +88,18 @@ test('by taps on a phone: the classic page\'s counters, reported to the launcher
   const s = await openAdaptive(convertAdaptive(espanol()), phone);
   assert.equal(await answerField(s.page, 1).inputValue(), 'pomme');
   const shown = await checkedRun(s, async (n, word) => {
+    const before = await answerField(s.page, n).inputValue();
     await answerField(s.page, n).tap();
-    assert.equal(await answerField(s.page, n).inputValue(), '');
+    // The hint goes; a word found stays, the tap only places the caret.
+    assert.equal(await answerField(s.page, n).inputValue(), before === await hintOf(s.page, n) ? '' : before);
     await marketWord(s.page, word).tap();
     assert.equal(await answerField(s.page, n).inputValue(), word);
     await sentence(s.page, n).getByRole('button', { name: 'Valider' }).tap();
   });
-  assert.deepEqual(shown, classic);
-  // One event a sentence's first validation, one more for the one found
-  // after wrong tries; none for what changes no score.
-  assert.equal(await s.scoreEvents(), 10 + 2);
+  assert.deepEqual(asOnClassicPage(shown), classic);
+  // One event a validation that changes what the launcher counts: each
+  // try until a sentence is found, none once it is.
+  assert.equal(await s.scoreEvents(), tries.flat().length - 1);
 
   await assertFitForEveryScreen(s);
   await s.close();
@@ -102,8 +112,9 @@ test('by the keyboard alone: Enter goes to the market and back, or the answer is
     const field = answerField(s.page, n);
     await tabTo(s.page, field);
     if (n % 2) {
+      const before = await field.inputValue();
       await s.page.keyboard.press('Enter');
-      assert.equal(await field.inputValue(), '');
+      assert.equal(await field.inputValue(), before === await hintOf(s.page, n) ? '' : before);
       await tabTo(s.page, marketWord(s.page, word));
       await s.page.keyboard.press('Enter');
       assert.equal(await field.evaluate((f) => f === document.activeElement), true);
@@ -114,7 +125,7 @@ test('by the keyboard alone: Enter goes to the market and back, or the answer is
     await tabTo(s.page, sentence(s.page, n).getByRole('button', { name: 'Valider' }));
     await s.page.keyboard.press('Enter');
   });
-  assert.deepEqual(shown, classic);
+  assert.deepEqual(asOnClassicPage(shown), classic);
   await assertAccessible(s.page);
   assert.deepEqual(s.requests, []);
   assert.deepEqual(s.errors, []);

@@ -79,6 +79,8 @@ async function checkedRun(s, press, verifyNow) {
   for (const [n, [k, letter]] of [...presses, late].entries()) {
     if (n === presses.length) {
       assert.deepEqual(await platformScore(s.page), { score, complete: false });
+      // No square is done before "Vérification": a launcher reports nothing.
+      assert.deepEqual(await s.page.evaluate(() => window.leximaScore.items().filter((i) => i.done)), []);
       await verifyNow();
       assert.equal(await announcement(s.page), 'Vérification : la solution est affichée.');
       assert.deepEqual(await s.squares(), classic.squares);
@@ -92,8 +94,6 @@ async function checkedRun(s, press, verifyNow) {
   }
   assert.deepEqual(alerts, classic.dialogs);
   assert.deepEqual(await platformScore(s.page), { score, complete: true });
-  // The score is made known at "Vérification" only.
-  assert.equal(await s.scoreEvents(), 1);
 }
 
 test('by taps on a phone: the classic page\'s counters and solution, the launcher\'s score', async () => {
@@ -147,14 +147,46 @@ test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the let
     await tabTo(s.page, s.verify);
     await s.page.keyboard.press('Space');
   });
-  // A letter typed into a square is neither tested nor counted.
+  // A letter typed into a square is tested and counted as its button.
   await tabTo(s.page, s.square(at), { backwards: true });
   await arrowsTo(s.page.keyboard, at, 5);
   await s.page.keyboard.type('q');
-  assert.equal(await s.square(5).inputValue(), 'q');
-  assert.deepEqual(await s.counters(), ['11', '5']);
+  assert.equal(await s.square(5).inputValue(), '');
+  assert.deepEqual(await s.counters(), ['12', '6']);
   await assertKeyboardRunClean(s);
   await s.close();
+});
+
+// MAISON typed across from A1 with a wrong X on A5, then MER down from
+// A1 after a Down arrow, and Backspace; the same letters by their buttons.
+test('typed letters count as their buttons: across, down after a Down arrow, Backspace back', async () => {
+  const typed = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), desktop));
+  await typed.square(0).click();
+  await typed.page.keyboard.type('maisxon');
+  assert.deepEqual(await typed.squares().then((v) => v.slice(0, 6)), ['M', 'A', 'I', 'S', 'O', 'N']);
+  await typed.square(0).click();
+  await typed.page.keyboard.press('ArrowDown');
+  await typed.page.keyboard.type('er');
+  assert.equal(await typed.square(30).evaluate((f) => f === document.activeElement), true);
+  await typed.page.keyboard.press('Backspace');
+  assert.equal(await typed.square(20).inputValue(), '');
+  assert.equal(await typed.square(20).evaluate((f) => f === document.activeElement), true);
+  assert.deepEqual(await typed.counters(), ['9', '1']);
+  await typed.verify.click();
+
+  const tapped = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), phone));
+  for (const [k, letter] of [[0, 'M'], [1, 'A'], [2, 'I'], [3, 'S'], [4, 'X'], [4, 'O'], [5, 'N'], [10, 'E'], [20, 'R']]) {
+    await tapped.square(k).tap();
+    await tapped.letter(letter).tap();
+  }
+  await tapped.verify.tap();
+  // Seven letters at once, O at the second try, of ten.
+  assert.deepEqual(await platformScore(typed.page), { score: 75, complete: true });
+  assert.deepEqual(await platformScore(typed.page), await platformScore(tapped.page));
+  assert.deepEqual(await typed.counters(), await tapped.counters());
+  assert.deepEqual(typed.errors, []);
+  await typed.close();
+  await tapped.close();
 });
 
 test('every character of the grid has its button, and every square can be filled by taps', async () => {

@@ -34,55 +34,135 @@ input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6
 a{color:#0b3f8a}
 .juste{color:#0a5c1b;font-weight:bold}
 .faux{color:#9b0000;font-weight:bold}
-.annonce{position:sticky;bottom:0;z-index:1;margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
+.annonce{margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
   color:#fff;font-weight:bold;border-radius:.5rem .5rem 0 0}
+.epingle-active{position:sticky;z-index:1}
+.epingle.epingle-active{top:0}
+.annonce.epingle-active{bottom:0}
 .annonce:empty{padding:0;margin:0}
 .credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
 .credits p{margin:.25rem 0}
 .credits a{display:inline-block;min-height:44px;min-width:44px;padding:.6rem .25rem}
 )css");
 
-// The helpers the kinds' scripts share, described in the header.
+// The helpers the kinds' scripts share, described in the header. Boxes
+// of class "epingle" (the market, the text) and the live region stay in
+// sight while the page scrolls, but only in a window tall enough to leave
+// most of it to the items, and a box only when it fits in 40 % of the
+// window, unless it scrolls inside itself (data-defile) with its scroll
+// bar shown; whatever takes the focus is then scrolled clear of them.
 const QString kCommonScript = QStringLiteral(R"js(
 var lexima = (function () {
   var region = document.getElementById('annonce');
+  // Content that shows without a text of its own.
+  var shownWithoutText = 'img,svg,video,audio,canvas,object,embed,iframe,math,input,select,textarea,hr';
+
+  // Parsed on its own, each field closes what it opened.
+  function fragmentOf(html) {
+    var template = document.createElement('template');
+    template.innerHTML = html;
+    var fragment = template.content;
+    if (html.trim() !== '' && fragment.textContent.trim() === '' && !fragment.querySelector(shownWithoutText)) {
+      fragment = document.createDocumentFragment();
+      fragment.append(html);
+    }
+    return fragment;
+  }
+  function render(element, html) { element.replaceChildren(fragmentOf(html)); }
+  function seen(html) { return fragmentOf(html).textContent; }
+
+  document.querySelectorAll('[data-balisage]').forEach(function (element) {
+    render(element, teacherMarkup[Number(element.dataset.balisage)]);
+  });
+
+  var pinned = Array.prototype.slice.call(document.querySelectorAll('.epingle'));
+  var tallEnough = function () { return window.innerHeight >= 480; };
+  function pin() {
+    pinned.forEach(function (box) {
+      box.classList.remove('epingle-active');
+      var fits = box.dataset.defile !== undefined || box.offsetHeight <= 0.4 * window.innerHeight;
+      box.classList.toggle('epingle-active', tallEnough() && fits);
+    });
+    region.classList.toggle('epingle-active', tallEnough());
+  }
+  function overlap(a, b) { return a.bottom > b.top && a.top < b.bottom; }
+  function uncover() {
+    var target = document.activeElement;
+    if (!target || target === document.body || target === document.documentElement) return;
+    for (var round = 0; round < 2; round++) {
+      var place = target.getBoundingClientRect();
+      var by = 0;
+      pinned.forEach(function (box) {
+        if (!box.classList.contains('epingle-active') || box.contains(target)) return;
+        var covered = box.getBoundingClientRect();
+        if (overlap(place, covered)) by = Math.min(by, place.top - covered.bottom - 8);
+      });
+      if (by === 0 && region.classList.contains('epingle-active') && region.textContent !== '') {
+        var bar = region.getBoundingClientRect();
+        if (overlap(place, bar)) by = place.bottom - bar.top + 8;
+      }
+      if (by === 0) return;
+      window.scrollBy(0, by);
+    }
+  }
+  pin();
+  window.addEventListener('resize', function () { pin(); uncover(); });
+  document.addEventListener('focusin', uncover);
+
   function announce(text) {
     // A screen reader speaks a change of the text: the same words again
     // get a no-break space, so they are heard again.
     region.textContent = region.textContent === text ? text + '\u00a0' : text;
+    uncover();
   }
-  function scoreChanged() {
-    window.dispatchEvent(new Event('leximascore'));
-  }
-  function scoreBoard(itemCount) {
-    var earned = {};
-    var done = {};
-    var doneCount = 0;
-    var total = 0;
-    function markDone(item) {
-      if (done[item]) return false;
-      done[item] = true;
-      doneCount++;
-      return true;
-    }
+  function scoreBoard(names) {
+    var items = {};
+    var changed = false;
+    names.forEach(function (name) {
+      items[name] = { tries: 0, right: false, settled: false, done: false, share: 0 };
+    });
     window.leximaScore = {
-      score: function () { return itemCount > 0 ? Math.round(100 * total / itemCount) : 0; },
-      complete: function () { return doneCount >= itemCount; }
+      score: function () {
+        var total = 0;
+        names.forEach(function (name) { total += items[name].share; });
+        return names.length > 0 ? Math.round(100 * total / names.length) : 0;
+      },
+      complete: function () { return names.every(function (name) { return items[name].done; }); },
+      items: function () {
+        return names.map(function (name) {
+          var item = items[name];
+          return { tries: item.tries, right: item.right, settled: item.settled, done: item.done };
+        });
+      }
     };
     return {
-      earn: function (item, share) {
-        if (earned[item]) return;
-        earned[item] = true;
-        total += share;
-        markDone(item);
-        scoreChanged();
+      attempt: function (name) {
+        if (items[name].settled) return;
+        items[name].tries++;
+        changed = true;
       },
-      tried: function (item) {
-        if (markDone(item)) scoreChanged();
+      settle: function (name, right) {
+        var item = items[name];
+        if (item.settled) return;
+        item.settled = true;
+        item.right = right;
+        item.share = right ? 1 / Math.max(1, item.tries) : 0;
+        changed = true;
+      },
+      reach: function (name) {
+        if (items[name].done) return;
+        items[name].done = true;
+        changed = true;
+      },
+      settled: function (name) { return items[name].settled; },
+      changed: function () {
+        if (!changed) return;
+        changed = false;
+        window.dispatchEvent(new Event('leximascore'));
       }
     };
   }
-  return { announce: announce, scoreBoard: scoreBoard, scoreChanged: scoreChanged };
+  return { announce: announce, render: render, seen: seen, scoreBoard: scoreBoard };
 })();
 )js");
 
@@ -120,11 +200,31 @@ void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyl
     sink << "\n<main>\n";
 }
 
-void writeEnd(page::PageSink &sink, const QString &footerDate, QStringView kindScript)
+void TeacherMarkup::write(page::PageSink &sink, QLatin1StringView tag, const QString &markup, const QString &attributes)
+{
+    sink << "<" << tag;
+    if (!attributes.isEmpty())
+        sink << " " << attributes;
+    sink << " data-balisage=\"" << QString::number(m_fields.size()) << "\"></" << tag << ">";
+    m_fields += markup;
+}
+
+QString TeacherMarkup::script() const
+{
+    QString script = QStringLiteral("\nvar teacherMarkup = [");
+    for (qsizetype n = 0; n < m_fields.size(); ++n) {
+        if (n > 0)
+            script += u',';
+        script += QLatin1Char('\'') + page::escapeForScript(m_fields[n]) + QLatin1Char('\'');
+    }
+    return script + QStringLiteral("];\n");
+}
+
+void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript)
 {
     sink << "</main>\n<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>\n";
     writeFooter(sink, footerDate);
-    sink << "</div>\n<script>" << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
+    sink << "</div>\n<script>" << markup.script() << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
 }
 
 } // namespace adaptive_frame

@@ -30,17 +30,25 @@ bool isShown(const MultipleChoiceQuestion &q)
            || std::any_of(q.choices.cbegin(), q.choices.cend(), [](const QString &c) { return !c.isEmpty(); });
 }
 
-void writeQuestion(page::PageSink &sink, const MultipleChoiceQuestion &q, int n)
+// The group is described by its question, which a screen reader then
+// reads on the way into its choices.
+void writeQuestion(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const MultipleChoiceQuestion &q,
+                   int n)
 {
-    sink << "<fieldset class=\"question\" id=\"question" << n << "\"><legend>Question " << n
-         << "</legend>\n<div class=\"enonce\">" << q.question << "</div>\n";
+    sink << "<fieldset class=\"question\" id=\"question" << n << "\" aria-describedby=\"enonce" << n
+         << "\"><legend>Question " << n << "</legend>\n";
+    markup.write(sink, QLatin1StringView("div"), q.question,
+                 QStringLiteral("class=\"enonce\" id=\"enonce%1\"").arg(n));
+    sink << "\n";
     for (const QString &choice : q.choices) {
         // An empty choice would be a radio button without a name.
         if (choice.isEmpty())
             continue;
         // Firefox would check again on a reload what the script starts over without.
         sink << "<label class=\"choix\"><input type=\"radio\" name=\"choix" << n << "\" autocomplete=\"off\" value=\""
-             << page::escapeForAttribute(choice) << "\"><span>" << choice << "</span></label>\n";
+             << page::escapeForAttribute(choice) << "\">";
+        markup.write(sink, QLatin1StringView("span"), choice);
+        sink << "</label>\n";
     }
     sink << "<button type=\"button\" class=\"valider\" data-question=\"" << n
          << "\">Valider</button>\n<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
@@ -61,10 +69,11 @@ QString answersScript(const MultipleChoiceExercise &exercise)
 // As on the classic page: each question scored once, at its first
 // validation, 5 points when right; the running result is points won over
 // points possible. Once validated, a question keeps the choice it had.
+// The exact answer is shown and said as the choices show it.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var numbers = Object.keys(exactAnswers);
-  var board = lexima.scoreBoard(numbers.length);
+  var board = lexima.scoreBoard(numbers);
   var won = 0;
   var possible = 0;
   var validated = {};
@@ -73,7 +82,7 @@ const QString kScript = QStringLiteral(R"js(
   function verdictText(n) {
     var v = validated[n];
     return 'Question ' + n + ' : ' + v.appreciation + ', ' + v.points + '. La réponse exacte : ' +
-      exactAnswers[n] + '.';
+      lexima.seen(exactAnswers[n]) + '.';
   }
 
   function showVerdict(n) {
@@ -83,8 +92,10 @@ const QString kScript = QStringLiteral(R"js(
     var word = document.createElement('span');
     word.className = v.right ? 'juste' : 'faux';
     word.textContent = v.appreciation;
+    var exact = document.createElement('span');
+    lexima.render(exact, exactAnswers[n]);
     shown.append('Appréciation : ', word, ' – Evaluation : ' + v.points, document.createElement('br'),
-      'La réponse exacte : ' + exactAnswers[n]);
+      'La réponse exacte : ', exact);
   }
 
   function validate(n) {
@@ -105,7 +116,10 @@ const QString kScript = QStringLiteral(R"js(
     result.textContent = won + '/' + possible;
     showVerdict(n);
     lexima.announce(verdictText(n) + ' Résultat : ' + won + '/' + possible + '.');
-    board.earn(n, right ? 1 : 0);
+    board.attempt(n);
+    board.settle(n, right);
+    board.reach(n);
+    board.changed();
   }
 
   document.querySelectorAll('.valider').forEach(function (button) {
@@ -121,13 +135,14 @@ const QString kScript = QStringLiteral(R"js(
 void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 {
     adaptive_frame::writeStart(sink, QStringLiteral("Exercices : Choix multiple"), kStyle);
+    adaptive_frame::TeacherMarkup markup;
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n) {
         if (isShown(exercise.questions[n - 1]))
-            writeQuestion(sink, exercise.questions[n - 1], n);
+            writeQuestion(sink, markup, exercise.questions[n - 1], n);
     }
     sink << QStringLiteral("<p class=\"resultat\" role=\"group\" aria-label=\"Résultat\">Résultat final : "
                            "<span id=\"resultat\"></span></p>\n");
-    adaptive_frame::writeEnd(sink, QStringLiteral("22/05/2002"), QString(answersScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("22/05/2002"), markup, QString(answersScript(exercise) + kScript));
 }
 
 } // namespace

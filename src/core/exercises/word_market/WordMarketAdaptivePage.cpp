@@ -10,7 +10,7 @@ namespace {
 
 const QString kStyle = QStringLiteral(R"css(
 .consigne{margin:0 0 .75rem}
-.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;
+.marche{background:#F3F0B9;
   border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
 h2{font-size:1.125rem;margin:.25rem 0 .5rem}
 .mots{display:flex;flex-wrap:wrap;gap:.5rem}
@@ -33,7 +33,7 @@ bool isShown(const WordMarketSentence &s)
 
 void writeMarket(page::PageSink &sink, const QStringList &words)
 {
-    sink << QStringLiteral("<section class=\"marche\" aria-labelledby=\"marche\">"
+    sink << QStringLiteral("<section class=\"marche epingle\" aria-labelledby=\"marche\">"
                            "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\">");
     for (const QString &word : words) {
         // An empty word would be a button without a name.
@@ -44,17 +44,25 @@ void writeMarket(page::PageSink &sink, const QStringList &words)
     sink << "</div></section>\n";
 }
 
-void writeSentence(page::PageSink &sink, const WordMarketSentence &s, int n)
+// The field is described by its sentence and its hint, which a screen
+// reader reads on the way into it.
+void writeSentence(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const WordMarketSentence &s, int n)
 {
-    sink << "<fieldset class=\"phrase\" id=\"phrase" << n << "\"><legend>Phrase " << n
-         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse" << n
-         << QStringLiteral("\" aria-label=\"Réponse ") << n
+    const QString number = QString::number(n);
+    sink << "<fieldset class=\"phrase\" id=\"phrase" << number << "\"><legend>Phrase " << number
+         << "</legend>\n<p class=\"texte\">";
+    markup.write(sink, QLatin1StringView("span"), s.start, QStringLiteral("id=\"debut%1\"").arg(number));
+    sink << " <input type=\"text\" class=\"reponse\" id=\"reponse" << number << QStringLiteral("\" aria-label=\"Réponse ")
+         << number << "\" aria-describedby=\"debut" << number << " fin" << number << " indice" << number
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
-         << page::escapeForAttribute(s.frenchTerm) << "\"> " << s.end << "</p>\n"
-         << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << n
-         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << n
-         << "\"></span><br>Gains : <span id=\"gains" << n
-         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << n << "\">0</span></p></div></fieldset>\n";
+         << page::escapeForAttribute(s.frenchTerm) << "\"> ";
+    markup.write(sink, QLatin1StringView("span"), s.end, QStringLiteral("id=\"fin%1\"").arg(number));
+    sink << "<span hidden id=\"indice" << number << "\">Indice : " << s.frenchTerm.toHtmlEscaped() << "</span></p>\n"
+         << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << number
+         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << number
+         << "\"></span><br>Gains : <span id=\"gains" << number
+         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << number
+         << "\">0</span></p></div></fieldset>\n";
 }
 
 // The exact answers and French hints, which only the script reads.
@@ -73,25 +81,29 @@ QString sentencesScript(const WordMarketExercise &exercise)
 }
 
 // As on the classic page: tapping (or clicking) an answer field chooses it
-// and empties it; a market word goes into the field chosen last, the first
-// one before any. "Valider" counts an expense, and a gain when the field
-// holds the exact answer; a wrong answer puts the French hint back. For the
-// launcher a sentence earns its share once, at its first right validation,
-// divided by the validations it took.
+// and empties it of the hint; a market word goes into the field chosen
+// last, the first one before any. "Valider" counts an expense, and a gain
+// when the field holds the exact answer; a wrong answer puts the French
+// hint back, and from the second wrong one on the exact answer is shown.
+// Once the student has typed or placed a word, a tap only places the
+// caret. For the launcher a sentence earns its share once, at its first
+// right validation, divided by the validations it took.
 // By keyboard, Tab alone chooses nothing (it crosses every field on its
 // way to the market): Enter in a field chooses it and goes to the market,
 // Enter on a word places it and comes back to the field.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var numbers = Object.keys(sentences);
-  var board = lexima.scoreBoard(numbers.length);
+  var board = lexima.scoreBoard(numbers);
   var chosen = numbers[0];
   var validations = {};
+  var wrongs = {};
   var gains = {};
   var expenses = {};
+  var showsHint = {};
   var totalGains = 0;
   var totalExpenses = 0;
-  numbers.forEach(function (n) { validations[n] = 0; gains[n] = 0; expenses[n] = 0; });
+  numbers.forEach(function (n) { validations[n] = 0; wrongs[n] = 0; gains[n] = 0; expenses[n] = 0; showsHint[n] = true; });
 
   function field(n) { return document.getElementById('reponse' + n); }
   function show(id, value) { document.getElementById(id).textContent = value; }
@@ -100,12 +112,16 @@ const QString kScript = QStringLiteral(R"js(
     if (chosen !== undefined) field(chosen).classList.remove('choisie');
     chosen = n;
     field(n).classList.add('choisie');
-    field(n).value = '';
+    if (showsHint[n]) {
+      field(n).value = '';
+      showsHint[n] = false;
+    }
   }
 
   function place(word, byKeyboard) {
     if (chosen === undefined) return;
     field(chosen).value = word;
+    showsHint[chosen] = false;
     lexima.announce('« ' + word + ' » dans la réponse ' + chosen + '.');
     if (byKeyboard) field(chosen).focus();
   }
@@ -116,17 +132,21 @@ const QString kScript = QStringLiteral(R"js(
     totalExpenses++;
     var exact = document.getElementById('exacte' + n);
     var message;
-    if (field(n).value === sentences[n].answer) {
+    var right = field(n).value === sentences[n].answer;
+    if (right) {
       gains[n]++;
       totalGains++;
       exact.textContent = sentences[n].answer;
       exact.className = 'juste';
       message = 'Phrase ' + n + ' : juste, « ' + sentences[n].answer + ' ».';
     } else {
+      wrongs[n]++;
       field(n).value = sentences[n].hint;
-      exact.textContent = '--- Erreur ---';
+      showsHint[n] = true;
+      var shown = wrongs[n] >= 2 ? ' (réponse : ' + sentences[n].answer + ')' : '';
+      exact.textContent = '--- Erreur ---' + shown;
       exact.className = 'faux';
-      message = 'Phrase ' + n + ' : --- Erreur ---.';
+      message = 'Phrase ' + n + ' : --- Erreur ---' + shown + '.';
     }
     show('gains' + n, gains[n]);
     show('depenses' + n, expenses[n]);
@@ -134,8 +154,10 @@ const QString kScript = QStringLiteral(R"js(
     show('tdepenses', totalExpenses);
     lexima.announce(message + ' Gains : ' + gains[n] + ', dépenses : ' + expenses[n] + '. Total des gains : ' +
       totalGains + ', total des dépenses : ' + totalExpenses + '.');
-    if (exact.className === 'juste') board.earn(n, 1 / validations[n]);
-    else board.tried(n);
+    board.attempt(n);
+    if (right) board.settle(n, true);
+    board.reach(n);
+    board.changed();
   }
 
   // Shown from the start: the field a word goes to before any is chosen.
@@ -143,6 +165,7 @@ const QString kScript = QStringLiteral(R"js(
   var firstWord = document.querySelector('.mot');
   numbers.forEach(function (n) {
     field(n).addEventListener('click', function () { choose(n); });
+    field(n).addEventListener('input', function () { showsHint[n] = false; });
     field(n).addEventListener('keydown', function (event) {
       if (event.key !== 'Enter' || !firstWord) return;
       event.preventDefault();
@@ -169,13 +192,14 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
                            "une réponse mène au marché, Entrée sur un mot le place dans la réponse.</p>\n");
     writeMarket(sink, word_market::marketWords(exercise));
     sink << "<h2>Les phrases</h2>\n";
+    adaptive_frame::TeacherMarkup markup;
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         if (isShown(exercise.sentences[n - 1]))
-            writeSentence(sink, exercise.sentences[n - 1], n);
+            writeSentence(sink, markup, exercise.sentences[n - 1], n);
     }
     sink << QStringLiteral("<p class=\"totaux\">Total des gains : <span id=\"tgains\">0</span><br>"
                            "Total des dépenses : <span id=\"tdepenses\">0</span></p>\n");
-    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), QString(sentencesScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), markup, QString(sentencesScript(exercise) + kScript));
 }
 
 } // namespace
