@@ -7,7 +7,7 @@ import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, assertKeyboardRunClean,
   convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
@@ -169,6 +169,36 @@ test('Firefox: the keyboard run', async () => {
   assert.equal(await s.page.$$eval('input[type="radio"]', (rs) => rs.filter((r) => r.checked).length), 0);
   assert.deepEqual(await s.score(), { score: 0, complete: false });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('each question\'s markup stays in it, and no text of the teacher\'s stops the page', async () => {
+  const rows = [
+    ['Quel <b>gras', 'x &amp; y', '<b>', '<i>', 'x &amp; y'],
+    ['Normal ?', 'oui', 'oui', 'non', ''],
+    ['Oubli <!-- sans fin', 'a', 'a', 'b', ''],
+  ];
+  const exercise = Array.from({ length: 10 }, (_, r) => rows[r] ?? ['', '', '', '', '']).flat();
+  const s = await openAdaptive(adaptiveFromLines('ouvertes.TLB', exercise), phone);
+  // The bold opened in question 1 ends with it.
+  assert.equal(await s.page.locator('#enonce2').evaluate((e) => getComputedStyle(e).fontWeight), '400');
+  // A choice that renders to nothing shows as written; entities as the student reads them.
+  const names = await question(s.page, 1).getByRole('radio').evaluateAll((radios) =>
+    radios.map((r) => r.closest('label').textContent));
+  assert.deepEqual(names, ['<b>', '<i>', 'x & y']);
+  await question(s.page, 1).getByRole('radio', { name: '<b>', exact: true }).tap();
+  await question(s.page, 1).getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await s.page.locator('#verdict1').textContent(), /La réponse exacte : x & y$/);
+  // The question unclosed comment swallows nothing after it.
+  await question(s.page, 3).getByRole('radio', { name: 'a', exact: true }).tap();
+  await question(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await announcement(s.page), /^Question 3 : Bravo/);
+  // Each group is described by its question.
+  const described = await question(s.page, 2).evaluate((g) =>
+    document.getElementById(g.getAttribute('aria-describedby')).textContent);
+  assert.equal(described, 'Normal ?');
+  await assertAccessible(s.page);
   assert.deepEqual(s.errors, []);
   await s.close();
 });

@@ -3,9 +3,9 @@
 // same answers.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync } from 'node:fs';
+import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
+import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
   adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen,
   assertKeyboardRunClean, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone,
@@ -206,6 +206,65 @@ test('Firefox: the keyboard run', async () => {
   // The first of the seven items that have an answer.
   assert.deepEqual(await s.score(), { score: 14, complete: true });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+// Whether the text's word buttons can build each answer by taps: from the
+// start of the answer, a button's text follows at once when the button is
+// glued to what comes before in the text, after one space when it is not.
+function unbuildable(region, answers) {
+  const buttons = [...region.querySelectorAll('button')].map((b) => ({ text: b.textContent, glued: !!b.dataset.colle }));
+  const source = region.textContent;
+  return answers.filter((answer) => answer.split(/\s+/).every((word) => source.includes(word))).filter((answer) => {
+    const reached = new Set([0]);
+    for (let at = 0; at <= answer.length; at++) {
+      if (!reached.has(at)) continue;
+      for (const { text, glued } of buttons) {
+        const from = at === 0 || glued ? at : at + 1;
+        if (at > 0 && !glued && answer[at] !== ' ') continue;
+        if (answer.startsWith(text, from)) reached.add(from + text.length);
+      }
+    }
+    return !reached.has(answer.length);
+  });
+}
+
+// The corpus: the fable and a text of symbols, elisions, quotes and marks.
+const corpus = [
+  { lines: () => decodeCp1252(readFileSync(join(fixturesDir, 'puzzle', 'corbeau.TLD'))).split('\r\n'), more: ['odeur', 'Corbeau,', 'beau !'] },
+  {
+    lines: () => [...[['Prix', '3 €'], ['Cri', '« Vraiment ? »'], ['Qui', 'dit-il'], ['Quoi', "l'heure"], ['Quand', "Aujourd'hui"],
+      ['Combien', '20 %'], ['Et', 'plus...'], ['Où', '(voir p. 12)'], ['Sens', "c'est"], ['Lieu', 'heure']].flat(),
+    "Il coûte 3 €. « Vraiment ? » dit-il : c'est l'heure ! Aujourd'hui, 20 % de plus... (voir p. 12)"],
+    more: ['3', '€.', '?', '»'],
+  },
+];
+
+test('every answer whose words are in the text can be built by taps, for every text of the corpus', async () => {
+  for (const { lines, more } of corpus) {
+    const all = lines();
+    const answers = Array.from({ length: 10 }, (_, i) => all[2 * i + 1]).filter(Boolean);
+    const s = student(await openAdaptive(adaptiveFromLines('corpus.TLD', all), phone));
+    assert.deepEqual(await s.text.evaluate(unbuildable, [...answers, ...more]), []);
+    await s.close();
+  }
+});
+
+test('each item\'s markup stays in it; answers with markup are matched as shown; a line break in an answer is a space', async () => {
+  const items = [['<u>Souligné', '<b>bonne route</b>'], ['Après', 'le\nchat'], ['Fin <!-- ouverte', 'vite']];
+  const lines = [...Array.from({ length: 10 }, (_, i) => items[i] ?? ['', '']).flat(), 'La bonne route : le chat court vite.'];
+  const s = student(await openAdaptive(adaptiveFromLines('ouvertes.TLD', lines), phone));
+  assert.equal(await s.page.locator('#phrase2').evaluate((e) => getComputedStyle(e).textDecorationLine), 'none');
+  for (const [i, words] of [[1, ['bonne', 'route']], [2, ['le', 'chat']], [3, ['vite']]]) {
+    await s.field(i).tap();
+    for (const w of words) await s.word(w).tap();
+  }
+  await s.correction.tap();
+  assert.deepEqual(await s.verdicts(), ['juste', 'juste', 'juste']);
+  assert.equal(await s.item(1).locator('.verdict b').textContent(), 'bonne route');
+  assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
+  await assertAccessible(s.page);
   assert.deepEqual(s.errors, []);
   await s.close();
 });

@@ -195,3 +195,41 @@ test('Firefox: the keyboard run', async () => {
   assert.deepEqual(s.errors, []);
   await s.close();
 });
+
+test('each sentence\'s markup stays in it; the field is described; the answer after two wrong tries; a tap keeps what was typed', async () => {
+  const rows = [
+    ['Je <i>bois', 'eau', '.', 'agua'],
+    ['El', 'chien', 'ladra <!-- sans fin', 'perro'],
+    ['Tengo', 'faim', '.', 'hambre'],
+  ];
+  const lines = [...Array.from({ length: 10 }, (_, r) => rows[r] ?? ['', '', '', '']).flat(), 'gato', ''];
+  const s = await openAdaptive(adaptiveFromLines('ouvertes.TLA', lines), phone);
+  assert.equal(await s.page.locator('#debut2').evaluate((e) => getComputedStyle(e).fontStyle), 'normal');
+  const description = await answerField(s.page, 2).evaluate((f) =>
+    f.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+  assert.equal(description, 'El ladra  Indice : chien');
+
+  // Wrong twice: the hint comes back, then the exact answer is shown too.
+  for (const word of ['gato', 'agua']) {
+    await answerField(s.page, 2).tap();
+    await marketWord(s.page, word).tap();
+    await sentence(s.page, 2).getByRole('button', { name: 'Valider' }).tap();
+  }
+  assert.equal(await s.page.locator('#exacte2').textContent(), '--- Erreur --- (réponse : perro)');
+  assert.match(await announcement(s.page), /^Phrase 2 : --- Erreur --- \(réponse : perro\)\./);
+  // A typo mended: the tap only places the caret.
+  await answerField(s.page, 3).tap();
+  await s.page.keyboard.type('hambe');
+  await answerField(s.page, 3).tap();
+  assert.equal(await answerField(s.page, 3).inputValue(), 'hambe');
+  await s.page.keyboard.press('End');
+  await s.page.keyboard.press('Backspace');
+  await s.page.keyboard.type('re');
+  await sentence(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
+  assert.equal(await s.page.locator('#exacte3').textContent(), 'hambre');
+  // Sentence 3 right at once; 2 tried twice; 1 not yet.
+  assert.deepEqual(await platformScore(s.page), { score: 33, complete: false });
+  await assertAccessible(s.page);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});

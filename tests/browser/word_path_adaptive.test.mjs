@@ -244,3 +244,15 @@ test('Firefox: the keyboard run', async () => {
   assert.deepEqual(s.errors, []);
   await s.close();
 });
+
+test('a clue\'s markup stays in its list, and no clue stops the page', async () => {
+  const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('ouvertes.TLC',
+    tlc({ 0: 'O', 1: 'U' }, ['A1 : <b>Oui', 'A2 : <!-- sans fin'], ['1 : Non'])), phone));
+  assert.equal(await s.page.getByRole('region', { name: 'Verticalement' }).locator('div')
+    .evaluate((e) => getComputedStyle(e).fontWeight), '400');
+  await s.square(0).tap();
+  await s.letter('O').tap();
+  assert.equal(await announcement(s.page), 'A1 : O');
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
