@@ -84,6 +84,18 @@ var lexima = (function () {
       box.classList.toggle('epingle-active', tallEnough() && fits);
     });
     region.classList.toggle('epingle-active', tallEnough());
+    pad();
+  }
+  // What the browser scrolls into view (a link, a drop, its own focus
+  // scrolling) it keeps clear of them too.
+  function pad() {
+    var top = 0;
+    pinned.forEach(function (box) {
+      if (box.classList.contains('epingle-active')) top = Math.max(top, box.offsetHeight);
+    });
+    var bottom = region.classList.contains('epingle-active') ? region.offsetHeight : 0;
+    document.documentElement.style.scrollPaddingTop = top > 0 ? top + 8 + 'px' : '';
+    document.documentElement.style.scrollPaddingBottom = bottom > 0 ? bottom + 8 + 'px' : '';
   }
   function overlap(a, b) { return a.bottom > b.top && a.top < b.bottom; }
   function uncover() {
@@ -109,10 +121,34 @@ var lexima = (function () {
   window.addEventListener('resize', function () { pin(); uncover(); });
   document.addEventListener('focusin', uncover);
 
+  // One rule for every answer the student types: none of these is a
+  // fault of French, so they compare equal: the apostrophes ’ ʼ ‘ and ',
+  // the no-break spaces and a plain one, a space or none before ; : ! ?
+  // and inside « », composed and decomposed accents, œ and oe, æ and ae,
+  // runs of blanks, blanks at either end. An answer right but for its
+  // capitals or its accents is named so, and stays wrong.
+  function plain(text) {
+    return text.normalize('NFC').replace(/[\u2019\u02bc\u2018]/g, '\'').replace(/\u0153/g, 'oe')
+      .replace(/\u0152/g, 'OE').replace(/\u00e6/g, 'ae').replace(/\u00c6/g, 'AE').replace(/\s+/g, ' ')
+      .replace(/ (?=[;:!?\u00bb])/g, '').replace(/\u00ab /g, '\u00ab').trim();
+  }
+  function withoutAccents(text) { return text.normalize('NFD').replace(/\p{M}/gu, '').normalize('NFC'); }
+  function compare(expected, typed) {
+    var wanted = plain(expected);
+    var given = plain(typed);
+    if (wanted === given) return 'juste';
+    if (wanted.toLowerCase() === given.toLowerCase()) return 'majuscules';
+    if (withoutAccents(wanted).toLowerCase() === withoutAccents(given).toLowerCase()) return 'accents';
+    return 'faux';
+  }
+  var almost = { majuscules: 'Presque : attention aux majuscules.', accents: 'Presque : attention aux accents.' };
+  function nearMiss(verdict) { return almost[verdict] || ''; }
+
   function announce(text) {
     // A screen reader speaks a change of the text: the same words again
     // get a no-break space, so they are heard again.
     region.textContent = region.textContent === text ? text + '\u00a0' : text;
+    pad();
     uncover();
   }
   function scoreBoard(names) {
@@ -162,7 +198,7 @@ var lexima = (function () {
       }
     };
   }
-  return { announce: announce, render: render, seen: seen, scoreBoard: scoreBoard };
+  return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard };
 })();
 )js");
 

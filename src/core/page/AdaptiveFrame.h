@@ -25,6 +25,11 @@
 //   nothing), for comparing and showing answers;
 // - lexima.render(element, html): the teacher's markup into element, the
 //   same way;
+// - lexima.compare(expected, typed): 'juste', 'majuscules', 'accents' or
+//   'faux', the one rule of every typed answer (French spacing,
+//   apostrophes, ligatures and accents' forms are no fault), and
+//   lexima.nearMiss(verdict) the sentence that names a near miss ("" for
+//   the others);
 // - lexima.scoreBoard(items): installs window.leximaScore, the score a
 //   SCORM launcher reads, for the items named in the list, each worth
 //   100 / their number, and returns

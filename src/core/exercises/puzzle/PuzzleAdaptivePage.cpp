@@ -40,7 +40,8 @@ const QString kStyle = QStringLiteral(R"css(
 // a space, unless the text holds it glued to what comes before (the comma
 // of "perché,"), so that what a student taps reads as the text does.
 // "Correction" is the classic page's: the first compares every field with
-// its answer, as the text is typed or as it shows on the page, and shows
+// its answer (by the rule of every typed answer, a near miss named), as
+// the text is typed or as it shows on the page, and shows
 // the models; a later one changes nothing. The platform's score counts
 // the items that have an answer, made known once they are all marked.
 const QString kScript = QStringLiteral(R"js(
@@ -104,8 +105,10 @@ const QString kScript = QStringLiteral(R"js(
     return 'Correction : ' + rightCount + ' réponse(s) juste(s) sur ' + fields.length + '.';
   }
 
-  function isRight(typed, model) {
-    return typed === model || typed === lexima.seen(model);
+  // As typed or as shown, by the rule of every typed answer.
+  function verdictOf(typed, model) {
+    var asTyped = lexima.compare(model, typed);
+    return asTyped === 'juste' ? asTyped : lexima.compare(lexima.seen(model), typed);
   }
 
   function correct() {
@@ -115,7 +118,8 @@ const QString kScript = QStringLiteral(R"js(
     }
     rightCount = 0;
     fields.forEach(function (field, i) {
-      var right = isRight(field.value, modelAnswers[i]);
+      var found = verdictOf(field.value, modelAnswers[i]);
+      var right = found === 'juste';
       var verdict = document.getElementById('verdict' + field.id.replace('reponse', ''));
       var word = document.createElement('span');
       word.className = right ? 'juste' : 'faux';
@@ -124,7 +128,9 @@ const QString kScript = QStringLiteral(R"js(
       model.textContent = 'modèle';
       var exact = document.createElement('span');
       lexima.render(exact, modelAnswers[i]);
-      verdict.append(word, document.createElement('br'), 'Réponse exacte - Traduction ', model, ' : ', exact);
+      var near = lexima.nearMiss(found);
+      verdict.append(word, near ? ' ' + near : '', document.createElement('br'),
+        'Réponse exacte - Traduction ', model, ' : ', exact);
       field.dataset.verdict = word.textContent;
       if (right) rightCount++;
       if (modelAnswers[i] !== '') {
@@ -221,7 +227,9 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise)
     adaptive_frame::TeacherMarkup markup;
     sink << QStringLiteral(
         "<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
-        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
+        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. Les accents "
+        "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on "
+        "veut.</p>\n")
          << "<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
          << "<h2 id=\"titre-texte\">Texte</h2>\n";
     markup.write(sink, QLatin1StringView("div"), exercise.sourceText, QStringLiteral("class=\"mots\" id=\"mots\""));

@@ -85,6 +85,8 @@ QString sentencesScript(const WordMarketExercise &exercise)
 // last, the first one before any. "Valider" counts an expense, and a gain
 // when the field holds the exact answer; a wrong answer puts the French
 // hint back, and from the second wrong one on the exact answer is shown.
+// The field is compared by the rule of every typed answer (lexima.compare),
+// a near miss named.
 // Once the student has typed or placed a word, a tap only places the
 // caret. For the launcher a sentence earns its share once, at its first
 // right validation, divided by the validations it took.
@@ -132,7 +134,8 @@ const QString kScript = QStringLiteral(R"js(
     totalExpenses++;
     var exact = document.getElementById('exacte' + n);
     var message;
-    var right = field(n).value === sentences[n].answer;
+    var verdict = lexima.compare(sentences[n].answer, field(n).value);
+    var right = verdict === 'juste';
     if (right) {
       gains[n]++;
       totalGains++;
@@ -143,7 +146,8 @@ const QString kScript = QStringLiteral(R"js(
       wrongs[n]++;
       field(n).value = sentences[n].hint;
       showsHint[n] = true;
-      var shown = wrongs[n] >= 2 ? ' (réponse : ' + sentences[n].answer + ')' : '';
+      var shown = (verdict === 'faux' ? '' : ' ' + lexima.nearMiss(verdict)) +
+        (wrongs[n] >= 2 ? ' (réponse : ' + sentences[n].answer + ')' : '');
       exact.textContent = '--- Erreur ---' + shown;
       exact.className = 'faux';
       message = 'Phrase ' + n + ' : --- Erreur ---' + shown + '.';
@@ -189,7 +193,9 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Mercavia, le marché des mots"), kStyle);
     sink << QStringLiteral("<p class=\"consigne\">Touchez la réponse d'une phrase, puis un mot du marché : le mot "
                            "s'y place ; vous pouvez aussi l'écrire. Puis « Valider ». Au clavier, Entrée dans "
-                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse.</p>\n");
+                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse. Les accents "
+                           "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation "
+                           "s'écrivent comme on veut.</p>\n");
     writeMarket(sink, word_market::marketWords(exercise));
     sink << "<h2>Les phrases</h2>\n";
     adaptive_frame::TeacherMarkup markup;

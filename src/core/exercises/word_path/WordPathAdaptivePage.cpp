@@ -61,8 +61,14 @@ const QString kScript = QStringLiteral(R"js(
   var verified = false;
   var downwards = false;
 
+  // Case aside, by the rule of every typed answer.
+  function verdictOf(text, expected) {
+    if (expected.trim() === '') return text === expected ? 'juste' : 'faux';
+    return lexima.compare(expected, text);
+  }
   function passes(text, expected) {
-    return text === expected.toLowerCase() || text === expected.toUpperCase() || text === expected;
+    var verdict = verdictOf(text, expected);
+    return verdict === 'juste' || verdict === 'majuscules';
   }
 
   var isItem = expectedLetters.map(function (expected) {
@@ -98,8 +104,9 @@ const QString kScript = QStringLiteral(R"js(
     if (right) {
       lexima.announce(square.getAttribute('aria-label') + ' : ' + letter);
     } else {
+      var near = lexima.nearMiss(verdictOf(letter, expectedLetters[k]));
       lexima.announce('Ceci n\'est pas la bonne lettre !! \n' + tries + ' essai(s) / 100\n' + errors +
-        ' erreur(s)\n');
+        ' erreur(s)\n' + (near ? near + '\n' : ''));
     }
     if (!verified && isItem[k] && !board.settled(String(k))) {
       board.attempt(String(k));
