@@ -77,7 +77,9 @@ var lexima = (function () {
 
   var pinned = Array.prototype.slice.call(document.querySelectorAll('.epingle'));
   var tallEnough = function () { return window.innerHeight >= 480; };
+  var pinnedFor = '';
   function pin() {
+    pinnedFor = window.innerWidth + 'x' + window.innerHeight;
     pinned.forEach(function (box) {
       box.classList.remove('epingle-active');
       var fits = box.dataset.defile !== undefined || box.offsetHeight <= 0.4 * window.innerHeight;
@@ -101,6 +103,10 @@ var lexima = (function () {
   function uncover() {
     var target = document.activeElement;
     if (!target || target === document.body || target === document.documentElement) return;
+    // The window may have changed since the last resize event came.
+    if (pinnedFor !== window.innerWidth + 'x' + window.innerHeight) pin();
+    var shown = target.getBoundingClientRect();
+    if (shown.top < 0 || shown.bottom > window.innerHeight) target.scrollIntoView({ block: 'nearest' });
     for (var round = 0; round < 2; round++) {
       var place = target.getBoundingClientRect();
       var by = 0;
