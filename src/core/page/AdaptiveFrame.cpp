@@ -40,6 +40,9 @@ a{color:#0b3f8a}
 .epingle.epingle-active{top:0}
 .annonce.epingle-active{bottom:0}
 .annonce:empty{padding:0;margin:0}
+.reprise{display:flex;flex-wrap:wrap;align-items:center;gap:.5rem;margin:0 0 1rem;padding:.5rem .75rem;
+  background:#FFFDEB;border:2px solid #0b47a8;border-radius:.5rem}
+.reprise p{margin:0;flex-basis:100%}
 .credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
 .credits p{margin:.25rem 0}
 .credits a{display:inline-block;min-height:44px;min-width:44px;padding:.6rem .25rem}
@@ -150,7 +153,9 @@ var lexima = (function () {
   var almost = { majuscules: 'Presque : attention aux majuscules.', accents: 'Presque : attention aux accents.' };
   function nearMiss(verdict) { return almost[verdict] || ''; }
 
+  var replaying = false;
   function announce(text) {
+    if (replaying) return;
     // A screen reader speaks a change of the text: the same words again
     // get a no-break space, so they are heard again.
     region.textContent = region.textContent === text ? text + '\u00a0' : text;
@@ -161,7 +166,7 @@ var lexima = (function () {
     var items = {};
     var changed = false;
     names.forEach(function (name) {
-      items[name] = { tries: 0, right: false, settled: false, done: false, share: 0 };
+      items[name] = { tries: 0, replayed: 0, right: false, settled: false, done: false, share: 0 };
     });
     window.leximaScore = {
       score: function () {
@@ -173,7 +178,8 @@ var lexima = (function () {
       items: function () {
         return names.map(function (name) {
           var item = items[name];
-          return { tries: item.tries, right: item.right, settled: item.settled, done: item.done };
+          return { tries: item.tries, replayed: item.replayed, right: item.right, settled: item.settled,
+            done: item.done };
         });
       }
     };
@@ -181,6 +187,7 @@ var lexima = (function () {
       attempt: function (name) {
         if (items[name].settled) return;
         items[name].tries++;
+        if (replaying) items[name].replayed++;
         changed = true;
       },
       settle: function (name, right) {
@@ -204,7 +211,86 @@ var lexima = (function () {
       }
     };
   }
-  return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard };
+  // The student's actions, kept in the browser under a key made of the
+  // exercise's content (the page's script holds all of it), so that the
+  // page opened again offers to take them up.
+  var script = document.currentScript ? document.currentScript.textContent : '';
+  var key = 'lexima:' + script.length + ':' + (function () {
+    var hash = 2166136261;
+    for (var i = 0; i < script.length; i++) hash = Math.imul(hash ^ script.charCodeAt(i), 16777619) >>> 0;
+    return hash.toString(36);
+  })();
+  var journal = [];
+  var offer = null;
+  function stored() {
+    try {
+      var kept = JSON.parse(window.localStorage.getItem(key) || '[]');
+      return Array.isArray(kept) ? kept : [];
+    } catch (unavailable) {
+      return [];
+    }
+  }
+  function store() {
+    try {
+      window.localStorage.setItem(key, JSON.stringify(journal));
+    } catch (unavailable) { /* a browser that keeps nothing: the page works as before */ }
+  }
+  function closeOffer() {
+    if (!offer) return;
+    offer.remove();
+    offer = null;
+  }
+  // record(action): one action of the student's, as the kind's replay
+  // takes it back; a new action before any choice starts over.
+  function record(action) {
+    if (replaying) return;
+    if (offer) {
+      closeOffer();
+      journal = [];
+    }
+    journal.push(action);
+    store();
+  }
+  // resumable(replay): offers "Reprendre" and "Recommencer" when the
+  // browser kept actions of this exercise; replay(action) carries one out.
+  function resumable(replay) {
+    var kept = stored();
+    if (kept.length === 0) return;
+    offer = document.createElement('div');
+    offer.className = 'reprise';
+    offer.setAttribute('role', 'group');
+    offer.setAttribute('aria-label', 'Reprise');
+    var said = document.createElement('p');
+    said.textContent = 'Vous aviez commencé cet exercice sur cet appareil.';
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Reprendre';
+    var anew = document.createElement('button');
+    anew.type = 'button';
+    anew.textContent = 'Recommencer';
+    offer.append(said, again, ' ', anew);
+    document.querySelector('main').prepend(offer);
+    again.addEventListener('click', function () {
+      closeOffer();
+      replaying = true;
+      try {
+        kept.forEach(function (action) { replay(action); });
+      } finally {
+        replaying = false;
+      }
+      journal = kept;
+      announce('Exercice repris là où vous l\'aviez laissé.');
+    });
+    anew.addEventListener('click', function () {
+      closeOffer();
+      journal = [];
+      store();
+      announce('Exercice recommencé.');
+    });
+  }
+
+  return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard,
+    record: record, resumable: resumable };
 })();
 )js");
 

@@ -30,6 +30,12 @@
 //   apostrophes, ligatures and accents' forms are no fault), and
 //   lexima.nearMiss(verdict) the sentence that names a near miss ("" for
 //   the others);
+// - lexima.record(action) keeps one of the student's actions in the
+//   browser (a JSON value), under a key made of the exercise's content;
+//   lexima.resumable(replay), called once the kind is set up, offers
+//   "Reprendre" (replay(action) for each kept action, silently) and
+//   "Recommencer" when the page is opened again; the tries replayed are
+//   told apart in items() (replayed), so that a launcher counts them once;
 // - lexima.scoreBoard(items): installs window.leximaScore, the score a
 //   SCORM launcher reads, for the items named in the list, each worth
 //   100 / their number, and returns
@@ -38,7 +44,7 @@
 //   settle fixes its share, 1 over its tries when right, else nothing, for
 //   good; reach counts it as no longer remaining (complete() once every
 //   item is). score() is the rounded sum, items() each item's { tries,
-//   right, settled, done }, from which a launcher keeps a session's count
+//   replayed, right, settled, done }, from which a launcher keeps a session's count
 //   across reloads. The kind calls changed() after a student's action: the
 //   window event "leximascore" is dispatched when the action changed any
 //   item.

@@ -69,7 +69,8 @@ QString answersScript(const MultipleChoiceExercise &exercise)
 // As on the classic page: each question scored once, at its first
 // validation, 5 points when right; the running result is points won over
 // points possible. Once validated, a question keeps the choice it had.
-// The exact answer is shown and said as the choices show it.
+// The exact answer is shown and said as the choices show it. Each
+// validation is kept in the browser, to be taken up again.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var numbers = Object.keys(exactAnswers);
@@ -108,6 +109,8 @@ const QString kScript = QStringLiteral(R"js(
       lexima.announce('choisissez une solution.');
       return;
     }
+    var radios = Array.prototype.slice.call(document.querySelectorAll('input[name="choix' + n + '"]'));
+    lexima.record(['valider', n, radios.indexOf(checked)]);
     var right = checked.value === exactAnswers[n];
     validated[n] = { choice: checked, right: right, appreciation: right ? 'Bravo' : '!Aie!',
       points: right ? '5/5' : '0/5' };
@@ -128,6 +131,12 @@ const QString kScript = QStringLiteral(R"js(
   document.addEventListener('change', function (event) {
     var n = event.target.name.replace('choix', '');
     if (validated[n]) validated[n].choice.checked = true;
+  });
+  lexima.resumable(function (action) {
+    var radio = document.querySelectorAll('input[name="choix' + action[1] + '"]')[action[2]];
+    if (!radio) return;
+    radio.checked = true;
+    validate(String(action[1]));
   });
 })();
 )js");

@@ -42,7 +42,8 @@ const QString kStyle = QStringLiteral(R"css(
 // "Correction" is the classic page's: the first compares every field with
 // its answer (by the rule of every typed answer, a near miss named), as
 // the text is typed or as it shows on the page, and shows
-// the models; a later one changes nothing. The platform's score counts
+// the models; a later one changes nothing. The fields and "Correction"
+// are kept in the browser, to be taken up again. The platform's score counts
 // the items that have an answer, made known once they are all marked.
 const QString kScript = QStringLiteral(R"js(
 (function () {
@@ -98,6 +99,7 @@ const QString kScript = QStringLiteral(R"js(
     var field = fields[chosen];
     var glued = field.value === '' || /\s$/.test(field.value) || button.dataset.colle;
     field.value += (glued ? '' : ' ') + button.textContent;
+    lexima.record(['valeur', chosen, field.value]);
     lexima.announce('Réponse ' + field.id.replace('reponse', '') + ' : ' + field.value);
   }
 
@@ -112,6 +114,7 @@ const QString kScript = QStringLiteral(R"js(
   }
 
   function correct() {
+    lexima.record(['correction']);
     if (rightCount !== null) {
       lexima.announce(summary());
       return;
@@ -161,6 +164,7 @@ const QString kScript = QStringLiteral(R"js(
   // leads from the field to the words, Escape back.
   fields.forEach(function (field, i) {
     field.addEventListener('focus', function () { choose(i); });
+    field.addEventListener('input', function () { lexima.record(['valeur', i, field.value]); });
     field.addEventListener('keydown', function (event) {
       var word = text.querySelector('button[tabindex="0"]');
       if (event.key !== 'Enter' || !word) return;
@@ -182,11 +186,16 @@ const QString kScript = QStringLiteral(R"js(
   document.querySelectorAll('.effacer').forEach(function (button, i) {
     button.addEventListener('click', function () {
       fields[i].value = '';
+      lexima.record(['valeur', i, '']);
       choose(i);
       lexima.announce('Réponse ' + fields[i].id.replace('reponse', '') + ' effacée.');
     });
   });
   document.getElementById('correction').addEventListener('click', correct);
+  lexima.resumable(function (action) {
+    if (action[0] === 'correction') correct();
+    else if (fields[action[1]]) fields[action[1]].value = action[2];
+  });
 })();
 )js");
 

@@ -88,7 +88,8 @@ QString sentencesScript(const WordMarketExercise &exercise)
 // The field is compared by the rule of every typed answer (lexima.compare),
 // a near miss named.
 // Once the student has typed or placed a word, a tap only places the
-// caret. For the launcher a sentence earns its share once, at its first
+// caret. Each validation is kept in the browser, to be taken up again.
+// For the launcher a sentence earns its share once, at its first
 // right validation, divided by the validations it took.
 // By keyboard, Tab alone chooses nothing (it crosses every field on its
 // way to the market): Enter in a field chooses it and goes to the market,
@@ -129,6 +130,7 @@ const QString kScript = QStringLiteral(R"js(
   }
 
   function validate(n) {
+    lexima.record(['valider', n, field(n).value]);
     validations[n]++;
     expenses[n]++;
     totalExpenses++;
@@ -184,6 +186,13 @@ const QString kScript = QStringLiteral(R"js(
   });
   document.querySelectorAll('.valider').forEach(function (button) {
     button.addEventListener('click', function () { validate(button.dataset.phrase); });
+  });
+  lexima.resumable(function (action) {
+    var n = String(action[1]);
+    if (!(n in sentences)) return;
+    field(n).value = action[2];
+    showsHint[n] = false;
+    validate(n);
   });
 })();
 )js");

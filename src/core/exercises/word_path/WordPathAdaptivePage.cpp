@@ -41,7 +41,8 @@ const QString kStyle = QStringLiteral(R"css(
 // out again. A letter typed into a square counts as the same letter from
 // its button, and the typing goes on along the word, across, or down
 // after a Down arrow; Backspace goes back. "Vérification" puts the
-// expected text where the square's is wrong.
+// expected text where the square's is wrong. Each letter and
+// "Vérification" are kept in the browser, to be taken up again.
 // The platform's score: each square whose letter has a button earns, when
 // a right letter first lands on it, one over the letters placed on it
 // until then; taken at the first "Vérification", before which no square
@@ -94,6 +95,7 @@ const QString kScript = QStringLiteral(R"js(
       return false;
     }
     var k = chosen;
+    lexima.record(['lettre', k, letter]);
     var square = squares[k];
     var right = passes(letter, expectedLetters[k]);
     square.value = right ? letter : '';
@@ -124,6 +126,7 @@ const QString kScript = QStringLiteral(R"js(
   }
 
   function verify() {
+    lexima.record(['verification']);
     squares.forEach(function (square, k) {
       if (!passes(square.value, expectedLetters[k])) square.value = expectedLetters[k];
     });
@@ -206,6 +209,14 @@ const QString kScript = QStringLiteral(R"js(
   });
   document.getElementById('verification').addEventListener('click', verify);
   squares[0].tabIndex = 0;
+  lexima.resumable(function (action) {
+    if (action[0] === 'verification') {
+      verify();
+    } else if (squares[action[1]]) {
+      choose(action[1]);
+      press(String(action[2]));
+    }
+  });
 })();
 )js");
 
