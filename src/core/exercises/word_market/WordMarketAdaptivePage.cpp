@@ -127,6 +127,9 @@ const QString kScript = QStringLiteral(R"js(
     showsHint[chosen] = false;
     lexima.announce('« ' + word + ' » dans la réponse ' + chosen + '.');
     if (byKeyboard) field(chosen).focus();
+    // A market too tall to stay in sight is left for the sentence: the
+    // page goes back to it.
+    else if (!market.classList.contains('epingle-active')) field(chosen).scrollIntoView({ block: 'center' });
   }
 
   function validate(n) {
@@ -169,6 +172,7 @@ const QString kScript = QStringLiteral(R"js(
   // Shown from the start: the field a word goes to before any is chosen.
   if (chosen !== undefined) field(chosen).classList.add('choisie');
   var firstWord = document.querySelector('.mot');
+  var market = document.querySelector('.marche');
   numbers.forEach(function (n) {
     field(n).addEventListener('click', function () { choose(n); });
     field(n).addEventListener('input', function () { showsHint[n] = false; });
