@@ -47,10 +47,12 @@ async function classicRun() {
 
 const question = (page, q) => page.getByRole('group', { name: `Question ${q}`, exact: true });
 
+// The verdict in the classic page's words: "Juste ! 5 points sur 5" is its
+// "Bravo 5/5", "Pas tout à fait. 0 point sur 5" its "!Aie! 0/5".
 async function verdictOf(page, q) {
   const text = await page.locator(`#verdict${q}`).textContent();
-  const [, appreciation, points] = /Appréciation : (\S+) – Evaluation : (\d\/5)/.exec(text);
-  return `${appreciation} ${points}`;
+  const [, appreciation, points] = /^(Juste !|Pas tout à fait\.) (\d) points? sur 5/.exec(text);
+  return `${appreciation === 'Juste !' ? 'Bravo' : '!Aie!'} ${points}/5`;
 }
 
 // Checks after each question what the launcher reads; returns the verdicts.
@@ -120,7 +122,7 @@ test('without a choice it asks for one; a validated question keeps its choice an
   assert.equal(await first.getByRole('radio', { name: 'Lyon' }).isChecked(), true);
   await first.getByRole('button', { name: 'Valider' }).tap();
   assert.equal(await s.page.locator('#resultat').textContent(), '0/5');
-  assert.match(await announcement(s.page), /^Question 1 : !Aie!, 0\/5\. La réponse exacte : Paris\./);
+  assert.match(await announcement(s.page), /^Question 1 : Pas tout à fait\. 0 point sur 5\. La réponse exacte : Paris\./);
   assert.deepEqual(await platformScore(s.page), { score: 0, complete: false });
   assert.equal(await s.scoreEvents(), 1);
   assert.deepEqual(s.errors, []);
@@ -164,7 +166,7 @@ test('Firefox: the keyboard run', async () => {
   }
   // The first choice: wrong on question 1 (Lyon), right on question 2 (Rome).
   assert.equal(await s.page.$eval('#resultat', (r) => r.textContent), '5/10');
-  assert.match(await s.announced(), /^Question 2 : Bravo, 5\/5\./);
+  assert.match(await s.announced(), /^Question 2 : Juste ! 5 points sur 5\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
 
   // Firefox refills a form on a reload unless told not to: the page starts over.
@@ -196,7 +198,7 @@ test('each question\'s markup stays in it, and no text of the teacher\'s stops t
   // The question unclosed comment swallows nothing after it.
   await question(s.page, 3).getByRole('radio', { name: 'a', exact: true }).tap();
   await question(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
-  assert.match(await announcement(s.page), /^Question 3 : Bravo/);
+  assert.match(await announcement(s.page), /^Question 3 : Juste !/);
   // Each group is described by its question.
   const described = await question(s.page, 2).evaluate((g) =>
     document.getElementById(g.getAttribute('aria-describedby')).textContent);

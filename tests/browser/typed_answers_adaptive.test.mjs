@@ -58,7 +58,7 @@ test('each kind takes the rule: the market, the puzzle, the word path', async ()
   await field(2).tap();
   await market.page.keyboard.type('perro');
   await validate(2);
-  assert.equal(await market.page.locator('#exacte2').textContent(), '--- Erreur --- Presque : attention aux majuscules.');
+  assert.equal(await market.page.locator('#exacte2').textContent(), 'Pas tout à fait. Presque : attention aux majuscules.');
   assert.deepEqual(await platformScore(market.page), { score: 50, complete: true });
   await market.close();
 
@@ -77,7 +77,7 @@ test('each kind takes the rule: the market, the puzzle, the word path', async ()
   const square = (name) => path.page.getByRole('grid', { name: 'Grille' }).getByRole('textbox', { name, exact: true });
   await square('A1').tap();
   await path.page.keyboard.type('e');
-  assert.match(await announcement(path.page), /Presque : attention aux accents\.\n$/);
+  assert.match(await announcement(path.page), /^Pas tout à fait\.\nPresque : attention aux accents\.\nEssais : 1\nErreurs : 1$/);
   await path.page.keyboard.type('é\u2019');
   assert.deepEqual(await path.page.locator('#essais, #erreurs').allTextContents(), ['3', '1']);
   await path.page.getByRole('button', { name: 'Vérification' }).tap();

@@ -57,10 +57,11 @@ const marketWord = (page, word) =>
 // The hint a field shows until the student types or places a word.
 const hintOf = async (page, n) => (await page.locator(`#indice${n}`).textContent()).replace('Indice : ', '');
 
-// What the classic page shows, but the exact answer that the page for
-// every screen adds from the second wrong try on.
+// What the classic page shows, in its words ("--- Erreur ---" for "Pas
+// tout à fait."), without the exact answer that the page for every screen
+// adds from the second wrong try on.
 const asOnClassicPage = (shown) => shown.map(([value, exact, ...rest]) =>
-  [value, exact.replace(/ \(réponse : .*\)$/, ''), ...rest]);
+  [value, exact.replace(/^Pas tout à fait\..*$/, '--- Erreur ---'), ...rest]);
 
 async function shownOf(page, n) {
   const text = (id) => page.locator(`#${id}`).textContent();
@@ -182,10 +183,10 @@ test('Firefox: the keyboard run', async () => {
   await s.page.keyboard.type('gato');
   await validate(2);
   const text = (id) => s.page.$eval(`#${id}`, (e) => e.textContent);
-  assert.deepEqual([await text('exacte1'), await text('exacte2')], ['manzana', '--- Erreur ---']);
+  assert.deepEqual([await text('exacte1'), await text('exacte2')], ['manzana', 'Pas tout à fait.']);
   assert.equal(await s.page.$eval('#reponse2', (f) => f.value), 'chien');
   assert.deepEqual([await text('tgains'), await text('tdepenses')], ['1', '2']);
-  assert.match(await s.announced(), /^Phrase 2 : --- Erreur ---\./);
+  assert.match(await s.announced(), /^Phrase 2 : pas tout à fait\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
 
   await s.page.reload();
@@ -215,8 +216,8 @@ test('each sentence\'s markup stays in it; the field is described; the answer af
     await marketWord(s.page, word).tap();
     await sentence(s.page, 2).getByRole('button', { name: 'Valider' }).tap();
   }
-  assert.equal(await s.page.locator('#exacte2').textContent(), '--- Erreur --- (réponse : perro)');
-  assert.match(await announcement(s.page), /^Phrase 2 : --- Erreur --- \(réponse : perro\)\./);
+  assert.equal(await s.page.locator('#exacte2').textContent(), 'Pas tout à fait. (réponse : perro)');
+  assert.match(await announcement(s.page), /^Phrase 2 : pas tout à fait\. \(réponse : perro\)/);
   // A typo mended: the tap only places the caret.
   await answerField(s.page, 3).tap();
   await s.page.keyboard.type('hambe');

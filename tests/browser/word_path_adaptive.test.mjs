@@ -36,8 +36,13 @@ const score = 38;
 // After "Vérification", still counted on screen, no longer in the score.
 const late = [4, 'O'];
 
-const wrongLetter = (tries, errors) =>
-  `Ceci n'est pas la bonne lettre !! \n${tries} essai(s) / 100\n${errors} erreur(s)\n`;
+const wrongLetter = (tries, errors) => `Pas tout à fait.\nEssais : ${tries}\nErreurs : ${errors}`;
+// The classic page's alert for a wrong letter, in the words of the page
+// for every screen.
+const inPlainWords = (alert) => {
+  const [, tries, errors] = /(\d+) essai\(s\) \/ 100\n(\d+) erreur/.exec(alert);
+  return wrongLetter(tries, errors);
+};
 
 // What the classic page shows after each press, then the squares after
 // "Vérification" and the counters after the late press.
@@ -82,7 +87,10 @@ async function checkedRun(s, press, verifyNow) {
       // No square is done before "Vérification": a launcher reports nothing.
       assert.deepEqual(await s.page.evaluate(() => window.leximaScore.items().filter((i) => i.done)), []);
       await verifyNow();
-      assert.equal(await announcement(s.page), 'Vérification : la solution est affichée.');
+      assert.equal(await announcement(s.page),
+        'Vérification : la solution est affichée. Score : 38 sur 100 ; 6 case(s) à revoir, encadrée(s) en rouge.');
+      assert.equal(await s.page.locator('#final').textContent(), 'Score : 38 sur 100 6 case(s) à revoir, encadrée(s) en rouge.');
+      assert.equal(await s.grid.locator('[aria-invalid=true]').count(), 6);
       assert.deepEqual(await s.squares(), classic.squares);
     }
     await press(k, letter);
@@ -92,7 +100,7 @@ async function checkedRun(s, press, verifyNow) {
     if (classic.steps[n].value === '') alerts.push(said);
     else assert.equal(said, `${name(k)} : ${letter}`);
   }
-  assert.deepEqual(alerts, classic.dialogs);
+  assert.deepEqual(alerts, classic.dialogs.map(inPlainWords));
   assert.deepEqual(await platformScore(s.page), { score, complete: true });
 }
 

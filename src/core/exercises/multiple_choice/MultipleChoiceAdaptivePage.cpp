@@ -67,7 +67,8 @@ QString answersScript(const MultipleChoiceExercise &exercise)
 }
 
 // As on the classic page: each question scored once, at its first
-// validation, 5 points when right; the running result is points won over
+// validation, 5 points when right (in plain words: "Juste !", "Pas tout à
+// fait."); the running result is points won over
 // points possible. Once validated, a question keeps the choice it had.
 // The exact answer is shown and said as the choices show it. Each
 // validation is kept in the browser, to be taken up again.
@@ -82,7 +83,7 @@ const QString kScript = QStringLiteral(R"js(
 
   function verdictText(n) {
     var v = validated[n];
-    return 'Question ' + n + ' : ' + v.appreciation + ', ' + v.points + '. La réponse exacte : ' +
+    return 'Question ' + n + ' : ' + v.appreciation + ' ' + v.points + '. La réponse exacte : ' +
       lexima.seen(exactAnswers[n]) + '.';
   }
 
@@ -95,7 +96,7 @@ const QString kScript = QStringLiteral(R"js(
     word.textContent = v.appreciation;
     var exact = document.createElement('span');
     lexima.render(exact, exactAnswers[n]);
-    shown.append('Appréciation : ', word, ' – Evaluation : ' + v.points, document.createElement('br'),
+    shown.append(word, ' ' + v.points, document.createElement('br'),
       'La réponse exacte : ', exact);
   }
 
@@ -112,8 +113,8 @@ const QString kScript = QStringLiteral(R"js(
     var radios = Array.prototype.slice.call(document.querySelectorAll('input[name="choix' + n + '"]'));
     lexima.record(['valider', n, radios.indexOf(checked)]);
     var right = checked.value === exactAnswers[n];
-    validated[n] = { choice: checked, right: right, appreciation: right ? 'Bravo' : '!Aie!',
-      points: right ? '5/5' : '0/5' };
+    validated[n] = { choice: checked, right: right, appreciation: right ? 'Juste !' : 'Pas tout à fait.',
+      points: right ? '5 points sur 5' : '0 point sur 5' };
     possible += 5;
     if (right) won += 5;
     result.textContent = won + '/' + possible;

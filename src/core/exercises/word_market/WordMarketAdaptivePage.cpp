@@ -84,7 +84,9 @@ QString sentencesScript(const WordMarketExercise &exercise)
 // and empties it of the hint; a market word goes into the field chosen
 // last, the first one before any. "Valider" counts an expense, and a gain
 // when the field holds the exact answer; a wrong answer puts the French
-// hint back, and from the second wrong one on the exact answer is shown.
+// hint back ("Pas tout à fait." in place of the classic page's "---
+// Erreur ---"), and from the second wrong one on the exact answer is
+// shown.
 // The field is compared by the rule of every typed answer (lexima.compare),
 // a near miss named.
 // Once the student has typed or placed a word, a tap only places the
@@ -146,16 +148,16 @@ const QString kScript = QStringLiteral(R"js(
       totalGains++;
       exact.textContent = sentences[n].answer;
       exact.className = 'juste';
-      message = 'Phrase ' + n + ' : juste, « ' + sentences[n].answer + ' ».';
+      message = 'Phrase ' + n + ' : juste ! « ' + sentences[n].answer + ' ».';
     } else {
       wrongs[n]++;
       field(n).value = sentences[n].hint;
       showsHint[n] = true;
       var shown = (verdict === 'faux' ? '' : ' ' + lexima.nearMiss(verdict)) +
         (wrongs[n] >= 2 ? ' (réponse : ' + sentences[n].answer + ')' : '');
-      exact.textContent = '--- Erreur ---' + shown;
+      exact.textContent = 'Pas tout à fait.' + shown;
       exact.className = 'faux';
-      message = 'Phrase ' + n + ' : --- Erreur ---' + shown + '.';
+      message = 'Phrase ' + n + ' : pas tout à fait.' + shown;
     }
     show('gains' + n, gains[n]);
     show('depenses' + n, expenses[n]);

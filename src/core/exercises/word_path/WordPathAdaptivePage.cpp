@@ -25,6 +25,7 @@ const QString kStyle = QStringLiteral(R"css(
 .grille input[type=text]{display:block;min-height:0;min-width:0;padding:0;border:1px solid #595959;border-radius:0;text-align:center;font-weight:bold;caret-color:transparent}
 .grille input[type=text]{width:min(2.75rem,calc((100vw - 5.5rem) / 10));height:min(2.75rem,calc((100vw - 5.5rem) / 10))}
 .grille input[type=text]{width:max(24px,min(2.75rem,calc((100cqi - 1.5rem) / 10 - 1px)));height:max(24px,min(2.75rem,calc((100cqi - 1.5rem) / 10 - 1px)))}
+.grille input[aria-invalid=true]{border:3px dashed #9b0000;color:#9b0000}
 .grille td[aria-selected=true] input[type=text]{outline:3px solid #0b47a8;outline-offset:-4px;background:#e3ecfb}
 .indices{display:grid;gap:0 1.5rem}
 .indices h2{color:#0b3f8a;font-size:1.125rem;text-decoration:underline;margin:.5rem 0 .25rem}
@@ -56,6 +57,8 @@ const QString kScript = QStringLiteral(R"js(
     function (button) { return button.textContent; });
   var triesShown = document.getElementById('essais');
   var errorsShown = document.getElementById('erreurs');
+  var scoreShown = document.getElementById('score');
+  var missedShown = document.getElementById('arevoir');
   var tries = 0;
   var errors = 0;
   var chosen = null;
@@ -107,8 +110,8 @@ const QString kScript = QStringLiteral(R"js(
       lexima.announce(square.getAttribute('aria-label') + ' : ' + letter);
     } else {
       var near = lexima.nearMiss(verdictOf(letter, expectedLetters[k]));
-      lexima.announce('Ceci n\'est pas la bonne lettre !! \n' + tries + ' essai(s) / 100\n' + errors +
-        ' erreur(s)\n' + (near ? near + '\n' : ''));
+      lexima.announce('Pas tout à fait.\n' + (near ? near + '\n' : '') + 'Essais : ' + tries + '\nErreurs : ' +
+        errors);
     }
     if (!verified && isItem[k] && !board.settled(String(k))) {
       board.attempt(String(k));
@@ -125,12 +128,15 @@ const QString kScript = QStringLiteral(R"js(
     return typed;
   }
 
+  // The squares the student had not found are marked, once, and the
+  // score of the exercise is said.
   function verify() {
     lexima.record(['verification']);
     squares.forEach(function (square, k) {
-      if (!passes(square.value, expectedLetters[k])) square.value = expectedLetters[k];
+      if (passes(square.value, expectedLetters[k])) return;
+      square.value = expectedLetters[k];
+      if (!verified && expectedLetters[k].trim() !== '') square.setAttribute('aria-invalid', 'true');
     });
-    lexima.announce('Vérification : la solution est affichée.');
     if (!verified) {
       verified = true;
       items.forEach(function (item) {
@@ -138,7 +144,13 @@ const QString kScript = QStringLiteral(R"js(
         board.reach(item);
       });
       board.changed();
+      var missed = grid.querySelectorAll('[aria-invalid=true]').length;
+      scoreShown.textContent = window.leximaScore.score() + ' sur 100';
+      document.getElementById('final').hidden = false;
+      missedShown.textContent = missed === 0 ? 'aucune case à revoir.' : missed + ' case(s) à revoir, encadrée(s) en rouge.';
     }
+    lexima.announce('Vérification : la solution est affichée. Score : ' + scoreShown.textContent + ' ; ' +
+      missedShown.textContent);
   }
 
   // Arrow keys from square to square, Home and End to the row's ends.
@@ -274,8 +286,9 @@ void writeClues(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, con
 void writeCounters(page::PageSink &sink)
 {
     sink << "<div class=\"compteurs\">\n"
-         << "<p>Nbre d'essai(s) <b id=\"essais\"></b> /100</p>\n"
-         << "<p>Nbre d'erreur(s) <b id=\"erreurs\"></b></p>\n"
+         << "<p>Essais : <b id=\"essais\"></b> sur 100</p>\n"
+         << "<p>Erreurs : <b id=\"erreurs\"></b></p>\n"
+         << "<p id=\"final\" hidden>Score : <b id=\"score\"></b> <span id=\"arevoir\"></span></p>\n"
          << QStringLiteral("<button type=\"button\" id=\"verification\">Vérification</button>\n</div>\n");
 }
 
