@@ -85,3 +85,38 @@ test('each kind takes the rule: the market, the puzzle, the word path', async ()
   assert.deepEqual(await platformScore(path.page), { score: 75, complete: true });
   await path.close();
 });
+
+test('the accent bar under the typed field: by tap, with capitals, and by keyboard', async () => {
+  const s = await openAdaptive(adaptiveFromLines('accents.TLA',
+    ['Il a', 'été', '.', 'Été', 'Un', 'heart', '.', 'cœur', ...Array(32).fill(''), 'gato', '']), phone);
+  const bar = s.page.getByRole('toolbar', { name: 'Accents' });
+  const field = (n) => s.page.getByRole('textbox', { name: `Réponse ${n}`, exact: true });
+  assert.equal(await bar.isVisible(), false);
+  await field(1).tap();
+  assert.equal(await bar.isVisible(), true);
+  await bar.getByRole('button', { name: 'Majuscules' }).tap();
+  await bar.getByRole('button', { name: 'É' }).tap();
+  await s.page.keyboard.type('t');
+  await bar.getByRole('button', { name: 'é' }).tap();
+  assert.equal(await field(1).inputValue(), 'Été');
+  assert.equal(await field(1).evaluate((f) => f === document.activeElement), true);
+  const validate1 = s.page.getByRole('group', { name: 'Phrase 1', exact: true }).getByRole('button', { name: 'Valider' });
+  await validate1.tap();
+  // Away from the fields, the bar is hidden.
+  await validate1.focus();
+  assert.equal(await bar.isVisible(), false);
+
+  // By keyboard: Tab from the field to the bar, the arrows, Enter.
+  await field(2).tap();
+  await s.page.keyboard.type('c');
+  await s.page.keyboard.press('Tab');
+  assert.equal(await bar.getByRole('button', { name: 'à' }).evaluate((b) => b === document.activeElement), true);
+  for (const _ of 'àâäçéèêëîïôöùûüÿ') await s.page.keyboard.press('ArrowRight');
+  await s.page.keyboard.press('Enter');
+  await s.page.keyboard.type('ur');
+  assert.equal(await field(2).inputValue(), 'cœur');
+  await s.page.getByRole('group', { name: 'Phrase 2', exact: true }).getByRole('button', { name: 'Valider' }).tap();
+  assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});

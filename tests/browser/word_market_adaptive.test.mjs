@@ -168,7 +168,7 @@ test('Firefox: the keyboard run', async () => {
   const s = await openAdaptiveInFirefox(convertAdaptive(espanol()));
   const field = async (n) => (await s.byRole('group', `Phrase ${n}`)).$('input');
   const validate = async (n) => {
-    await s.tabToElement(await (await s.byRole('group', `Phrase ${n}`)).$('button'));
+    await s.tabToElement(await (await s.byRole('group', `Phrase ${n}`)).$('.valider'));
     await s.page.keyboard.press('Enter');
   };
   await s.tabToElement(await field(1));

@@ -40,6 +40,10 @@ a{color:#0b3f8a}
 .epingle.epingle-active{top:0}
 .annonce.epingle-active{bottom:0}
 .annonce:empty{padding:0;margin:0}
+.accents{display:flex;flex-wrap:wrap;gap:.25rem;margin:.5rem 0}
+.accents[hidden]{display:none}
+.accents button{padding:.25rem .5rem;min-width:44px}
+.accents button[aria-pressed=true]{background:#0b3f8a;color:#fff}
 .reprise{display:flex;flex-wrap:wrap;align-items:center;gap:.5rem;margin:0 0 1rem;padding:.5rem .75rem;
   background:#FFFDEB;border:2px solid #0b47a8;border-radius:.5rem}
 .reprise p{margin:0;flex-basis:100%}
@@ -289,8 +293,88 @@ var lexima = (function () {
     });
   }
 
+  // accentBar(fields): under the typed field that has the focus, a bar
+  // "Accents" of the letters a French keyboard may lack, capitals through
+  // its key "Majuscules"; a tap or Enter puts the letter at the field's
+  // caret, as typing would. One Tab stop after the field, crossed with the
+  // arrow keys; away from the fields it is hidden.
+  function accentBar(fields) {
+    var bar = document.createElement('div');
+    bar.className = 'accents';
+    bar.setAttribute('role', 'toolbar');
+    bar.setAttribute('aria-label', 'Accents');
+    bar.hidden = true;
+    var shift = document.createElement('button');
+    shift.type = 'button';
+    shift.textContent = 'Majuscules';
+    shift.setAttribute('aria-pressed', 'false');
+    var letters = Array.from('àâäçéèêëîïôöùûüÿœæ«»').map(function (letter) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.lettre = letter;
+      button.textContent = letter;
+      return button;
+    });
+    bar.append.apply(bar, letters.concat([shift]));
+    var field = null;
+    function capitals(on) {
+      shift.setAttribute('aria-pressed', String(on));
+      letters.forEach(function (button) {
+        var letter = button.dataset.lettre;
+        button.textContent = on ? letter.toUpperCase() : letter;
+      });
+    }
+    function isField(element) { return fields.indexOf(element) >= 0; }
+    function follow(target) {
+      if (bar.contains(target)) return;
+      if (!isField(target)) {
+        bar.hidden = true;
+      } else {
+        field = target;
+        var after = field.closest('p, .saisie') || field;
+        if (after.nextSibling !== bar) after.after(bar);
+        bar.hidden = false;
+      }
+      uncover();
+    }
+    // Moved under a finger, the bar would move what it is about to tap:
+    // a tap moves it once the tap is over.
+    var pressing = false;
+    var tapped = null;
+    function tapOver() {
+      pressing = false;
+      if (tapped) follow(tapped);
+      tapped = null;
+    }
+    document.addEventListener('pointerdown', function () { pressing = true; }, true);
+    document.addEventListener('click', tapOver, true);
+    document.addEventListener('pointercancel', tapOver, true);
+    document.addEventListener('keydown', tapOver, true);
+    document.addEventListener('focusin', function (event) {
+      if (pressing) tapped = event.target;
+      else follow(event.target);
+    });
+    // A tap keeps the focus (and the phone's keyboard) in the field.
+    bar.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+    bar.addEventListener('click', function (event) {
+      var button = event.target.closest('button');
+      if (!button || !field) return;
+      if (button === shift) {
+        capitals(shift.getAttribute('aria-pressed') !== 'true');
+        return;
+      }
+      var start = field.selectionStart === null ? field.value.length : field.selectionStart;
+      var end = field.selectionEnd === null ? start : field.selectionEnd;
+      field.setRangeText(button.textContent, start, end, 'end');
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+      if (shift.getAttribute('aria-pressed') === 'true') capitals(false);
+      field.focus();
+    });
+    rovingFocus(bar, 'button');
+  }
+
   return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard,
-    record: record, resumable: resumable };
+    record: record, resumable: resumable, accentBar: accentBar };
 })();
 )js");
 

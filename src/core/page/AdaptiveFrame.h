@@ -36,6 +36,9 @@
 //   "Reprendre" (replay(action) for each kept action, silently) and
 //   "Recommencer" when the page is opened again; the tries replayed are
 //   told apart in items() (replayed), so that a launcher counts them once;
+// - lexima.accentBar(fields): the bar "Accents" under whichever of these
+//   typed fields has the focus (the kind's script includes
+//   kRovingFocusScript, for its arrow keys);
 // - lexima.scoreBoard(items): installs window.leximaScore, the score a
 //   SCORM launcher reads, for the items named in the list, each worth
 //   100 / their number, and returns

@@ -102,7 +102,8 @@ export async function assertNoSidewaysScroll(page) {
 export async function assertTargetsLargeEnough(page, smaller = {}) {
   const small = await page.evaluate((smaller) => {
     const targets = [...document.querySelectorAll('button, input, a, select, textarea')];
-    return targets.flatMap((target) => {
+    // A control hidden until it is wanted (the accent bar) is no target yet.
+    return targets.filter((target) => target.checkVisibility()).flatMap((target) => {
       const box = (target.closest('label') ?? target).getBoundingClientRect();
       const exception = Object.keys(smaller).find((selector) => target.matches(selector));
       const least = exception ? smaller[exception] : 44;

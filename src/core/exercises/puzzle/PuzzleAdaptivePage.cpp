@@ -192,6 +192,7 @@ const QString kScript = QStringLiteral(R"js(
     });
   });
   document.getElementById('correction').addEventListener('click', correct);
+  lexima.accentBar(fields);
   lexima.resumable(function (action) {
     if (action[0] === 'correction') correct();
     else if (fields[action[1]]) fields[action[1]].value = action[2];

@@ -4,6 +4,7 @@
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/RovingFocus.h"
 
 namespace word_market_adaptive_page {
 namespace {
@@ -193,6 +194,7 @@ const QString kScript = QStringLiteral(R"js(
   document.querySelectorAll('.valider').forEach(function (button) {
     button.addEventListener('click', function () { validate(button.dataset.phrase); });
   });
+  lexima.accentBar(numbers.map(field));
   lexima.resumable(function (action) {
     var n = String(action[1]);
     if (!(n in sentences)) return;
@@ -220,7 +222,8 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
     }
     sink << QStringLiteral("<p class=\"totaux\">Total des gains : <span id=\"tgains\">0</span><br>"
                            "Total des dépenses : <span id=\"tdepenses\">0</span></p>\n");
-    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), markup, QString(sentencesScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), markup,
+                             QString(adaptive_frame::kRovingFocusScript + sentencesScript(exercise) + kScript));
 }
 
 } // namespace
