@@ -257,9 +257,24 @@ var lexima = (function () {
   }
   // resumable(replay): offers "Reprendre" and "Recommencer" when the
   // browser kept actions of this exercise; replay(action) carries one out.
+  // A platform's launcher reads the actions (window.leximaResume.journal())
+  // and may hand the ones its platform kept (offer(journal)) to a page
+  // that has none of its own.
   function resumable(replay) {
+    window.leximaResume = {
+      journal: function () { return JSON.stringify(journal); },
+      offer: function (text) {
+        if (offer || journal.length > 0) return;
+        try {
+          var kept = JSON.parse(text);
+          if (Array.isArray(kept) && kept.length > 0) offerToResume(kept, replay);
+        } catch (unreadable) { /* nothing to take up */ }
+      }
+    };
     var kept = stored();
-    if (kept.length === 0) return;
+    if (kept.length > 0) offerToResume(kept, replay);
+  }
+  function offerToResume(kept, replay) {
     offer = document.createElement('div');
     offer.className = 'reprise';
     offer.setAttribute('role', 'group');
