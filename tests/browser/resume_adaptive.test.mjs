@@ -1,7 +1,8 @@
 // The page for every screen keeps the student's actions in the browser:
 // opened again, it offers "Reprendre" (the page as it was left, score
 // included) or "Recommencer"; inside a platform's frame the session's
-// count stays what it was. Each kind's actions are its student's
+// count stays what it was, and the platform keeps the work for the next
+// visit (cmi.suspend_data), each item counted once. Each kind's actions are its student's
 // (support/kinds.mjs).
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -50,5 +51,22 @@ await forEachKind('resumed', (kind, row) => {
     const status = score.complete ? 'failed' : 'incomplete';
     if (then) await then(s.exercise);
     await assertFinished(s, { raw: thenRaw ?? raw, status });
+  });
+
+  test(`${kind.name}: on the platform, taken up at the next visit, from any device`, async (t) => {
+    const first = await openOnPlatform(t, unpackedPackage(exercise(), ['--adaptive']));
+    await act(first.exercise);
+    const status = score.complete ? 'failed' : 'incomplete';
+    await assertFinished(first, { raw, status });
+    const suspended = (await first.cmi()).suspend_data;
+    assert.ok(suspended.length > 2 && suspended.length <= 4096, suspended);
+
+    // Another browser: nothing of the first in its storage.
+    const next = await openOnPlatform(t, unpackedPackage(exercise(), ['--adaptive']),
+      { earlier: `${status},${raw}`, suspended });
+    await next.exercise.getByRole('group', { name: 'Reprise' }).getByRole('button', { name: 'Reprendre' }).click();
+    assert.deepEqual(await next.exerciseFrame().evaluate(() => window.leximaScore.score()), score.score);
+    if (then) await then(next.exercise);
+    await assertFinished(next, { raw: thenRaw ?? raw, status });
   });
 });
