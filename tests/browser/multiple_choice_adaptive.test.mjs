@@ -207,3 +207,22 @@ test('each question\'s markup stays in it, and no text of the teacher\'s stops t
   assert.deepEqual(s.errors, []);
   await s.close();
 });
+
+test('a wrong question tried again: the new verdict said, the points of the first try kept', async () => {
+  const s = await openAdaptive(convertAdaptive(fixtureCopy()), phone);
+  const first = question(s.page, 1);
+  await first.getByRole('radio', { name: 'Lyon' }).tap();
+  await first.getByRole('button', { name: 'Valider' }).tap();
+  await first.getByRole('button', { name: 'Réessayer' }).tap();
+  assert.equal(await first.getByRole('radio', { name: 'Lyon' }).isChecked(), false);
+  await first.getByRole('radio', { name: 'Paris' }).tap();
+  await first.getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await s.page.locator('#verdict1').textContent(), /^Pas tout à fait\. 0 point sur 5.*Nouvel essai : juste !$/);
+  assert.match(await announcement(s.page), /^Question 1 : Nouvel essai : juste ! Les points restent ceux du premier essai : 0 point sur 5\./);
+  assert.equal(await first.getByRole('button', { name: 'Réessayer' }).count(), 0);
+  assert.equal(await s.page.locator('#resultat').textContent(), '0/5');
+  assert.deepEqual(await platformScore(s.page), { score: 0, complete: false });
+  await assertAccessible(s.page);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});

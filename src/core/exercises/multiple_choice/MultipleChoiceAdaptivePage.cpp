@@ -21,6 +21,7 @@ const QString kStyle = QStringLiteral(R"css(
 .verdict{margin:.75rem 0 0}
 .verdict:empty{display:none}
 .resultat{font-size:1.125rem;font-weight:bold}
+.reessayer{margin-top:.5rem}
 )css");
 
 // A question the teacher left wholly empty is no question for the student.
@@ -70,8 +71,10 @@ QString answersScript(const MultipleChoiceExercise &exercise)
 // validation, 5 points when right (in plain words: "Juste !", "Pas tout à
 // fait."); the running result is points won over
 // points possible. Once validated, a question keeps the choice it had.
-// The exact answer is shown and said as the choices show it. Each
-// validation is kept in the browser, to be taken up again.
+// The exact answer is shown and said as the choices show it. A wrong
+// question may be tried again ("Réessayer"), its points those of the
+// first validation. Each validation is kept in the browser, to be taken
+// up again.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var numbers = Object.keys(exactAnswers);
@@ -98,10 +101,44 @@ const QString kScript = QStringLiteral(R"js(
     lexima.render(exact, exactAnswers[n]);
     shown.append(word, ' ' + v.points, document.createElement('br'),
       'La réponse exacte : ', exact);
+    if (v.again) shown.append(document.createElement('br'), v.again);
+    var retry = shown.nextElementSibling;
+    if (!retry) {
+      retry = document.createElement('button');
+      retry.type = 'button';
+      retry.className = 'reessayer';
+      retry.textContent = 'Réessayer';
+      retry.addEventListener('click', function () {
+        tryAgain(n);
+        document.querySelector('input[name="choix' + n + '"]').focus();
+      });
+      shown.after(retry);
+    }
+    retry.hidden = v.lastRight;
+  }
+
+  // A wrong question may be tried again; its points stay those of its
+  // first validation, as on a platform.
+  function tryAgain(n) {
+    lexima.record(['reessayer', n]);
+    validated[n].retrying = true;
+    validated[n].choice.checked = false;
+    lexima.announce('Question ' + n + ' : choisissez à nouveau, puis « Valider ». Les points restent ceux du premier essai.');
+  }
+
+  function validateAgain(n, checked) {
+    var v = validated[n];
+    v.retrying = false;
+    v.choice = checked;
+    var right = checked.value === exactAnswers[n];
+    v.again = right ? 'Nouvel essai : juste !' : 'Nouvel essai : pas tout à fait.';
+    v.lastRight = right;
+    showVerdict(n);
+    lexima.announce('Question ' + n + ' : ' + v.again + ' Les points restent ceux du premier essai : ' + v.points + '.');
   }
 
   function validate(n) {
-    if (validated[n]) {
+    if (validated[n] && !validated[n].retrying) {
       lexima.announce(verdictText(n));
       return;
     }
@@ -112,8 +149,12 @@ const QString kScript = QStringLiteral(R"js(
     }
     var radios = Array.prototype.slice.call(document.querySelectorAll('input[name="choix' + n + '"]'));
     lexima.record(['valider', n, radios.indexOf(checked)]);
+    if (validated[n]) {
+      validateAgain(n, checked);
+      return;
+    }
     var right = checked.value === exactAnswers[n];
-    validated[n] = { choice: checked, right: right, appreciation: right ? 'Juste !' : 'Pas tout à fait.',
+    validated[n] = { choice: checked, right: right, lastRight: right, appreciation: right ? 'Juste !' : 'Pas tout à fait.',
       points: right ? '5 points sur 5' : '0 point sur 5' };
     possible += 5;
     if (right) won += 5;
@@ -131,9 +172,13 @@ const QString kScript = QStringLiteral(R"js(
   });
   document.addEventListener('change', function (event) {
     var n = event.target.name.replace('choix', '');
-    if (validated[n]) validated[n].choice.checked = true;
+    if (validated[n] && !validated[n].retrying) validated[n].choice.checked = true;
   });
   lexima.resumable(function (action) {
+    if (action[0] === 'reessayer') {
+      if (validated[action[1]]) tryAgain(String(action[1]));
+      return;
+    }
     var radio = document.querySelectorAll('input[name="choix' + action[1] + '"]')[action[2]];
     if (!radio) return;
     radio.checked = true;
