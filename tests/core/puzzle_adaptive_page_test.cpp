@@ -22,16 +22,16 @@ private slots:
         const QByteArray bytes = page::toBytes(result.value());
         QVERIFY(bytes.startsWith("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"));
         QVERIFY(bytes.contains("<h1>Exercice : Le Puzzle</h1>"));
-        QVERIFY(bytes.contains("<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
-                               "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\" data-balisage=\"0\"></div>"));
+        QVERIFY(bytes.contains(
+            "<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
+            "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\" data-balisage=\"0\"></div>"));
         QVERIFY(bytes.contains("var teacherMarkup = ['Ma\xc3\xaetre Corbeau, sur un arbre perch\xc3\xa9,\\r\\n"));
         QVERIFY(bytes.contains("'O\xc3\xb9 le corbeau est-il perch\xc3\xa9 ?','Que tient-il en son bec ? Un ...',"));
-        QVERIFY(
-            bytes.contains("<fieldset class=\"element\"><legend>\xc3\x89l\xc3\xa9ment 1</legend>\n"
-                           "<div class=\"phrase\" id=\"phrase1\" data-balisage=\"1\"></div>\n"
-                           "<label for=\"reponse1\">R\xc3\xa9ponse 1</label>\n"
-                           "<div class=\"saisie\"><input type=\"text\" id=\"reponse1\" "
-                           "aria-describedby=\"phrase1 verdict1\""));
+        QVERIFY(bytes.contains("<fieldset class=\"element\"><legend>\xc3\x89l\xc3\xa9ment 1</legend>\n"
+                               "<div class=\"phrase\" id=\"phrase1\" data-balisage=\"1\"></div>\n"
+                               "<label for=\"reponse1\">R\xc3\xa9ponse 1</label>\n"
+                               "<div class=\"saisie\"><input type=\"text\" id=\"reponse1\" "
+                               "aria-describedby=\"phrase1 verdict1\""));
         QVERIFY(bytes.contains("<button type=\"button\" class=\"effacer\">Effacer</button>"));
         QCOMPARE(bytes.count("<fieldset class=\"element\">"), 7);
         QVERIFY(bytes.contains("\xc3\x89l\xc3\xa9ment 7</legend>"));
@@ -52,7 +52,8 @@ private slots:
         const QString text = QString::fromUtf8(page::toBytes(puzzle_adaptive_page::build(e)));
         QVERIFY(text.contains(u"var teacherMarkup = ['\\x3Ci>Ma\u00eetre\\x3C/i> r&eacute;sum&eacute;',"
                               "'Le \\x3Cb>gras\\x3C/b> &amp; le reste','Qui court ?'];"_s));
-        QVERIFY(text.contains(u"var modelAnswers = ['il dit \\\"l\\'eau\\\" \\\\ \\x3C/script>\\x3C!--','le chat'];"_s));
+        QVERIFY(
+            text.contains(u"var modelAnswers = ['il dit \\\"l\\'eau\\\" \\\\ \\x3C/script>\\x3C!--','le chat'];"_s));
         QVERIFY(text.contains(u"id=\"phrase3\""_s));
         QVERIFY(!text.contains(u"id=\"phrase2\""_s));
         QCOMPARE(text.count(u"</script>"_s), 1);

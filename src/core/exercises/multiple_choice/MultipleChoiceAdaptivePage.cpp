@@ -33,13 +33,11 @@ bool isShown(const MultipleChoiceQuestion &q)
 
 // The group is described by its question, which a screen reader then
 // reads on the way into its choices.
-void writeQuestion(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const MultipleChoiceQuestion &q,
-                   int n)
+void writeQuestion(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const MultipleChoiceQuestion &q, int n)
 {
     sink << "<fieldset class=\"question\" id=\"question" << n << "\" aria-describedby=\"enonce" << n
          << "\"><legend>Question " << n << "</legend>\n";
-    markup.write(sink, QLatin1StringView("div"), q.question,
-                 QStringLiteral("class=\"enonce\" id=\"enonce%1\"").arg(n));
+    markup.write(sink, QLatin1StringView("div"), q.question, QStringLiteral("class=\"enonce\" id=\"enonce%1\"").arg(n));
     sink << "\n";
     for (const QString &choice : q.choices) {
         // An empty choice would be a radio button without a name.

@@ -221,7 +221,8 @@ QString modelAnswersScript(const PuzzleExercise &exercise)
 void writeItem(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const PuzzleItem &item, int n)
 {
     sink << QStringLiteral("<fieldset class=\"element\"><legend>Élément ") << n << "</legend>\n";
-    markup.write(sink, QLatin1StringView("div"), item.phrase, QStringLiteral("class=\"phrase\" id=\"phrase%1\"").arg(n));
+    markup.write(sink, QLatin1StringView("div"), item.phrase,
+                 QStringLiteral("class=\"phrase\" id=\"phrase%1\"").arg(n));
     sink << "\n<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
          << "<div class=\"saisie\"><input type=\"text\" id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
          << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"

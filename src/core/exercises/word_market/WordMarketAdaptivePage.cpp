@@ -53,8 +53,9 @@ void writeSentence(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, 
     sink << "<fieldset class=\"phrase\" id=\"phrase" << number << "\"><legend>Phrase " << number
          << "</legend>\n<p class=\"texte\">";
     markup.write(sink, QLatin1StringView("span"), s.start, QStringLiteral("id=\"debut%1\"").arg(number));
-    sink << " <input type=\"text\" class=\"reponse\" id=\"reponse" << number << QStringLiteral("\" aria-label=\"Réponse ")
-         << number << "\" aria-describedby=\"debut" << number << " fin" << number << " indice" << number
+    sink << " <input type=\"text\" class=\"reponse\" id=\"reponse" << number
+         << QStringLiteral("\" aria-label=\"Réponse ") << number << "\" aria-describedby=\"debut" << number << " fin"
+         << number << " indice" << number
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
          << page::escapeForAttribute(s.frenchTerm) << "\"> ";
     markup.write(sink, QLatin1StringView("span"), s.end, QStringLiteral("id=\"fin%1\"").arg(number));
