@@ -244,10 +244,16 @@ test('Firefox: the keyboard run', async () => {
   }
   assert.deepEqual(await s.page.$$eval('#essais, #erreurs', (shown) => shown.map((e) => e.textContent)), ['4', '2']);
   assert.equal(await s.announced(), wrongLetter(4, 2));
+  // Typed letters count as their buttons: I on A3, across to A4.
+  await s.tabToElement(await s.byRole('textbox', name(13)));
+  await arrowsTo(keyboard, 13, 2);
+  await keyboard.type('is');
+  assert.deepEqual(await s.page.$$eval('#grille input', (squares) => squares.slice(2, 4).map((q) => q.value)), ['I', 'S']);
+  assert.deepEqual(await s.page.$$eval('#essais, #erreurs', (shown) => shown.map((e) => e.textContent)), ['6', '2']);
   await s.tabToElement(await s.byRole('button', 'Vérification'));
   await keyboard.press('Enter');
-  // A1 at once, A2 at the second try, of ten letters.
-  assert.deepEqual(await s.score(), { score: 15, complete: true });
+  // A1, A3 and A4 at once, A2 at the second try, of ten letters.
+  assert.deepEqual(await s.score(), { score: 35, complete: true });
   assert.deepEqual(s.dialogs, []);
   assert.deepEqual(s.errors, []);
   await s.close();
