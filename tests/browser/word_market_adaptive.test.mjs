@@ -234,3 +234,23 @@ test('each sentence\'s markup stays in it; the field is described; the answer af
   assert.deepEqual(s.errors, []);
   await s.close();
 });
+
+test('the solution on request: shown and said; a sentence not found then earns nothing more', async () => {
+  const s = await openAdaptive(convertAdaptive(espanol()), phone);
+  await sentence(s.page, 1).getByRole('button', { name: 'Solution' }).tap();
+  assert.equal(await s.page.locator('#exacte1').textContent(), 'Solution : manzana');
+  assert.equal(await announcement(s.page),
+    'Phrase 1 : la réponse exacte est « manzana ». Cette phrase ne rapporte plus de points.');
+  await answerField(s.page, 1).tap();
+  await marketWord(s.page, 'manzana').tap();
+  await sentence(s.page, 1).getByRole('button', { name: 'Valider' }).tap();
+  assert.equal(await s.page.locator('#exacte1').textContent(), 'manzana');
+  // Found first, then asked for: it keeps its share.
+  await answerField(s.page, 2).tap();
+  await marketWord(s.page, 'perro').tap();
+  await sentence(s.page, 2).getByRole('button', { name: 'Valider' }).tap();
+  await sentence(s.page, 2).getByRole('button', { name: 'Solution' }).tap();
+  assert.deepEqual(await platformScore(s.page), { score: 10, complete: false });
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});

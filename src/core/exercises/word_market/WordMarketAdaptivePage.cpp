@@ -61,7 +61,8 @@ void writeSentence(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, 
     markup.write(sink, QLatin1StringView("span"), s.end, QStringLiteral("id=\"fin%1\"").arg(number));
     sink << "<span hidden id=\"indice" << number << "\">Indice : " << s.frenchTerm.toHtmlEscaped() << "</span></p>\n"
          << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << number
-         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << number
+         << "\">Valider</button>\n<button type=\"button\" class=\"solution\" data-phrase=\"" << number
+         << QStringLiteral("\">Solution</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << number
          << "\"></span><br>Gains : <span id=\"gains" << number
          << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << number
          << "\">0</span></p></div></fieldset>\n";
@@ -92,7 +93,8 @@ QString sentencesScript(const WordMarketExercise &exercise)
 // The field is compared by the rule of every typed answer (lexima.compare),
 // a near miss named.
 // Once the student has typed or placed a word, a tap only places the
-// caret. Each validation is kept in the browser, to be taken up again.
+// caret. "Solution" shows the exact answer on request; a sentence not
+// found yet then earns nothing more. Each validation is kept in the browser, to be taken up again.
 // For the launcher a sentence earns its share once, at its first
 // right validation, divided by the validations it took.
 // By keyboard, Tab alone chooses nothing (it crosses every field on its
@@ -173,6 +175,23 @@ const QString kScript = QStringLiteral(R"js(
     board.changed();
   }
 
+  // Asked for, the exact answer is shown; a sentence not found yet then
+  // earns nothing more.
+  function solution(n) {
+    lexima.record(['solution', n]);
+    var exact = document.getElementById('exacte' + n);
+    var found = exact.className === 'juste';
+    if (!found) {
+      exact.textContent = 'Solution : ' + sentences[n].answer;
+      exact.className = '';
+    }
+    board.settle(n, found);
+    board.reach(n);
+    board.changed();
+    lexima.announce('Phrase ' + n + ' : la réponse exacte est « ' + sentences[n].answer + ' ».' +
+      (found ? '' : ' Cette phrase ne rapporte plus de points.'));
+  }
+
   // Shown from the start: the field a word goes to before any is chosen.
   if (chosen !== undefined) field(chosen).classList.add('choisie');
   var firstWord = document.querySelector('.mot');
@@ -195,10 +214,17 @@ const QString kScript = QStringLiteral(R"js(
   document.querySelectorAll('.valider').forEach(function (button) {
     button.addEventListener('click', function () { validate(button.dataset.phrase); });
   });
+  document.querySelectorAll('.solution').forEach(function (button) {
+    button.addEventListener('click', function () { solution(button.dataset.phrase); });
+  });
   lexima.accentBar(numbers.map(field));
   lexima.resumable(function (action) {
     var n = String(action[1]);
     if (!(n in sentences)) return;
+    if (action[0] === 'solution') {
+      solution(n);
+      return;
+    }
     field(n).value = action[2];
     showsHint[n] = false;
     validate(n);
