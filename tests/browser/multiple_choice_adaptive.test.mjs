@@ -70,6 +70,8 @@ async function checkedRun(s, answerQuestion) {
 test('by taps on a phone: the classic page\'s result, reported to the launcher', async () => {
   const classic = await classicRun();
   const s = await openAdaptive(convertAdaptive(fixtureCopy()), phone);
+  // Before answering too.
+  await assertAccessible(s.page);
   const verdicts = await checkedRun(s, async (q, choice) => {
     await question(s.page, q).getByRole('radio', { name: choice, exact: true }).tap();
     await question(s.page, q).getByRole('button', { name: 'Valider' }).tap();

@@ -88,6 +88,8 @@ test('by taps on a phone: the classic page\'s counters, reported to the launcher
   const classic = await classicRun();
   const s = await openAdaptive(convertAdaptive(espanol()), phone);
   assert.equal(await answerField(s.page, 1).inputValue(), 'pomme');
+  // Before answering too.
+  await assertAccessible(s.page);
   const shown = await checkedRun(s, async (n, word) => {
     const before = await answerField(s.page, n).inputValue();
     await answerField(s.page, n).tap();

@@ -5,7 +5,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { closeBrowser, convertLines, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean, desktop,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, assertKeyboardRunClean, desktop,
   openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
@@ -106,6 +106,8 @@ async function checkedRun(s, press, verifyNow) {
 
 test('by taps on a phone: the classic page\'s counters and solution, the launcher\'s score', async () => {
   const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), phone));
+  // Before answering too.
+  await assertAccessible(s.page);
   await s.letter('M').tap();
   assert.equal(await announcement(s.page), 'Choisissez d\'abord une case de la grille.');
   assert.deepEqual(await s.counters(), ['', '']);
