@@ -93,14 +93,18 @@ test('by taps on a phone: the classic page\'s verdicts, the models, the launcher
   // Five of the seven items that have an answer.
   assert.deepEqual(await platformScore(s.page), { score: 71, complete: true });
 
-  // Put right after the models were shown, it stays wrong, as on the
-  // classic page, and the score stays.
+  // Put right after the models were shown, it stays wrong for the score,
+  // as on the classic page, but the new try is judged.
   await s.item(6).getByRole('button', { name: 'Effacer' }).tap();
   await s.field(6).tap();
   await s.word('du').tap();
   await s.word('Corbeau').tap();
   await s.correction.tap();
   assert.equal((await s.verdicts())[5], 'faux');
+  assert.equal(await s.item(6).locator('.nouvel-essai').textContent(), 'Nouvel essai : juste !');
+  assert.equal(await s.item(7).locator('.nouvel-essai').textContent(), 'Nouvel essai : pas tout à fait.');
+  assert.equal(await announcement(s.page),
+    'Correction : 5 réponse(s) juste(s) sur 7. Les points restent ceux de la première correction.');
   assert.deepEqual(await platformScore(s.page), { score: 71, complete: true });
   assert.equal(await s.scoreEvents(), 1);
 

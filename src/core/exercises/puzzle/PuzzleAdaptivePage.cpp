@@ -42,7 +42,8 @@ const QString kStyle = QStringLiteral(R"css(
 // "Correction" is the classic page's: the first compares every field with
 // its answer (by the rule of every typed answer, a near miss named), as
 // the text is typed or as it shows on the page, and shows
-// the models; a later one changes nothing. The fields and "Correction"
+// the models; a later one gives the wrong fields a new verdict, the
+// points staying those of the first. The fields and "Correction"
 // are kept in the browser, to be taken up again. The platform's score counts
 // the items that have an answer, made known once they are all marked.
 const QString kScript = QStringLiteral(R"js(
@@ -113,10 +114,30 @@ const QString kScript = QStringLiteral(R"js(
     return asTyped === 'juste' ? asTyped : lexima.compare(lexima.seen(model), typed);
   }
 
+  // A later "Correction" gives each field marked wrong a new verdict; the
+  // points stay those of the first, as on a platform.
+  function correctAgain() {
+    fields.forEach(function (field, i) {
+      if (field.dataset.verdict !== 'faux') return;
+      var verdict = document.getElementById('verdict' + field.id.replace('reponse', ''));
+      var again = verdict.querySelector('.nouvel-essai');
+      if (!again) {
+        again = document.createElement('span');
+        again.className = 'nouvel-essai';
+        verdict.append(document.createElement('br'), again);
+      }
+      var found = verdictOf(field.value, modelAnswers[i]);
+      var near = lexima.nearMiss(found);
+      again.textContent = found === 'juste' ? 'Nouvel essai : juste !'
+        : 'Nouvel essai : pas tout à fait.' + (near ? ' ' + near : '');
+    });
+    lexima.announce(summary() + ' Les points restent ceux de la première correction.');
+  }
+
   function correct() {
     lexima.record(['correction']);
     if (rightCount !== null) {
-      lexima.announce(summary());
+      correctAgain();
       return;
     }
     rightCount = 0;
