@@ -7,7 +7,7 @@ import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, assertKeyboardRunClean,
   convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
@@ -47,10 +47,12 @@ async function classicRun() {
 
 const question = (page, q) => page.getByRole('group', { name: `Question ${q}`, exact: true });
 
+// The verdict in the classic page's words: "Juste ! 5 points sur 5" is its
+// "Bravo 5/5", "Pas tout à fait. 0 point sur 5" its "!Aie! 0/5".
 async function verdictOf(page, q) {
   const text = await page.locator(`#verdict${q}`).textContent();
-  const [, appreciation, points] = /Appréciation : (\S+) – Evaluation : (\d\/5)/.exec(text);
-  return `${appreciation} ${points}`;
+  const [, appreciation, points] = /^(Juste !|Pas tout à fait\.) (\d) points? sur 5/.exec(text);
+  return `${appreciation === 'Juste !' ? 'Bravo' : '!Aie!'} ${points}/5`;
 }
 
 // Checks after each question what the launcher reads; returns the verdicts.
@@ -68,6 +70,8 @@ async function checkedRun(s, answerQuestion) {
 test('by taps on a phone: the classic page\'s result, reported to the launcher', async () => {
   const classic = await classicRun();
   const s = await openAdaptive(convertAdaptive(fixtureCopy()), phone);
+  // Before answering too.
+  await assertAccessible(s.page);
   const verdicts = await checkedRun(s, async (q, choice) => {
     await question(s.page, q).getByRole('radio', { name: choice, exact: true }).tap();
     await question(s.page, q).getByRole('button', { name: 'Valider' }).tap();
@@ -120,7 +124,7 @@ test('without a choice it asks for one; a validated question keeps its choice an
   assert.equal(await first.getByRole('radio', { name: 'Lyon' }).isChecked(), true);
   await first.getByRole('button', { name: 'Valider' }).tap();
   assert.equal(await s.page.locator('#resultat').textContent(), '0/5');
-  assert.match(await announcement(s.page), /^Question 1 : !Aie!, 0\/5\. La réponse exacte : Paris\./);
+  assert.match(await announcement(s.page), /^Question 1 : Pas tout à fait\. 0 point sur 5\. La réponse exacte : Paris\./);
   assert.deepEqual(await platformScore(s.page), { score: 0, complete: false });
   assert.equal(await s.scoreEvents(), 1);
   assert.deepEqual(s.errors, []);
@@ -142,7 +146,8 @@ test('the teacher\'s markup is markup, every other text is shown as typed', asyn
   assert.equal(await question(s.page, 3).getByRole('radio').count(), 2);
   await question(s.page, 1).getByRole('radio', { name: 'Paris' }).tap();
   await question(s.page, 1).getByRole('button', { name: 'Valider' }).tap();
-  assert.match(await s.page.locator('#verdict1').textContent(), /La réponse exacte : l'"été" <\/script>$/);
+  // The exact answer as its choice shows it.
+  assert.match(await s.page.locator('#verdict1').textContent(), /La réponse exacte : l'"été" $/);
   await question(s.page, 1).getByRole('radio', { name: 'Paris' }).tap();
   await question(s.page, 3).getByRole('radio', { name: 'oui' }).tap();
   await question(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
@@ -163,7 +168,7 @@ test('Firefox: the keyboard run', async () => {
   }
   // The first choice: wrong on question 1 (Lyon), right on question 2 (Rome).
   assert.equal(await s.page.$eval('#resultat', (r) => r.textContent), '5/10');
-  assert.match(await s.announced(), /^Question 2 : Bravo, 5\/5\./);
+  assert.match(await s.announced(), /^Question 2 : Juste ! 5 points sur 5\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
 
   // Firefox refills a form on a reload unless told not to: the page starts over.
@@ -171,6 +176,55 @@ test('Firefox: the keyboard run', async () => {
   assert.equal(await s.page.$$eval('input[type="radio"]', (rs) => rs.filter((r) => r.checked).length), 0);
   assert.deepEqual(await s.score(), { score: 0, complete: false });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('each question\'s markup stays in it, and no text of the teacher\'s stops the page', async () => {
+  const rows = [
+    ['Quel <b>gras', 'x &amp; y', '<b>', '<i>', 'x &amp; y'],
+    ['Normal ?', 'oui', 'oui', 'non', ''],
+    ['Oubli <!-- sans fin', 'a', 'a', 'b', ''],
+  ];
+  const exercise = Array.from({ length: 10 }, (_, r) => rows[r] ?? ['', '', '', '', '']).flat();
+  const s = await openAdaptive(adaptiveFromLines('ouvertes.TLB', exercise), phone);
+  // The bold opened in question 1 ends with it.
+  assert.equal(await s.page.locator('#enonce2').evaluate((e) => getComputedStyle(e).fontWeight), '400');
+  // A choice that renders to nothing shows as written; entities as the student reads them.
+  const names = await question(s.page, 1).getByRole('radio').evaluateAll((radios) =>
+    radios.map((r) => r.closest('label').textContent));
+  assert.deepEqual(names, ['<b>', '<i>', 'x & y']);
+  await question(s.page, 1).getByRole('radio', { name: '<b>', exact: true }).tap();
+  await question(s.page, 1).getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await s.page.locator('#verdict1').textContent(), /La réponse exacte : x & y$/);
+  // The question unclosed comment swallows nothing after it.
+  await question(s.page, 3).getByRole('radio', { name: 'a', exact: true }).tap();
+  await question(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await announcement(s.page), /^Question 3 : Juste !/);
+  // Each group is described by its question.
+  const described = await question(s.page, 2).evaluate((g) =>
+    document.getElementById(g.getAttribute('aria-describedby')).textContent);
+  assert.equal(described, 'Normal ?');
+  await assertAccessible(s.page);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('a wrong question tried again: the new verdict said, the points of the first try kept', async () => {
+  const s = await openAdaptive(convertAdaptive(fixtureCopy()), phone);
+  const first = question(s.page, 1);
+  await first.getByRole('radio', { name: 'Lyon' }).tap();
+  await first.getByRole('button', { name: 'Valider' }).tap();
+  await first.getByRole('button', { name: 'Réessayer' }).tap();
+  assert.equal(await first.getByRole('radio', { name: 'Lyon' }).isChecked(), false);
+  await first.getByRole('radio', { name: 'Paris' }).tap();
+  await first.getByRole('button', { name: 'Valider' }).tap();
+  assert.match(await s.page.locator('#verdict1').textContent(), /^Pas tout à fait\. 0 point sur 5.*Nouvel essai : juste !$/);
+  assert.match(await announcement(s.page), /^Question 1 : Nouvel essai : juste ! Les points restent ceux du premier essai : 0 point sur 5\./);
+  assert.equal(await first.getByRole('button', { name: 'Réessayer' }).count(), 0);
+  assert.equal(await s.page.locator('#resultat').textContent(), '0/5');
+  assert.deepEqual(await platformScore(s.page), { score: 0, complete: false });
+  await assertAccessible(s.page);
   assert.deepEqual(s.errors, []);
   await s.close();
 });

@@ -3,9 +3,9 @@
 // same answers.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync } from 'node:fs';
+import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser, convert, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
+import { closeBrowser, convert, decodeCp1252, fixturesDir, newWorkDir, openPage } from './support/browser.mjs';
 import {
   adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen,
   assertKeyboardRunClean, convertAdaptive, desktop, openAdaptive, openAdaptiveInFirefox, phone,
@@ -42,7 +42,7 @@ function student(s) {
   const item = (i) => s.page.getByRole('group', { name: `Élément ${i}`, exact: true });
   const field = (i) => item(i).getByRole('textbox', { name: `Réponse ${i}`, exact: true });
   const word = (w, nth = 0) => text.getByRole('button', { name: w, exact: true }).nth(nth);
-  const values = () => Promise.all(Array.from({ length: 10 }, (_, i) => field(i + 1).inputValue()));
+  const values = () => s.page.locator('.element input').evaluateAll((fields) => fields.map((f) => f.value));
   const verdicts = () => s.page.locator('.verdict').evaluateAll((shown) =>
     shown.map((v) => v.querySelector('span')?.textContent ?? ''));
   const correction = s.page.getByRole('button', { name: 'Correction' });
@@ -54,16 +54,17 @@ function student(s) {
 const answers = [
   ['sur', 'un', 'arbre'],
   ['fromage'],
-  ["l'odeur"],
+  ["l'", 'odeur'],
   [['Maître', 1], 'Renard'],
   ['Hé', '!', 'bonjour'],
   ['du', 'Corbeau', '.'], // wrong: the full stop sticks to its word
   [], // wrong: left empty
 ];
-const expectedValues = ['sur un arbre', 'fromage', "l'odeur", 'Maître Renard', 'Hé ! bonjour', 'du Corbeau.', '',
-  '', '', ''];
-// Items 8 to 10 are empty: an empty field is right.
-const expectedVerdicts = ['juste', 'juste', 'juste', 'juste', 'juste', 'faux', 'faux', 'juste', 'juste', 'juste'];
+const expectedValues = ['sur un arbre', 'fromage', "l'odeur", 'Maître Renard', 'Hé ! bonjour', 'du Corbeau.', ''];
+// Items 8 to 10 are empty: the page leaves them out.
+const expectedVerdicts = ['juste', 'juste', 'juste', 'juste', 'juste', 'faux', 'faux'];
+// The classic page's verdicts of its first seven fields.
+const classicSeven = async (values) => (await classicGreens([...values, '', '', ''])).slice(0, 7);
 
 test('by taps on a phone: the classic page\'s verdicts, the models, the launcher\'s score', async () => {
   const s = student(await openAdaptive(convertAdaptive(fableCopy()), phone));
@@ -86,20 +87,25 @@ test('by taps on a phone: the classic page\'s verdicts, the models, the launcher
 
   await s.correction.tap();
   assert.deepEqual(await s.verdicts(), expectedVerdicts);
-  assert.deepEqual(await classicGreens(expectedValues), expectedVerdicts.map((v) => v === 'juste'));
-  assert.equal(await announcement(s.page), 'Correction : 8 réponse(s) juste(s) sur 10.');
+  assert.deepEqual(await classicSeven(expectedValues), expectedVerdicts.map((v) => v === 'juste'));
+  assert.equal(await announcement(s.page), 'Correction : 5 réponse(s) juste(s) sur 7.');
   assert.equal(await s.item(6).locator('.verdict').textContent(), 'fauxRéponse exacte - Traduction modèle : du Corbeau');
-  assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
+  // Five of the seven items that have an answer.
+  assert.deepEqual(await platformScore(s.page), { score: 71, complete: true });
 
-  // Put right after the models were shown, it stays wrong, as on the
-  // classic page, and the score stays.
+  // Put right after the models were shown, it stays wrong for the score,
+  // as on the classic page, but the new try is judged.
   await s.item(6).getByRole('button', { name: 'Effacer' }).tap();
   await s.field(6).tap();
   await s.word('du').tap();
   await s.word('Corbeau').tap();
   await s.correction.tap();
   assert.equal((await s.verdicts())[5], 'faux');
-  assert.deepEqual(await platformScore(s.page), { score: 80, complete: true });
+  assert.equal(await s.item(6).locator('.nouvel-essai').textContent(), 'Nouvel essai : juste !');
+  assert.equal(await s.item(7).locator('.nouvel-essai').textContent(), 'Nouvel essai : pas tout à fait.');
+  assert.equal(await announcement(s.page),
+    'Correction : 5 réponse(s) juste(s) sur 7. Les points restent ceux de la première correction.');
+  assert.deepEqual(await platformScore(s.page), { score: 71, complete: true });
   assert.equal(await s.scoreEvents(), 1);
 
   await assertFitForEveryScreen(s);
@@ -137,33 +143,36 @@ test('by the keyboard alone: Tab to a field, Enter to its words, the arrows, Ent
   await s.page.keyboard.type('beau');
   await tabTo(s.page, s.correction);
   await s.page.keyboard.press('Enter');
-  const values = [...expectedValues.slice(0, 6), 'beau', '', '', ''];
+  const values = [...expectedValues.slice(0, 6), 'beau'];
   assert.deepEqual(await s.values(), values);
-  assert.deepEqual(await s.verdicts(), await classicGreens(values).then((g) => g.map((v) => (v ? 'juste' : 'faux'))));
-  assert.deepEqual(await platformScore(s.page), { score: 90, complete: true });
+  assert.deepEqual(await s.verdicts(), await classicSeven(values).then((g) => g.map((v) => (v ? 'juste' : 'faux'))));
+  assert.deepEqual(await platformScore(s.page), { score: 86, complete: true });
   await assertKeyboardRunClean(s);
   await s.close();
 });
 
-test('the teacher\'s markup is shown as markup, answers are matched and shown as typed', async () => {
+test('the teacher\'s markup is shown as markup, answers are matched as typed or as shown', async () => {
   const answerTexts = ['résumé,', 'il dit "oui"', 'C:\\dossier\\', 'fin </script> ici', '<!--<script>', "l'eau"];
   const items = answerTexts.map((a, n) => [n === 0 ? 'Le <b>gras</b> :' : `Phrase ${n + 1}`, a]);
   const lines = [...Array.from({ length: 10 }, (_, i) => items[i] ?? ['', '']).flat(),
     '<i>Maître</i> r&eacute;sum&eacute;, l\'eau.'];
   const s = student(await openAdaptive(adaptiveFromLines('balises.TLD', lines), phone));
   assert.equal(await s.item(1).locator('b').textContent(), 'gras');
-  assert.deepEqual(await s.text.getByRole('button').allTextContents(), ['Maître', 'résumé', ',', "l'eau", '.']);
+  assert.deepEqual(await s.text.getByRole('button').allTextContents(), ['Maître', 'résumé', ',', "l'", 'eau', '.']);
   assert.equal(await s.text.locator('i').getByRole('button').textContent(), 'Maître');
   await s.field(1).tap();
   await s.word('résumé').tap();
   await s.word(',').tap();
   await s.field(6).tap();
-  await s.word("l'eau").tap();
+  await s.word("l'").tap();
+  await s.word('eau').tap();
   for (let i = 2; i <= 5; i++) await s.field(i).fill(answerTexts[i - 1]);
   await s.correction.tap();
-  assert.deepEqual(await s.verdicts(), Array(10).fill('juste'));
-  assert.match(await s.item(4).locator('.verdict').textContent(), /modèle : fin <\/script> ici$/);
-  assert.equal(await s.page.getByRole('group', { name: /^Élément/ }).count(), 10);
+  assert.deepEqual(await s.verdicts(), Array(6).fill('juste'));
+  // Shown as the page renders them, or as written where that is nothing.
+  assert.match(await s.item(4).locator('.verdict').textContent(), /modèle : fin {2}ici$/);
+  assert.match(await s.item(5).locator('.verdict').textContent(), /modèle : <!--<script>$/);
+  assert.equal(await s.page.getByRole('group', { name: /^Élément/ }).count(), 6);
   assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
   assert.deepEqual(s.errors, []);
   await s.close();
@@ -197,10 +206,69 @@ test('Firefox: the keyboard run', async () => {
   assert.equal(await s.page.$eval('#reponse1', (f) => f.value), 'sur un arbre');
   await s.tabToElement(await s.byRole('button', 'Correction'));
   await keyboard.press('Enter');
-  assert.equal(await s.announced(), 'Correction : 4 réponse(s) juste(s) sur 10.');
-  // The first item and the three empty ones.
-  assert.deepEqual(await s.score(), { score: 40, complete: true });
+  assert.equal(await s.announced(), 'Correction : 1 réponse(s) juste(s) sur 7.');
+  // The first of the seven items that have an answer.
+  assert.deepEqual(await s.score(), { score: 14, complete: true });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+// Whether the text's word buttons can build each answer by taps: from the
+// start of the answer, a button's text follows at once when the button is
+// glued to what comes before in the text, after one space when it is not.
+function unbuildable(region, answers) {
+  const buttons = [...region.querySelectorAll('button')].map((b) => ({ text: b.textContent, glued: !!b.dataset.colle }));
+  const source = region.textContent;
+  return answers.filter((answer) => answer.split(/\s+/).every((word) => source.includes(word))).filter((answer) => {
+    const reached = new Set([0]);
+    for (let at = 0; at <= answer.length; at++) {
+      if (!reached.has(at)) continue;
+      for (const { text, glued } of buttons) {
+        const from = at === 0 || glued ? at : at + 1;
+        if (at > 0 && !glued && answer[at] !== ' ') continue;
+        if (answer.startsWith(text, from)) reached.add(from + text.length);
+      }
+    }
+    return !reached.has(answer.length);
+  });
+}
+
+// The corpus: the fable and a text of symbols, elisions, quotes and marks.
+const corpus = [
+  { lines: () => decodeCp1252(readFileSync(join(fixturesDir, 'puzzle', 'corbeau.TLD'))).split('\r\n'), more: ['odeur', 'Corbeau,', 'beau !'] },
+  {
+    lines: () => [...[['Prix', '3 €'], ['Cri', '« Vraiment ? »'], ['Qui', 'dit-il'], ['Quoi', "l'heure"], ['Quand', "Aujourd'hui"],
+      ['Combien', '20 %'], ['Et', 'plus...'], ['Où', '(voir p. 12)'], ['Sens', "c'est"], ['Lieu', 'heure']].flat(),
+    "Il coûte 3 €. « Vraiment ? » dit-il : c'est l'heure ! Aujourd'hui, 20 % de plus... (voir p. 12)"],
+    more: ['3', '€.', '?', '»'],
+  },
+];
+
+test('every answer whose words are in the text can be built by taps, for every text of the corpus', async () => {
+  for (const { lines, more } of corpus) {
+    const all = lines();
+    const answers = Array.from({ length: 10 }, (_, i) => all[2 * i + 1]).filter(Boolean);
+    const s = student(await openAdaptive(adaptiveFromLines('corpus.TLD', all), phone));
+    assert.deepEqual(await s.text.evaluate(unbuildable, [...answers, ...more]), []);
+    await s.close();
+  }
+});
+
+test('each item\'s markup stays in it; answers with markup are matched as shown; a line break in an answer is a space', async () => {
+  const items = [['<u>Souligné', '<b>bonne route</b>'], ['Après', 'le\nchat'], ['Fin <!-- ouverte', 'vite']];
+  const lines = [...Array.from({ length: 10 }, (_, i) => items[i] ?? ['', '']).flat(), 'La bonne route : le chat court vite.'];
+  const s = student(await openAdaptive(adaptiveFromLines('ouvertes.TLD', lines), phone));
+  assert.equal(await s.page.locator('#phrase2').evaluate((e) => getComputedStyle(e).textDecorationLine), 'none');
+  for (const [i, words] of [[1, ['bonne', 'route']], [2, ['le', 'chat']], [3, ['vite']]]) {
+    await s.field(i).tap();
+    for (const w of words) await s.word(w).tap();
+  }
+  await s.correction.tap();
+  assert.deepEqual(await s.verdicts(), ['juste', 'juste', 'juste']);
+  assert.equal(await s.item(1).locator('.verdict b').textContent(), 'bonne route');
+  assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
+  await assertAccessible(s.page);
   assert.deepEqual(s.errors, []);
   await s.close();
 });

@@ -54,6 +54,15 @@ const answerField = (page, n) => sentence(page, n).getByRole('textbox', { name: 
 const marketWord = (page, word) =>
   page.getByRole('region', { name: 'Marché des mots' }).getByRole('button', { name: word, exact: true }).first();
 
+// The hint a field shows until the student types or places a word.
+const hintOf = async (page, n) => (await page.locator(`#indice${n}`).textContent()).replace('Indice : ', '');
+
+// What the classic page shows, in its words ("--- Erreur ---" for "Pas
+// tout à fait."), without the exact answer that the page for every screen
+// adds from the second wrong try on.
+const asOnClassicPage = (shown) => shown.map(([value, exact, ...rest]) =>
+  [value, exact.replace(/^Pas tout à fait\..*$/, '--- Erreur ---'), ...rest]);
+
 async function shownOf(page, n) {
   const text = (id) => page.locator(`#${id}`).textContent();
   return [await answerField(page, n).inputValue(), await text(`exacte${n}`), await text(`gains${n}`),
@@ -79,17 +88,21 @@ test('by taps on a phone: the classic page\'s counters, reported to the launcher
   const classic = await classicRun();
   const s = await openAdaptive(convertAdaptive(espanol()), phone);
   assert.equal(await answerField(s.page, 1).inputValue(), 'pomme');
+  // Before answering too.
+  await assertAccessible(s.page);
   const shown = await checkedRun(s, async (n, word) => {
+    const before = await answerField(s.page, n).inputValue();
     await answerField(s.page, n).tap();
-    assert.equal(await answerField(s.page, n).inputValue(), '');
+    // The hint goes; a word found stays, the tap only places the caret.
+    assert.equal(await answerField(s.page, n).inputValue(), before === await hintOf(s.page, n) ? '' : before);
     await marketWord(s.page, word).tap();
     assert.equal(await answerField(s.page, n).inputValue(), word);
     await sentence(s.page, n).getByRole('button', { name: 'Valider' }).tap();
   });
-  assert.deepEqual(shown, classic);
-  // One event a sentence's first validation, one more for the one found
-  // after wrong tries; none for what changes no score.
-  assert.equal(await s.scoreEvents(), 10 + 2);
+  assert.deepEqual(asOnClassicPage(shown), classic);
+  // One event a validation that changes what the launcher counts: each
+  // try until a sentence is found, none once it is.
+  assert.equal(await s.scoreEvents(), tries.flat().length - 1);
 
   await assertFitForEveryScreen(s);
   await s.close();
@@ -102,8 +115,9 @@ test('by the keyboard alone: Enter goes to the market and back, or the answer is
     const field = answerField(s.page, n);
     await tabTo(s.page, field);
     if (n % 2) {
+      const before = await field.inputValue();
       await s.page.keyboard.press('Enter');
-      assert.equal(await field.inputValue(), '');
+      assert.equal(await field.inputValue(), before === await hintOf(s.page, n) ? '' : before);
       await tabTo(s.page, marketWord(s.page, word));
       await s.page.keyboard.press('Enter');
       assert.equal(await field.evaluate((f) => f === document.activeElement), true);
@@ -114,7 +128,7 @@ test('by the keyboard alone: Enter goes to the market and back, or the answer is
     await tabTo(s.page, sentence(s.page, n).getByRole('button', { name: 'Valider' }));
     await s.page.keyboard.press('Enter');
   });
-  assert.deepEqual(shown, classic);
+  assert.deepEqual(asOnClassicPage(shown), classic);
   await assertAccessible(s.page);
   assert.deepEqual(s.requests, []);
   assert.deepEqual(s.errors, []);
@@ -156,7 +170,7 @@ test('Firefox: the keyboard run', async () => {
   const s = await openAdaptiveInFirefox(convertAdaptive(espanol()));
   const field = async (n) => (await s.byRole('group', `Phrase ${n}`)).$('input');
   const validate = async (n) => {
-    await s.tabToElement(await (await s.byRole('group', `Phrase ${n}`)).$('button'));
+    await s.tabToElement(await (await s.byRole('group', `Phrase ${n}`)).$('.valider'));
     await s.page.keyboard.press('Enter');
   };
   await s.tabToElement(await field(1));
@@ -171,16 +185,74 @@ test('Firefox: the keyboard run', async () => {
   await s.page.keyboard.type('gato');
   await validate(2);
   const text = (id) => s.page.$eval(`#${id}`, (e) => e.textContent);
-  assert.deepEqual([await text('exacte1'), await text('exacte2')], ['manzana', '--- Erreur ---']);
+  assert.deepEqual([await text('exacte1'), await text('exacte2')], ['manzana', 'Pas tout à fait.']);
   assert.equal(await s.page.$eval('#reponse2', (f) => f.value), 'chien');
   assert.deepEqual([await text('tgains'), await text('tdepenses')], ['1', '2']);
-  assert.match(await s.announced(), /^Phrase 2 : --- Erreur ---\./);
+  assert.match(await s.announced(), /^Phrase 2 : pas tout à fait\./);
   assert.deepEqual(await s.score(), { score: 10, complete: false });
 
   await s.page.reload();
   assert.equal(await s.page.$eval('#reponse1', (f) => f.value), 'pomme');
   assert.deepEqual(await s.score(), { score: 0, complete: false });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('each sentence\'s markup stays in it; the field is described; the answer after two wrong tries; a tap keeps what was typed', async () => {
+  const rows = [
+    ['Je <i>bois', 'eau', '.', 'agua'],
+    ['El', 'chien', 'ladra <!-- sans fin', 'perro'],
+    ['Tengo', 'faim', '.', 'hambre'],
+  ];
+  const lines = [...Array.from({ length: 10 }, (_, r) => rows[r] ?? ['', '', '', '']).flat(), 'gato', ''];
+  const s = await openAdaptive(adaptiveFromLines('ouvertes.TLA', lines), phone);
+  assert.equal(await s.page.locator('#debut2').evaluate((e) => getComputedStyle(e).fontStyle), 'normal');
+  const description = await answerField(s.page, 2).evaluate((f) =>
+    f.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+  assert.equal(description, 'El ladra  Indice : chien');
+
+  // Wrong twice: the hint comes back, then the exact answer is shown too.
+  for (const word of ['gato', 'agua']) {
+    await answerField(s.page, 2).tap();
+    await marketWord(s.page, word).tap();
+    await sentence(s.page, 2).getByRole('button', { name: 'Valider' }).tap();
+  }
+  assert.equal(await s.page.locator('#exacte2').textContent(), 'Pas tout à fait. (réponse : perro)');
+  assert.match(await announcement(s.page), /^Phrase 2 : pas tout à fait\. \(réponse : perro\)/);
+  // A typo mended: the tap only places the caret.
+  await answerField(s.page, 3).tap();
+  await s.page.keyboard.type('hambe');
+  await answerField(s.page, 3).tap();
+  assert.equal(await answerField(s.page, 3).inputValue(), 'hambe');
+  await s.page.keyboard.press('End');
+  await s.page.keyboard.press('Backspace');
+  await s.page.keyboard.type('re');
+  await sentence(s.page, 3).getByRole('button', { name: 'Valider' }).tap();
+  assert.equal(await s.page.locator('#exacte3').textContent(), 'hambre');
+  // Sentence 3 right at once; 2 tried twice; 1 not yet.
+  assert.deepEqual(await platformScore(s.page), { score: 33, complete: false });
+  await assertAccessible(s.page);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('the solution on request: shown and said; a sentence not found then earns nothing more', async () => {
+  const s = await openAdaptive(convertAdaptive(espanol()), phone);
+  await sentence(s.page, 1).getByRole('button', { name: 'Solution' }).tap();
+  assert.equal(await s.page.locator('#exacte1').textContent(), 'Solution : manzana');
+  assert.equal(await announcement(s.page),
+    'Phrase 1 : la réponse exacte est « manzana ». Cette phrase ne rapporte plus de points.');
+  await answerField(s.page, 1).tap();
+  await marketWord(s.page, 'manzana').tap();
+  await sentence(s.page, 1).getByRole('button', { name: 'Valider' }).tap();
+  assert.equal(await s.page.locator('#exacte1').textContent(), 'manzana');
+  // Found first, then asked for: it keeps its share.
+  await answerField(s.page, 2).tap();
+  await marketWord(s.page, 'perro').tap();
+  await sentence(s.page, 2).getByRole('button', { name: 'Valider' }).tap();
+  await sentence(s.page, 2).getByRole('button', { name: 'Solution' }).tap();
+  assert.deepEqual(await platformScore(s.page), { score: 10, complete: false });
   assert.deepEqual(s.errors, []);
   await s.close();
 });

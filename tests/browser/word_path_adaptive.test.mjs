@@ -5,7 +5,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { closeBrowser, convertLines, openPage } from './support/browser.mjs';
 import {
-  adaptiveFromLines, announcement, assertFitForEveryScreen, assertKeyboardRunClean, desktop,
+  adaptiveFromLines, announcement, assertAccessible, assertFitForEveryScreen, assertKeyboardRunClean, desktop,
   openAdaptive, openAdaptiveInFirefox, phone, platformScore, tabTo,
 } from './support/adaptive.mjs';
 import { closeFirefox } from './support/firefox.mjs';
@@ -36,8 +36,13 @@ const score = 38;
 // After "Vérification", still counted on screen, no longer in the score.
 const late = [4, 'O'];
 
-const wrongLetter = (tries, errors) =>
-  `Ceci n'est pas la bonne lettre !! \n${tries} essai(s) / 100\n${errors} erreur(s)\n`;
+const wrongLetter = (tries, errors) => `Pas tout à fait.\nEssais : ${tries}\nErreurs : ${errors}`;
+// The classic page's alert for a wrong letter, in the words of the page
+// for every screen.
+const inPlainWords = (alert) => {
+  const [, tries, errors] = /(\d+) essai\(s\) \/ 100\n(\d+) erreur/.exec(alert);
+  return wrongLetter(tries, errors);
+};
 
 // What the classic page shows after each press, then the squares after
 // "Vérification" and the counters after the late press.
@@ -79,8 +84,13 @@ async function checkedRun(s, press, verifyNow) {
   for (const [n, [k, letter]] of [...presses, late].entries()) {
     if (n === presses.length) {
       assert.deepEqual(await platformScore(s.page), { score, complete: false });
+      // No square is done before "Vérification": a launcher reports nothing.
+      assert.deepEqual(await s.page.evaluate(() => window.leximaScore.items().filter((i) => i.done)), []);
       await verifyNow();
-      assert.equal(await announcement(s.page), 'Vérification : la solution est affichée.');
+      assert.equal(await announcement(s.page),
+        'Vérification : la solution est affichée. Score : 38 sur 100 ; 6 case(s) à revoir, encadrée(s) en rouge.');
+      assert.equal(await s.page.locator('#final').textContent(), 'Score : 38 sur 100 6 case(s) à revoir, encadrée(s) en rouge.');
+      assert.equal(await s.grid.locator('[aria-invalid=true]').count(), 6);
       assert.deepEqual(await s.squares(), classic.squares);
     }
     await press(k, letter);
@@ -90,14 +100,14 @@ async function checkedRun(s, press, verifyNow) {
     if (classic.steps[n].value === '') alerts.push(said);
     else assert.equal(said, `${name(k)} : ${letter}`);
   }
-  assert.deepEqual(alerts, classic.dialogs);
+  assert.deepEqual(alerts, classic.dialogs.map(inPlainWords));
   assert.deepEqual(await platformScore(s.page), { score, complete: true });
-  // The score is made known at "Vérification" only.
-  assert.equal(await s.scoreEvents(), 1);
 }
 
 test('by taps on a phone: the classic page\'s counters and solution, the launcher\'s score', async () => {
   const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), phone));
+  // Before answering too.
+  await assertAccessible(s.page);
   await s.letter('M').tap();
   assert.equal(await announcement(s.page), 'Choisissez d\'abord une case de la grille.');
   assert.deepEqual(await s.counters(), ['', '']);
@@ -147,14 +157,46 @@ test('by the keyboard alone: Tab into the grid, the arrows, Shift+Tab to the let
     await tabTo(s.page, s.verify);
     await s.page.keyboard.press('Space');
   });
-  // A letter typed into a square is neither tested nor counted.
+  // A letter typed into a square is tested and counted as its button.
   await tabTo(s.page, s.square(at), { backwards: true });
   await arrowsTo(s.page.keyboard, at, 5);
   await s.page.keyboard.type('q');
-  assert.equal(await s.square(5).inputValue(), 'q');
-  assert.deepEqual(await s.counters(), ['11', '5']);
+  assert.equal(await s.square(5).inputValue(), '');
+  assert.deepEqual(await s.counters(), ['12', '6']);
   await assertKeyboardRunClean(s);
   await s.close();
+});
+
+// MAISON typed across from A1 with a wrong X on A5, then MER down from
+// A1 after a Down arrow, and Backspace; the same letters by their buttons.
+test('typed letters count as their buttons: across, down after a Down arrow, Backspace back', async () => {
+  const typed = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), desktop));
+  await typed.square(0).click();
+  await typed.page.keyboard.type('maisxon');
+  assert.deepEqual(await typed.squares().then((v) => v.slice(0, 6)), ['M', 'A', 'I', 'S', 'O', 'N']);
+  await typed.square(0).click();
+  await typed.page.keyboard.press('ArrowDown');
+  await typed.page.keyboard.type('er');
+  assert.equal(await typed.square(30).evaluate((f) => f === document.activeElement), true);
+  await typed.page.keyboard.press('Backspace');
+  assert.equal(await typed.square(20).inputValue(), '');
+  assert.equal(await typed.square(20).evaluate((f) => f === document.activeElement), true);
+  assert.deepEqual(await typed.counters(), ['9', '1']);
+  await typed.verify.click();
+
+  const tapped = adaptiveStudent(await openAdaptive(adaptiveFromLines('sentier.TLC', maison), phone));
+  for (const [k, letter] of [[0, 'M'], [1, 'A'], [2, 'I'], [3, 'S'], [4, 'X'], [4, 'O'], [5, 'N'], [10, 'E'], [20, 'R']]) {
+    await tapped.square(k).tap();
+    await tapped.letter(letter).tap();
+  }
+  await tapped.verify.tap();
+  // Seven letters at once, O at the second try, of ten.
+  assert.deepEqual(await platformScore(typed.page), { score: 75, complete: true });
+  assert.deepEqual(await platformScore(typed.page), await platformScore(tapped.page));
+  assert.deepEqual(await typed.counters(), await tapped.counters());
+  assert.deepEqual(typed.errors, []);
+  await typed.close();
+  await tapped.close();
 });
 
 test('every character of the grid has its button, and every square can be filled by taps', async () => {
@@ -204,11 +246,29 @@ test('Firefox: the keyboard run', async () => {
   }
   assert.deepEqual(await s.page.$$eval('#essais, #erreurs', (shown) => shown.map((e) => e.textContent)), ['4', '2']);
   assert.equal(await s.announced(), wrongLetter(4, 2));
+  // Typed letters count as their buttons: I on A3, across to A4.
+  await s.tabToElement(await s.byRole('textbox', name(13)));
+  await arrowsTo(keyboard, 13, 2);
+  await keyboard.type('is');
+  assert.deepEqual(await s.page.$$eval('#grille input', (squares) => squares.slice(2, 4).map((q) => q.value)), ['I', 'S']);
+  assert.deepEqual(await s.page.$$eval('#essais, #erreurs', (shown) => shown.map((e) => e.textContent)), ['6', '2']);
   await s.tabToElement(await s.byRole('button', 'Vérification'));
   await keyboard.press('Enter');
-  // A1 at once, A2 at the second try, of ten letters.
-  assert.deepEqual(await s.score(), { score: 15, complete: true });
+  // A1, A3 and A4 at once, A2 at the second try, of ten letters.
+  assert.deepEqual(await s.score(), { score: 35, complete: true });
   assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('a clue\'s markup stays in its list, and no clue stops the page', async () => {
+  const s = adaptiveStudent(await openAdaptive(adaptiveFromLines('ouvertes.TLC',
+    tlc({ 0: 'O', 1: 'U' }, ['A1 : <b>Oui', 'A2 : <!-- sans fin'], ['1 : Non'])), phone));
+  assert.equal(await s.page.getByRole('region', { name: 'Verticalement' }).locator('div')
+    .evaluate((e) => getComputedStyle(e).fontWeight), '400');
+  await s.square(0).tap();
+  await s.letter('O').tap();
+  assert.equal(await announcement(s.page), 'A1 : O');
   assert.deepEqual(s.errors, []);
   await s.close();
 });

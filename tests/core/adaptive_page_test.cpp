@@ -75,19 +75,29 @@ private slots:
             QTest::addRow("%s: one live region", name)
                 << page << u"<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>"_s;
         }
-        QTest::newRow("question as markup") << choice << u"<div class=\"enonce\">Le <b>gras</b> ?</div>"_s;
-        QTest::newRow("choice as markup, its value escaped")
+        QTest::newRow("question described, its markup in the script")
+            << choice
+            << u"<fieldset class=\"question\" id=\"question1\" aria-describedby=\"enonce1\"><legend>Question "
+               "1</legend>\n<div class=\"enonce\" id=\"enonce1\" data-balisage=\"0\"></div>"_s;
+        QTest::newRow("choice's markup in the script, its value escaped")
             << choice
             << u"<input type=\"radio\" name=\"choix1\" autocomplete=\"off\" value=\"l'&quot;été&quot; &amp;amp; "
-               u"</script>\"><span>"
-               "l'\"été\" &amp; </script></span>"_s;
+               u"</script>\"><span data-balisage=\"2\"></span>"_s;
+        QTest::newRow("questions' and choices' markup as script strings")
+            << choice
+            << u"var teacherMarkup = ['Le \\x3Cb>gras\\x3C/b> ?','\\x3Ci>Paris\\x3C/i>',"
+               "'l\\'\\\"été\\\" &amp; \\x3C/script>',"_s;
         QTest::newRow("exact answer in the script")
             << choice << u"1: 'l\\'\\\"été\\\" &amp; \\x3C/script>',\n3: '2 €',\n};"_s;
-        QTest::newRow("sentence as markup, hint escaped")
+        QTest::newRow("sentence's markup in the script, field described, hint escaped")
             << market
-            << u"<p class=\"texte\">Je bois <i>de</i> <input type=\"text\" class=\"reponse\" id=\"reponse1\" "
-               "aria-label=\"Réponse 1\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
-               "value=\"l'&quot;été&quot; &amp;amp; </script>\"> .</p>"_s;
+            << u"<p class=\"texte\"><span id=\"debut1\" data-balisage=\"0\"></span> <input type=\"text\" "
+               "class=\"reponse\" id=\"reponse1\" aria-label=\"Réponse 1\" aria-describedby=\"debut1 fin1 indice1\" "
+               "autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
+               "value=\"l'&quot;été&quot; &amp;amp; </script>\"> <span id=\"fin1\" data-balisage=\"1\"></span>"
+               "<span hidden id=\"indice1\">Indice : l'&quot;été&quot; &amp;amp; &lt;/script&gt;</span></p>"_s;
+        QTest::newRow("sentences' markup as script strings")
+            << market << u"var teacherMarkup = ['Je bois \\x3Ci>de\\x3C/i>','.','El','ladra.'];"_s;
         QTest::newRow("word as text, its value escaped")
             << market
             << u"<button type=\"button\" class=\"mot\" value=\"l'&quot;été&quot; &amp;amp; </script>\">"
@@ -116,9 +126,13 @@ private slots:
         QCOMPARE(market.count("<fieldset"), 2);
         QVERIFY(!market.contains("value=\"\"></button>"));
         QCOMPARE(market.count("class=\"mot\""), 4); // two bank words, two answers
-        // Inside the script block, no teacher text ends it early.
-        for (const QByteArray &page : {choice, market})
+        // Inside the script block, no teacher text ends it early, and
+        // before it no teacher markup can open what it never closes.
+        for (const QByteArray &page : {choice, market}) {
             QCOMPARE(page.sliced(page.lastIndexOf("<script>")).count("</script"), 1);
+            const QByteArray beforeScript = page.first(page.lastIndexOf("<script>"));
+            QVERIFY(!beforeScript.contains("<b>gras") && !beforeScript.contains("<i>de"));
+        }
     }
 };
 

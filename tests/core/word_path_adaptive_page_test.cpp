@@ -53,7 +53,8 @@ private slots:
 
     // The converter's page: UTF-8 with the teacher's letters as their
     // characters, the banner's title, a hundred squares named by row and
-    // column, the clues' markup and line breaks as on the classic page.
+    // column, the clues' markup and line breaks as on the classic page, as
+    // script strings.
     void converterPageOfFixture()
     {
         const conversion::Result result = conversion::pageForExerciseFile(
@@ -63,8 +64,9 @@ private slots:
         QVERIFY(bytes.startsWith("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"));
         QVERIFY(bytes.contains("<h1>Exercices : Mots sur sentier</h1>"));
         QVERIFY(bytes.contains("<button type=\"button\">'</button><button type=\"button\">\xc3\x89</button>\n</div>"));
-        QVERIFY(bytes.contains("<h2 id=\"horizontalement\">Horizontalement</h2><div>A1 : On y habite.\r<br>\n"));
-        QVERIFY(bytes.contains("6 : Il sert \xc3\xa0 <i>sentir</i>."));
+        QVERIFY(bytes.contains("<h2 id=\"horizontalement\">Horizontalement</h2><div data-balisage=\"0\"></div>"));
+        QVERIFY(bytes.contains("var teacherMarkup = ['A1 : On y habite.\\r\\x3Cbr>\\n"));
+        QVERIFY(bytes.contains("6 : Il sert \xc3\xa0 \\x3Ci>sentir\\x3C/i>."));
         QVERIFY(bytes.contains("'L','\\'','\xc3\x89','T','\xc3\x89'"));
 
         const QString text = QString::fromUtf8(bytes);

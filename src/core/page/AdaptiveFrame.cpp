@@ -34,55 +34,362 @@ input[type=text]{min-height:44px;max-width:100%;line-height:1.5;padding:.4rem .6
 a{color:#0b3f8a}
 .juste{color:#0a5c1b;font-weight:bold}
 .faux{color:#9b0000;font-weight:bold}
-.annonce{position:sticky;bottom:0;z-index:1;margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
+.annonce{margin:1rem 0 0;padding:.75rem 1rem;background:#0b3f8a;
   color:#fff;font-weight:bold;border-radius:.5rem .5rem 0 0}
+.epingle-active{position:sticky;z-index:1}
+.epingle.epingle-active{top:0}
+.annonce.epingle-active{bottom:0}
 .annonce:empty{padding:0;margin:0}
+.accents{display:flex;flex-wrap:wrap;gap:.25rem;margin:.5rem 0}
+.accents[hidden]{display:none}
+.accents button{padding:.25rem .5rem;min-width:44px}
+.accents button[aria-pressed=true]{background:#0b3f8a;color:#fff}
+.reprise{display:flex;flex-wrap:wrap;align-items:center;gap:.5rem;margin:0 0 1rem;padding:.5rem .75rem;
+  background:#FFFDEB;border:2px solid #0b47a8;border-radius:.5rem}
+.reprise p{margin:0;flex-basis:100%}
 .credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
 .credits p{margin:.25rem 0}
 .credits a{display:inline-block;min-height:44px;min-width:44px;padding:.6rem .25rem}
 )css");
 
-// The helpers the kinds' scripts share, described in the header.
+// The helpers the kinds' scripts share, described in the header. Boxes
+// of class "epingle" (the market, the text) and the live region stay in
+// sight while the page scrolls, but only in a window tall enough to leave
+// most of it to the items, and a box only when it fits in 40 % of the
+// window, unless it scrolls inside itself (data-defile) with its scroll
+// bar shown; whatever takes the focus is then scrolled clear of them.
 const QString kCommonScript = QStringLiteral(R"js(
 var lexima = (function () {
   var region = document.getElementById('annonce');
+  // Content that shows without a text of its own.
+  var shownWithoutText = 'img,svg,video,audio,canvas,object,embed,iframe,math,input,select,textarea,hr';
+
+  // Parsed on its own, each field closes what it opened.
+  function fragmentOf(html) {
+    var template = document.createElement('template');
+    template.innerHTML = html;
+    var fragment = template.content;
+    if (html.trim() !== '' && fragment.textContent.trim() === '' && !fragment.querySelector(shownWithoutText)) {
+      fragment = document.createDocumentFragment();
+      fragment.append(html);
+    }
+    return fragment;
+  }
+  function render(element, html) { element.replaceChildren(fragmentOf(html)); }
+  function seen(html) { return fragmentOf(html).textContent; }
+
+  document.querySelectorAll('[data-balisage]').forEach(function (element) {
+    render(element, teacherMarkup[Number(element.dataset.balisage)]);
+  });
+
+  var pinned = Array.prototype.slice.call(document.querySelectorAll('.epingle'));
+  var tallEnough = function () { return window.innerHeight >= 480; };
+  var pinnedFor = '';
+  function pin() {
+    pinnedFor = window.innerWidth + 'x' + window.innerHeight;
+    pinned.forEach(function (box) {
+      box.classList.remove('epingle-active');
+      var fits = box.dataset.defile !== undefined || box.offsetHeight <= 0.4 * window.innerHeight;
+      box.classList.toggle('epingle-active', tallEnough() && fits);
+    });
+    region.classList.toggle('epingle-active', tallEnough());
+    pad();
+  }
+  // What the browser scrolls into view (a link, a drop, its own focus
+  // scrolling) it keeps clear of them too.
+  function pad() {
+    var top = 0;
+    pinned.forEach(function (box) {
+      if (box.classList.contains('epingle-active')) top = Math.max(top, box.offsetHeight);
+    });
+    var bottom = region.classList.contains('epingle-active') ? region.offsetHeight : 0;
+    document.documentElement.style.scrollPaddingTop = top > 0 ? top + 8 + 'px' : '';
+    document.documentElement.style.scrollPaddingBottom = bottom > 0 ? bottom + 8 + 'px' : '';
+  }
+  function overlap(a, b) { return a.bottom > b.top && a.top < b.bottom; }
+  function uncover() {
+    var target = document.activeElement;
+    if (!target || target === document.body || target === document.documentElement) return;
+    // The window may have changed since the last resize event came.
+    if (pinnedFor !== window.innerWidth + 'x' + window.innerHeight) pin();
+    var shown = target.getBoundingClientRect();
+    if (shown.top < 0 || shown.bottom > window.innerHeight) target.scrollIntoView({ block: 'nearest' });
+    for (var round = 0; round < 2; round++) {
+      var place = target.getBoundingClientRect();
+      var by = 0;
+      pinned.forEach(function (box) {
+        if (!box.classList.contains('epingle-active') || box.contains(target)) return;
+        var covered = box.getBoundingClientRect();
+        if (overlap(place, covered)) by = Math.min(by, place.top - covered.bottom - 8);
+      });
+      if (by === 0 && region.classList.contains('epingle-active') && region.textContent !== '') {
+        var bar = region.getBoundingClientRect();
+        if (overlap(place, bar)) by = place.bottom - bar.top + 8;
+      }
+      if (by === 0) return;
+      window.scrollBy(0, by);
+    }
+  }
+  pin();
+  window.addEventListener('resize', function () { pin(); uncover(); });
+  document.addEventListener('focusin', uncover);
+
+  // One rule for every answer the student types: none of these is a
+  // fault of French, so they compare equal: the apostrophes ’ ʼ ‘ and ',
+  // the no-break spaces and a plain one, a space or none before ; : ! ?
+  // and inside « », composed and decomposed accents, œ and oe, æ and ae,
+  // runs of blanks, blanks at either end. An answer right but for its
+  // capitals or its accents is named so, and stays wrong.
+  function plain(text) {
+    return text.normalize('NFC').replace(/[\u2019\u02bc\u2018]/g, '\'').replace(/\u0153/g, 'oe')
+      .replace(/\u0152/g, 'OE').replace(/\u00e6/g, 'ae').replace(/\u00c6/g, 'AE').replace(/\s+/g, ' ')
+      .replace(/ (?=[;:!?\u00bb])/g, '').replace(/\u00ab /g, '\u00ab').trim();
+  }
+  function withoutAccents(text) { return text.normalize('NFD').replace(/\p{M}/gu, '').normalize('NFC'); }
+  function compare(expected, typed) {
+    var wanted = plain(expected);
+    var given = plain(typed);
+    if (wanted === given) return 'juste';
+    if (wanted.toLowerCase() === given.toLowerCase()) return 'majuscules';
+    if (withoutAccents(wanted).toLowerCase() === withoutAccents(given).toLowerCase()) return 'accents';
+    return 'faux';
+  }
+  var almost = { majuscules: 'Presque : attention aux majuscules.', accents: 'Presque : attention aux accents.' };
+  function nearMiss(verdict) { return almost[verdict] || ''; }
+
+  var replaying = false;
   function announce(text) {
+    if (replaying) return;
     // A screen reader speaks a change of the text: the same words again
     // get a no-break space, so they are heard again.
     region.textContent = region.textContent === text ? text + '\u00a0' : text;
+    pad();
+    uncover();
   }
-  function scoreChanged() {
-    window.dispatchEvent(new Event('leximascore'));
-  }
-  function scoreBoard(itemCount) {
-    var earned = {};
-    var done = {};
-    var doneCount = 0;
-    var total = 0;
-    function markDone(item) {
-      if (done[item]) return false;
-      done[item] = true;
-      doneCount++;
-      return true;
-    }
+  function scoreBoard(names) {
+    var items = {};
+    var changed = false;
+    names.forEach(function (name) {
+      items[name] = { tries: 0, replayed: 0, right: false, settled: false, done: false, share: 0 };
+    });
     window.leximaScore = {
-      score: function () { return itemCount > 0 ? Math.round(100 * total / itemCount) : 0; },
-      complete: function () { return doneCount >= itemCount; }
+      score: function () {
+        var total = 0;
+        names.forEach(function (name) { total += items[name].share; });
+        return names.length > 0 ? Math.round(100 * total / names.length) : 0;
+      },
+      complete: function () { return names.every(function (name) { return items[name].done; }); },
+      items: function () {
+        return names.map(function (name) {
+          var item = items[name];
+          return { tries: item.tries, replayed: item.replayed, right: item.right, settled: item.settled,
+            done: item.done };
+        });
+      }
     };
     return {
-      earn: function (item, share) {
-        if (earned[item]) return;
-        earned[item] = true;
-        total += share;
-        markDone(item);
-        scoreChanged();
+      attempt: function (name) {
+        if (items[name].settled) return;
+        items[name].tries++;
+        if (replaying) items[name].replayed++;
+        changed = true;
       },
-      tried: function (item) {
-        if (markDone(item)) scoreChanged();
+      settle: function (name, right) {
+        var item = items[name];
+        if (item.settled) return;
+        item.settled = true;
+        item.right = right;
+        item.share = right ? 1 / Math.max(1, item.tries) : 0;
+        changed = true;
+      },
+      reach: function (name) {
+        if (items[name].done) return;
+        items[name].done = true;
+        changed = true;
+      },
+      settled: function (name) { return items[name].settled; },
+      changed: function () {
+        if (!changed) return;
+        changed = false;
+        window.dispatchEvent(new Event('leximascore'));
       }
     };
   }
-  return { announce: announce, scoreBoard: scoreBoard, scoreChanged: scoreChanged };
+  // The student's actions, kept in the browser under a key made of the
+  // exercise's content (the page's script holds all of it), so that the
+  // page opened again offers to take them up.
+  var script = document.currentScript ? document.currentScript.textContent : '';
+  var key = 'lexima:' + script.length + ':' + (function () {
+    var hash = 2166136261;
+    for (var i = 0; i < script.length; i++) hash = Math.imul(hash ^ script.charCodeAt(i), 16777619) >>> 0;
+    return hash.toString(36);
+  })();
+  var journal = [];
+  var offer = null;
+  function stored() {
+    try {
+      var kept = JSON.parse(window.localStorage.getItem(key) || '[]');
+      return Array.isArray(kept) ? kept : [];
+    } catch (unavailable) {
+      return [];
+    }
+  }
+  function store() {
+    try {
+      window.localStorage.setItem(key, JSON.stringify(journal));
+    } catch (unavailable) { /* a browser that keeps nothing: the page works as before */ }
+  }
+  function closeOffer() {
+    if (!offer) return;
+    offer.remove();
+    offer = null;
+  }
+  // record(action): one action of the student's, as the kind's replay
+  // takes it back; a new action before any choice starts over.
+  function record(action) {
+    if (replaying) return;
+    if (offer) {
+      closeOffer();
+      journal = [];
+    }
+    journal.push(action);
+    store();
+  }
+  // resumable(replay): offers "Reprendre" and "Recommencer" when the
+  // browser kept actions of this exercise; replay(action) carries one out.
+  // A platform's launcher reads the actions (window.leximaResume.journal())
+  // and may hand the ones its platform kept (offer(journal)) to a page
+  // that has none of its own.
+  function resumable(replay) {
+    window.leximaResume = {
+      journal: function () { return JSON.stringify(journal); },
+      offer: function (text) {
+        if (offer || journal.length > 0) return;
+        try {
+          var kept = JSON.parse(text);
+          if (Array.isArray(kept) && kept.length > 0) offerToResume(kept, replay);
+        } catch (unreadable) { /* nothing to take up */ }
+      }
+    };
+    var kept = stored();
+    if (kept.length > 0) offerToResume(kept, replay);
+  }
+  function offerToResume(kept, replay) {
+    offer = document.createElement('div');
+    offer.className = 'reprise';
+    offer.setAttribute('role', 'group');
+    offer.setAttribute('aria-label', 'Reprise');
+    var said = document.createElement('p');
+    said.textContent = 'Vous aviez commencé cet exercice sur cet appareil.';
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Reprendre';
+    var anew = document.createElement('button');
+    anew.type = 'button';
+    anew.textContent = 'Recommencer';
+    offer.append(said, again, ' ', anew);
+    document.querySelector('main').prepend(offer);
+    again.addEventListener('click', function () {
+      closeOffer();
+      replaying = true;
+      try {
+        kept.forEach(function (action) { replay(action); });
+      } finally {
+        replaying = false;
+      }
+      journal = kept;
+      announce('Exercice repris là où vous l\'aviez laissé.');
+    });
+    anew.addEventListener('click', function () {
+      closeOffer();
+      journal = [];
+      store();
+      announce('Exercice recommencé.');
+    });
+  }
+
+  // accentBar(fields): under the typed field that has the focus, a bar
+  // "Accents" of the letters a French keyboard may lack, capitals through
+  // its key "Majuscules"; a tap or Enter puts the letter at the field's
+  // caret, as typing would. One Tab stop after the field, crossed with the
+  // arrow keys; away from the fields it is hidden.
+  function accentBar(fields) {
+    var bar = document.createElement('div');
+    bar.className = 'accents';
+    bar.setAttribute('role', 'toolbar');
+    bar.setAttribute('aria-label', 'Accents');
+    bar.hidden = true;
+    var shift = document.createElement('button');
+    shift.type = 'button';
+    shift.textContent = 'Majuscules';
+    shift.setAttribute('aria-pressed', 'false');
+    var letters = Array.from('àâäçéèêëîïôöùûüÿœæ«»').map(function (letter) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.lettre = letter;
+      button.textContent = letter;
+      return button;
+    });
+    bar.append.apply(bar, letters.concat([shift]));
+    var field = null;
+    function capitals(on) {
+      shift.setAttribute('aria-pressed', String(on));
+      letters.forEach(function (button) {
+        var letter = button.dataset.lettre;
+        button.textContent = on ? letter.toUpperCase() : letter;
+      });
+    }
+    function isField(element) { return fields.indexOf(element) >= 0; }
+    function follow(target) {
+      if (bar.contains(target)) return;
+      if (!isField(target)) {
+        bar.hidden = true;
+      } else {
+        field = target;
+        var after = field.closest('p, .saisie') || field;
+        if (after.nextSibling !== bar) after.after(bar);
+        bar.hidden = false;
+      }
+      uncover();
+    }
+    // Moved under a finger, the bar would move what it is about to tap:
+    // a tap moves it once the tap is over.
+    var pressing = false;
+    var tapped = null;
+    function tapOver() {
+      pressing = false;
+      if (tapped) follow(tapped);
+      tapped = null;
+    }
+    document.addEventListener('pointerdown', function () { pressing = true; }, true);
+    document.addEventListener('click', tapOver, true);
+    document.addEventListener('pointercancel', tapOver, true);
+    document.addEventListener('keydown', tapOver, true);
+    document.addEventListener('focusin', function (event) {
+      if (pressing) tapped = event.target;
+      else follow(event.target);
+    });
+    // A tap keeps the focus (and the phone's keyboard) in the field.
+    bar.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+    bar.addEventListener('click', function (event) {
+      var button = event.target.closest('button');
+      if (!button || !field) return;
+      if (button === shift) {
+        capitals(shift.getAttribute('aria-pressed') !== 'true');
+        return;
+      }
+      var start = field.selectionStart === null ? field.value.length : field.selectionStart;
+      var end = field.selectionEnd === null ? start : field.selectionEnd;
+      field.setRangeText(button.textContent, start, end, 'end');
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+      if (shift.getAttribute('aria-pressed') === 'true') capitals(false);
+      field.focus();
+    });
+    rovingFocus(bar, 'button');
+  }
+
+  return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard,
+    record: record, resumable: resumable, accentBar: accentBar };
 })();
 )js");
 
@@ -120,11 +427,31 @@ void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyl
     sink << "\n<main>\n";
 }
 
-void writeEnd(page::PageSink &sink, const QString &footerDate, QStringView kindScript)
+void TeacherMarkup::write(page::PageSink &sink, QLatin1StringView tag, const QString &markup, const QString &attributes)
+{
+    sink << "<" << tag;
+    if (!attributes.isEmpty())
+        sink << " " << attributes;
+    sink << " data-balisage=\"" << QString::number(m_fields.size()) << "\"></" << tag << ">";
+    m_fields += markup;
+}
+
+QString TeacherMarkup::script() const
+{
+    QString script = QStringLiteral("\nvar teacherMarkup = [");
+    for (qsizetype n = 0; n < m_fields.size(); ++n) {
+        if (n > 0)
+            script += u',';
+        script += QLatin1Char('\'') + page::escapeForScript(m_fields[n]) + QLatin1Char('\'');
+    }
+    return script + QStringLiteral("];\n");
+}
+
+void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript)
 {
     sink << "</main>\n<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>\n";
     writeFooter(sink, footerDate);
-    sink << "</div>\n<script>" << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
+    sink << "</div>\n<script>" << markup.script() << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
 }
 
 } // namespace adaptive_frame

@@ -4,6 +4,7 @@
 #include "core/page/PageText.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The frame every adaptive page shares, for phones, tablets, the keyboard
@@ -12,18 +13,60 @@
 // live region, the credits footer of the classic pages and the shared
 // script. A kind writes start, its content, then end.
 //
+// The teacher's markup reaches the page only inside the script, as
+// strings (see TeacherMarkup): the browser parses each field on its own,
+// so a tag or a comment left open in one field ends with it, and no field
+// can bend the page or swallow its script.
+//
 // The shared script gives the kind's script a global `lexima`:
 // - lexima.announce(text): says text through the live region (and shows it);
-// - lexima.scoreBoard(itemCount): installs window.leximaScore, the score a
-//   SCORM launcher reads, and returns { earn(item, share), tried(item) }.
-//   Each item is worth 100 / itemCount; earn(item, share) gives it share
-//   (0 to 1) of that, once, later calls for the same item changing nothing;
-//   tried(item) counts it as done without earning. score() is the rounded
-//   sum, complete() true once every item was earned or tried. Each change
-//   dispatches the window event "leximascore".
-// - lexima.scoreChanged(): dispatches that event, for a kind that defines
-//   window.leximaScore itself.
+// - lexima.seen(html): a teacher text as the student reads it, markup
+//   rendered and entities decoded (the text as written when it renders to
+//   nothing), for comparing and showing answers;
+// - lexima.render(element, html): the teacher's markup into element, the
+//   same way;
+// - lexima.compare(expected, typed): 'juste', 'majuscules', 'accents' or
+//   'faux', the one rule of every typed answer (French spacing,
+//   apostrophes, ligatures and accents' forms are no fault), and
+//   lexima.nearMiss(verdict) the sentence that names a near miss ("" for
+//   the others);
+// - lexima.record(action) keeps one of the student's actions in the
+//   browser (a JSON value), under a key made of the exercise's content;
+//   lexima.resumable(replay), called once the kind is set up, offers
+//   "Reprendre" (replay(action) for each kept action, silently) and
+//   "Recommencer" when the page is opened again; the tries replayed are
+//   told apart in items() (replayed), so that a launcher counts them once;
+// - lexima.accentBar(fields): the bar "Accents" under whichever of these
+//   typed fields has the focus (the kind's script includes
+//   kRovingFocusScript, for its arrow keys);
+// - lexima.scoreBoard(items): installs window.leximaScore, the score a
+//   SCORM launcher reads, for the items named in the list, each worth
+//   100 / their number, and returns
+//   { attempt(item), settle(item, right), reach(item), settled(item),
+//   changed() }: attempt counts one more try of an item not settled;
+//   settle fixes its share, 1 over its tries when right, else nothing, for
+//   good; reach counts it as no longer remaining (complete() once every
+//   item is). score() is the rounded sum, items() each item's { tries,
+//   replayed, right, settled, done }, from which a launcher keeps a session's count
+//   across reloads. The kind calls changed() after a student's action: the
+//   window event "leximascore" is dispatched when the action changed any
+//   item.
 namespace adaptive_frame {
+
+// The teacher's markup of a page, field by field: each field gets an
+// empty element in the page, which the shared script fills from the
+// field's text, kept as a script string.
+class TeacherMarkup
+{
+public:
+    // Writes <tag attributes data-balisage="N"></tag> for this markup.
+    void write(page::PageSink &sink, QLatin1StringView tag, const QString &markup, const QString &attributes = {});
+    // The script line that holds every field written, in order.
+    QString script() const;
+
+private:
+    QStringList m_fields;
+};
 
 // Everything before the kind's content, down to "<main>": the kind's style
 // follows the common one; the title is the banner's exercise line
@@ -31,8 +74,9 @@ namespace adaptive_frame {
 void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyle);
 
 // "</main>", the live region, the credits footer with the update date of
-// the kind's classic page, the shared script, then the kind's script.
-void writeEnd(page::PageSink &sink, const QString &footerDate, QStringView kindScript);
+// the kind's classic page, the teacher's markup, the shared script, then
+// the kind's script.
+void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript);
 
 // The adaptive page that write gives for this exercise, encoded as UTF-8.
 template <typename Exercise>

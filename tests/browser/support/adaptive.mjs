@@ -102,7 +102,8 @@ export async function assertNoSidewaysScroll(page) {
 export async function assertTargetsLargeEnough(page, smaller = {}) {
   const small = await page.evaluate((smaller) => {
     const targets = [...document.querySelectorAll('button, input, a, select, textarea')];
-    return targets.flatMap((target) => {
+    // A control hidden until it is wanted (the accent bar) is no target yet.
+    return targets.filter((target) => target.checkVisibility()).flatMap((target) => {
       const box = (target.closest('label') ?? target).getBoundingClientRect();
       const exception = Object.keys(smaller).find((selector) => target.matches(selector));
       const least = exception ? smaller[exception] : 44;
@@ -128,13 +129,55 @@ export async function assertTextAtLeast16px(page) {
   assert.deepEqual(small, []);
 }
 
+// Every Tab stop of the page, on a desktop (1280 x 900), a small phone
+// (360 x 640) and a desktop at 400 % (320 x 256): the control with the
+// focus lies wholly in the window, and nothing that stays in place while
+// the page scrolls (sticky or fixed) lies over it, but what holds it.
+export async function assertFocusNeverHidden(page) {
+  const before = page.viewportSize();
+  for (const [width, height] of [[1280, 900], [360, 640], [320, 256]]) {
+    await page.setViewportSize({ width, height });
+    await page.evaluate(() => {
+      document.activeElement?.blur();
+      window.scrollTo(0, 0);
+    });
+    const hidden = [];
+    let first;
+    for (let n = 0; n < 400; n++) {
+      await page.keyboard.press('Tab');
+      const stop = await page.evaluate(() => {
+        const target = document.activeElement;
+        if (!target || target === document.body) return null;
+        const box = target.getBoundingClientRect();
+        const inWindow = box.top >= 0 && box.bottom <= window.innerHeight && box.left >= 0 && box.right <= window.innerWidth;
+        const over = [...document.querySelectorAll('body *')].filter((e) => {
+          const { position } = getComputedStyle(e);
+          if ((position !== 'sticky' && position !== 'fixed') || e.contains(target)) return false;
+          const r = e.getBoundingClientRect();
+          return r.bottom > box.top && r.top < box.bottom && r.right > box.left && r.left < box.right && r.height > 0;
+        });
+        const name = `${target.tagName} ${target.getAttribute('aria-label') ?? target.textContent.slice(0, 20)}`;
+        return { name, hidden: !inWindow || over.length > 0, at: Math.round(box.top) };
+      });
+      if (!stop) break;
+      if (first === undefined) first = stop.name;
+      else if (stop.name === first) break;
+      if (stop.hidden) hidden.push(`${width}x${height}: ${stop.name} at ${stop.at}`);
+    }
+    assert.deepEqual(hidden, []);
+  }
+  await page.setViewportSize(before);
+}
+
 // What a page for every screen owes the student at the end of a run, at
 // the window's size: nothing serious for axe, no sideways scroll, text and
 // targets large enough (`smaller` as for assertTargetsLargeEnough), no
-// request, no dialog, no script error.
+// control hidden when it has the focus, no request, no dialog, no script
+// error.
 export async function assertFitForEveryScreen(s, smaller = {}) {
   await assertAccessible(s.page);
   await assertNoSidewaysScroll(s.page);
+  await assertFocusNeverHidden(s.page);
   await assertTextAtLeast16px(s.page);
   await assertTargetsLargeEnough(s.page, smaller);
   assert.deepEqual(s.requests, []);

@@ -27,8 +27,9 @@ export function unpackedPackage(exercisePath, extraArguments = []) {
 }
 
 // Records the calls the package makes; the pass mark the platform gives
-// (?mastery=80) and what an earlier visit recorded (?earlier=passed,80)
-// come from the address, none by default. ?api= puts something else than
+// (?mastery=80), what an earlier visit recorded (?earlier=passed,80, and
+// ?suspended=its suspend_data) and the visit's mode and credit come from
+// the address, none by default. ?api= puts something else than
 // a working platform at window.API: an object without its functions
 // (without-functions), one whose every function throws (throwing), or the
 // platform throwing at the first score it is given (throwing-at-score).
@@ -45,10 +46,15 @@ const hostPage = `<!DOCTYPE html>
   });
   const query = new URLSearchParams(location.search);
   if (query.has('mastery')) runtime.cmi.student_data.mastery_score = query.get('mastery');
+  // How the platform lets the student in: ?mode=review, ?credit=no-credit.
+  if (query.has('mode')) runtime.cmi.core.lesson_mode = query.get('mode');
+  if (query.has('credit')) runtime.cmi.core.credit = query.get('credit');
   if (query.has('earlier')) {
     const [status, raw] = query.get('earlier').split(',');
     runtime.loadFromJSON({ core: { lesson_status: status, score: { raw } } });
   }
+  // What the package kept of the student's work at an earlier visit.
+  if (query.has('suspended')) runtime.cmi.suspend_data = query.get('suspended');
   const names = ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit',
     'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'];
   const fails = {

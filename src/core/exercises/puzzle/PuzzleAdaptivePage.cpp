@@ -3,6 +3,7 @@
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
 #include "core/page/RovingFocus.h"
+#include "core/text/SingleLine.h"
 
 #include <QStringList>
 
@@ -10,16 +11,16 @@ namespace puzzle_adaptive_page {
 namespace {
 
 // The text stays in view above the items while the student scrolls to
-// them, in a pane of its own below half the window; a control reached by
-// Tab scrolls clear of it, its phrase and label too, and of the live
-// region.
+// them, in a pane of its own of 40 % of a window tall enough, its scroll
+// bar shown; a control reached by Tab scrolls clear of it and of the live
+// region (the frame's script).
 const QString kStyle = QStringLiteral(R"css(
-.texte{position:sticky;top:0;z-index:1;max-height:min(45vh,22rem);overflow-y:auto;margin:0 0 1rem;padding:.25rem .75rem .5rem;background:#FFFDEB;border:2px solid #b8b27a;border-radius:.5rem}
+.texte{margin:0 0 1rem;padding:.25rem .75rem .5rem;background:#FFFDEB;border:2px solid #b8b27a;border-radius:.5rem}
+.texte.epingle-active{max-height:40vh;overflow-y:scroll}
 .puzzle h2{font-size:1.125rem;margin:.25rem 0}
 .mots button{min-width:44px;padding:.25rem .4rem;margin:.125rem 0;border-width:1px;border-radius:.3rem;vertical-align:middle}
 .consigne{margin:0 0 .75rem}
 .element{border:2px solid #b8b27a;border-radius:.5rem;background:#FFFDEB;margin:0 0 1rem;padding:.5rem .75rem .75rem;min-width:0}
-.element input,.element button,#correction{scroll-margin:calc(min(45vh,22rem) + 5rem) 0 6rem}
 .element legend{font-weight:bold;padding:0 .25rem}
 .element.choisi{border-color:#0b47a8;box-shadow:0 0 0 2px #0b47a8}
 .phrase{margin:0 0 .5rem}
@@ -32,28 +33,33 @@ const QString kStyle = QStringLiteral(R"css(
 )css");
 
 // Words are taken from the text as the browser shows it, the teacher's
-// markup rendered: a word with its inner apostrophes and hyphens, or a run
-// of punctuation. A tapped word follows the field's text after a space,
-// unless the text holds it glued to what comes before (the comma of
-// "perché,"), so that what a student taps reads as the text does.
+// markup rendered: a word with its inner apostrophes and hyphens, an
+// elided article or pronoun (the "l'" of "l'odeur") on its own, or one
+// punctuation mark or symbol, so that every answer whose words are in the
+// text can be built of them. A tapped word follows the field's text after
+// a space, unless the text holds it glued to what comes before (the comma
+// of "perché,"), so that what a student taps reads as the text does.
 // "Correction" is the classic page's: the first compares every field with
-// its answer, exactly, and shows the models; a later one changes nothing.
-// The platform's score is the right fields of the first over the ten
-// items, made known once they are all marked.
+// its answer (by the rule of every typed answer, a near miss named), as
+// the text is typed or as it shows on the page, and shows
+// the models; a later one gives the wrong fields a new verdict, the
+// points staying those of the first. The fields and "Correction"
+// are kept in the browser, to be taken up again. The platform's score counts
+// the items that have an answer, made known once they are all marked.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var text = document.getElementById('mots');
   var fields = Array.prototype.slice.call(document.querySelectorAll('.element input'));
   var groups = fields.map(function (field) { return field.closest('.element'); });
+  var answered = [];
+  fields.forEach(function (field, i) { if (modelAnswers[i] !== '') answered.push(String(i)); });
+  var board = lexima.scoreBoard(answered);
   var chosen = null;
   var rightCount = null;
-  window.leximaScore = {
-    score: function () { return rightCount === null ? 0 : Math.round(100 * rightCount / fields.length); },
-    complete: function () { return rightCount !== null; }
-  };
 
   function makeWordButtons() {
-    var token = /[\p{L}\p{M}\p{N}]+(?:['\u2019-][\p{L}\p{M}\p{N}]+)*|[^\s\p{L}\p{M}\p{N}]+|\s+/gu;
+    var token = new RegExp('(?:jusqu|lorsqu|puisqu|quoiqu|qu|[cdjlmnst])[\'\u2019](?=\\p{L})|' +
+      '[\\p{L}\\p{M}\\p{N}]+(?:[\'\u2019-][\\p{L}\\p{M}\\p{N}]+)*|[^\\s\\p{L}\\p{M}\\p{N}]|\\s+', 'giu');
     var walker = document.createTreeWalker(text, NodeFilter.SHOW_TEXT);
     var nodes = [];
     while (walker.nextNode()) {
@@ -94,34 +100,71 @@ const QString kScript = QStringLiteral(R"js(
     var field = fields[chosen];
     var glued = field.value === '' || /\s$/.test(field.value) || button.dataset.colle;
     field.value += (glued ? '' : ' ') + button.textContent;
-    lexima.announce('Réponse ' + (chosen + 1) + ' : ' + field.value);
+    lexima.record(['valeur', chosen, field.value]);
+    lexima.announce('Réponse ' + field.id.replace('reponse', '') + ' : ' + field.value);
   }
 
   function summary() {
     return 'Correction : ' + rightCount + ' réponse(s) juste(s) sur ' + fields.length + '.';
   }
 
+  // As typed or as shown, by the rule of every typed answer.
+  function verdictOf(typed, model) {
+    var asTyped = lexima.compare(model, typed);
+    return asTyped === 'juste' ? asTyped : lexima.compare(lexima.seen(model), typed);
+  }
+
+  // A later "Correction" gives each field marked wrong a new verdict; the
+  // points stay those of the first, as on a platform.
+  function correctAgain() {
+    fields.forEach(function (field, i) {
+      if (field.dataset.verdict !== 'faux') return;
+      var verdict = document.getElementById('verdict' + field.id.replace('reponse', ''));
+      var again = verdict.querySelector('.nouvel-essai');
+      if (!again) {
+        again = document.createElement('span');
+        again.className = 'nouvel-essai';
+        verdict.append(document.createElement('br'), again);
+      }
+      var found = verdictOf(field.value, modelAnswers[i]);
+      var near = lexima.nearMiss(found);
+      again.textContent = found === 'juste' ? 'Nouvel essai : juste !'
+        : 'Nouvel essai : pas tout à fait.' + (near ? ' ' + near : '');
+    });
+    lexima.announce(summary() + ' Les points restent ceux de la première correction.');
+  }
+
   function correct() {
+    lexima.record(['correction']);
     if (rightCount !== null) {
-      lexima.announce(summary());
+      correctAgain();
       return;
     }
     rightCount = 0;
     fields.forEach(function (field, i) {
-      var right = field.value === modelAnswers[i];
-      var verdict = document.getElementById('verdict' + (i + 1));
+      var found = verdictOf(field.value, modelAnswers[i]);
+      var right = found === 'juste';
+      var verdict = document.getElementById('verdict' + field.id.replace('reponse', ''));
       var word = document.createElement('span');
       word.className = right ? 'juste' : 'faux';
       word.textContent = right ? 'juste' : 'faux';
       var model = document.createElement('i');
       model.textContent = 'modèle';
-      verdict.append(word, document.createElement('br'), 'Réponse exacte - Traduction ', model, ' : ',
-        modelAnswers[i]);
+      var exact = document.createElement('span');
+      lexima.render(exact, modelAnswers[i]);
+      var near = lexima.nearMiss(found);
+      verdict.append(word, near ? ' ' + near : '', document.createElement('br'),
+        'Réponse exacte - Traduction ', model, ' : ', exact);
       field.dataset.verdict = word.textContent;
       if (right) rightCount++;
+      if (modelAnswers[i] !== '') {
+        board.attempt(String(i));
+        board.settle(String(i), right);
+        board.reach(String(i));
+      }
     });
     lexima.announce(summary());
-    lexima.scoreChanged();
+    board.changed();
   }
 
   makeWordButtons();
@@ -142,6 +185,7 @@ const QString kScript = QStringLiteral(R"js(
   // leads from the field to the words, Escape back.
   fields.forEach(function (field, i) {
     field.addEventListener('focus', function () { choose(i); });
+    field.addEventListener('input', function () { lexima.record(['valeur', i, field.value]); });
     field.addEventListener('keydown', function (event) {
       var word = text.querySelector('button[tabindex="0"]');
       if (event.key !== 'Enter' || !word) return;
@@ -163,58 +207,85 @@ const QString kScript = QStringLiteral(R"js(
   document.querySelectorAll('.effacer').forEach(function (button, i) {
     button.addEventListener('click', function () {
       fields[i].value = '';
+      lexima.record(['valeur', i, '']);
       choose(i);
-      lexima.announce('Réponse ' + (i + 1) + ' effacée.');
+      lexima.announce('Réponse ' + fields[i].id.replace('reponse', '') + ' effacée.');
     });
   });
   document.getElementById('correction').addEventListener('click', correct);
+  lexima.accentBar(fields);
+  lexima.resumable(function (action) {
+    if (action[0] === 'correction') correct();
+    else if (fields[action[1]]) fields[action[1]].value = action[2];
+  });
 })();
 )js");
+
+// An item the teacher left wholly empty is no item for the student.
+bool isShown(const PuzzleItem &item)
+{
+    return !item.phrase.isEmpty() || !item.answer.isEmpty();
+}
 
 QString modelAnswersScript(const PuzzleExercise &exercise)
 {
     QStringList answers;
-    for (const PuzzleItem &item : exercise.items)
-        answers += QLatin1Char('\'') + page::escapeForScript(item.answer) + QLatin1Char('\'');
+    for (const PuzzleItem &item : exercise.items) {
+        if (isShown(item))
+            answers += QLatin1Char('\'') + page::escapeForScript(item.answer) + QLatin1Char('\'');
+    }
     return QStringLiteral("\nvar modelAnswers = [") + answers.join(u',') + QStringLiteral("];\n");
 }
 
 // The phrase is the teacher's markup, as on the classic page; the field
 // hears it as its description, and the verdict once there is one.
-void writeItem(page::PageSink &sink, const PuzzleItem &item, int n)
+void writeItem(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const PuzzleItem &item, int n)
 {
-    sink << QStringLiteral("<fieldset class=\"element\"><legend>Élément ") << n << "</legend>\n"
-         << "<div class=\"phrase\" id=\"phrase" << n << "\">" << item.phrase << "</div>\n"
-         << "<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
+    sink << QStringLiteral("<fieldset class=\"element\"><legend>Élément ") << n << "</legend>\n";
+    markup.write(sink, QLatin1StringView("div"), item.phrase,
+                 QStringLiteral("class=\"phrase\" id=\"phrase%1\"").arg(n));
+    sink << "\n<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
          << "<div class=\"saisie\"><input type=\"text\" id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
          << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
          << "<button type=\"button\" class=\"effacer\">Effacer</button></div>\n"
          << "<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
 }
 
-// The source text, possibly megabytes long, goes to the page as it is,
-// never copied.
+// The source text, possibly megabytes long, is parsed by the browser like
+// every other teacher text, from the page's script.
 void write(page::PageSink &sink, const PuzzleExercise &exercise)
 {
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
+    adaptive_frame::TeacherMarkup markup;
     sink << QStringLiteral(
         "<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
-        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène.</p>\n")
-         << "<section class=\"texte\" aria-labelledby=\"titre-texte\">"
-         << "<h2 id=\"titre-texte\">Texte</h2>\n<div class=\"mots\" id=\"mots\">" << exercise.sourceText
-         << "</div></section>\n<h2>Les (segments de) phrases</h2>\n";
-    for (int n = 1; n <= PuzzleExercise::kItemCount; ++n)
-        writeItem(sink, exercise.items[n - 1], n);
+        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. Les accents "
+        "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on "
+        "veut.</p>\n")
+         << "<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
+         << "<h2 id=\"titre-texte\">Texte</h2>\n";
+    markup.write(sink, QLatin1StringView("div"), exercise.sourceText, QStringLiteral("class=\"mots\" id=\"mots\""));
+    sink << "</section>\n<h2>Les (segments de) phrases</h2>\n";
+    for (int n = 1; n <= PuzzleExercise::kItemCount; ++n) {
+        if (isShown(exercise.items[n - 1]))
+            writeItem(sink, markup, exercise.items[n - 1], n);
+    }
     sink << "<button type=\"button\" id=\"correction\">Correction</button>\n</div>\n";
-    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"),
+    adaptive_frame::writeEnd(sink, QStringLiteral("28/10/2004"), markup,
                              QString(adaptive_frame::kRovingFocusScript + modelAnswersScript(exercise) + kScript));
 }
 
 } // namespace
 
-PageText build(const PuzzleExercise &exercise)
+// A line break the file held inside a one-line field (a lone LF) could
+// never be given back by the student, as on the classic page.
+PageText build(PuzzleExercise exercise)
 {
-    return adaptive_frame::pageOf(exercise, write);
+    for (PuzzleItem &item : exercise.items) {
+        makeSingleLine(item.phrase);
+        makeSingleLine(item.answer);
+    }
+    return adaptive_frame::pageOf(std::move(exercise), write);
 }
 
 } // namespace puzzle_adaptive_page

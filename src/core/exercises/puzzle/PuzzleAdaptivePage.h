@@ -4,12 +4,13 @@
 #include "core/page/PageText.h"
 
 // The adaptive page of a puzzle: the source text, whose words become
-// buttons, in a region "Texte"; each item a group "Élément N" with its
+// buttons, in a region "Texte"; each item the teacher filled a group
+// "Élément N" with its
 // phrase, its field "Réponse N" and "Effacer". A tapped word is added to
 // the field chosen last; "Correction" says "juste" or "faux" beside the
 // colour and shows the model answers, once, as the classic page does.
 namespace puzzle_adaptive_page {
 
-PageText build(const PuzzleExercise &exercise);
+PageText build(PuzzleExercise exercise);
 
 } // namespace puzzle_adaptive_page

@@ -4,13 +4,14 @@
 #include "core/exercises/word_market/WordMarketPage.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
+#include "core/page/RovingFocus.h"
 
 namespace word_market_adaptive_page {
 namespace {
 
 const QString kStyle = QStringLiteral(R"css(
 .consigne{margin:0 0 .75rem}
-.marche{position:sticky;top:0;z-index:1;max-height:35vh;overflow-y:auto;background:#F3F0B9;
+.marche{background:#F3F0B9;
   border:2px solid #b8b27a;border-radius:.5rem;padding:.25rem .75rem .75rem;margin:0 0 1rem}
 h2{font-size:1.125rem;margin:.25rem 0 .5rem}
 .mots{display:flex;flex-wrap:wrap;gap:.5rem}
@@ -33,7 +34,7 @@ bool isShown(const WordMarketSentence &s)
 
 void writeMarket(page::PageSink &sink, const QStringList &words)
 {
-    sink << QStringLiteral("<section class=\"marche\" aria-labelledby=\"marche\">"
+    sink << QStringLiteral("<section class=\"marche epingle\" aria-labelledby=\"marche\">"
                            "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\">");
     for (const QString &word : words) {
         // An empty word would be a button without a name.
@@ -44,17 +45,27 @@ void writeMarket(page::PageSink &sink, const QStringList &words)
     sink << "</div></section>\n";
 }
 
-void writeSentence(page::PageSink &sink, const WordMarketSentence &s, int n)
+// The field is described by its sentence and its hint, which a screen
+// reader reads on the way into it.
+void writeSentence(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const WordMarketSentence &s, int n)
 {
-    sink << "<fieldset class=\"phrase\" id=\"phrase" << n << "\"><legend>Phrase " << n
-         << "</legend>\n<p class=\"texte\">" << s.start << " <input type=\"text\" class=\"reponse\" id=\"reponse" << n
-         << QStringLiteral("\" aria-label=\"Réponse ") << n
+    const QString number = QString::number(n);
+    sink << "<fieldset class=\"phrase\" id=\"phrase" << number << "\"><legend>Phrase " << number
+         << "</legend>\n<p class=\"texte\">";
+    markup.write(sink, QLatin1StringView("span"), s.start, QStringLiteral("id=\"debut%1\"").arg(number));
+    sink << " <input type=\"text\" class=\"reponse\" id=\"reponse" << number
+         << QStringLiteral("\" aria-label=\"Réponse ") << number << "\" aria-describedby=\"debut" << number << " fin"
+         << number << " indice" << number
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
-         << page::escapeForAttribute(s.frenchTerm) << "\"> " << s.end << "</p>\n"
-         << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << n
-         << QStringLiteral("\">Valider</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << n
-         << "\"></span><br>Gains : <span id=\"gains" << n
-         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << n << "\">0</span></p></div></fieldset>\n";
+         << page::escapeForAttribute(s.frenchTerm) << "\"> ";
+    markup.write(sink, QLatin1StringView("span"), s.end, QStringLiteral("id=\"fin%1\"").arg(number));
+    sink << "<span hidden id=\"indice" << number << "\">Indice : " << s.frenchTerm.toHtmlEscaped() << "</span></p>\n"
+         << "<div class=\"actions\"><button type=\"button\" class=\"valider\" data-phrase=\"" << number
+         << "\">Valider</button>\n<button type=\"button\" class=\"solution\" data-phrase=\"" << number
+         << QStringLiteral("\">Solution</button>\n<p class=\"compte\">La réponse exacte : <span id=\"exacte") << number
+         << "\"></span><br>Gains : <span id=\"gains" << number
+         << QStringLiteral("\">0</span> – Dépenses : <span id=\"depenses") << number
+         << "\">0</span></p></div></fieldset>\n";
 }
 
 // The exact answers and French hints, which only the script reads.
@@ -73,25 +84,35 @@ QString sentencesScript(const WordMarketExercise &exercise)
 }
 
 // As on the classic page: tapping (or clicking) an answer field chooses it
-// and empties it; a market word goes into the field chosen last, the first
-// one before any. "Valider" counts an expense, and a gain when the field
-// holds the exact answer; a wrong answer puts the French hint back. For the
-// launcher a sentence earns its share once, at its first right validation,
-// divided by the validations it took.
+// and empties it of the hint; a market word goes into the field chosen
+// last, the first one before any. "Valider" counts an expense, and a gain
+// when the field holds the exact answer; a wrong answer puts the French
+// hint back ("Pas tout à fait." in place of the classic page's "---
+// Erreur ---"), and from the second wrong one on the exact answer is
+// shown.
+// The field is compared by the rule of every typed answer (lexima.compare),
+// a near miss named.
+// Once the student has typed or placed a word, a tap only places the
+// caret. "Solution" shows the exact answer on request; a sentence not
+// found yet then earns nothing more. Each validation is kept in the browser, to be taken up again.
+// For the launcher a sentence earns its share once, at its first
+// right validation, divided by the validations it took.
 // By keyboard, Tab alone chooses nothing (it crosses every field on its
 // way to the market): Enter in a field chooses it and goes to the market,
 // Enter on a word places it and comes back to the field.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var numbers = Object.keys(sentences);
-  var board = lexima.scoreBoard(numbers.length);
+  var board = lexima.scoreBoard(numbers);
   var chosen = numbers[0];
   var validations = {};
+  var wrongs = {};
   var gains = {};
   var expenses = {};
+  var showsHint = {};
   var totalGains = 0;
   var totalExpenses = 0;
-  numbers.forEach(function (n) { validations[n] = 0; gains[n] = 0; expenses[n] = 0; });
+  numbers.forEach(function (n) { validations[n] = 0; wrongs[n] = 0; gains[n] = 0; expenses[n] = 0; showsHint[n] = true; });
 
   function field(n) { return document.getElementById('reponse' + n); }
   function show(id, value) { document.getElementById(id).textContent = value; }
@@ -100,33 +121,47 @@ const QString kScript = QStringLiteral(R"js(
     if (chosen !== undefined) field(chosen).classList.remove('choisie');
     chosen = n;
     field(n).classList.add('choisie');
-    field(n).value = '';
+    if (showsHint[n]) {
+      field(n).value = '';
+      showsHint[n] = false;
+    }
   }
 
   function place(word, byKeyboard) {
     if (chosen === undefined) return;
     field(chosen).value = word;
+    showsHint[chosen] = false;
     lexima.announce('« ' + word + ' » dans la réponse ' + chosen + '.');
     if (byKeyboard) field(chosen).focus();
+    // A market too tall to stay in sight is left for the sentence: the
+    // page goes back to it.
+    else if (!market.classList.contains('epingle-active')) field(chosen).scrollIntoView({ block: 'center' });
   }
 
   function validate(n) {
+    lexima.record(['valider', n, field(n).value]);
     validations[n]++;
     expenses[n]++;
     totalExpenses++;
     var exact = document.getElementById('exacte' + n);
     var message;
-    if (field(n).value === sentences[n].answer) {
+    var verdict = lexima.compare(sentences[n].answer, field(n).value);
+    var right = verdict === 'juste';
+    if (right) {
       gains[n]++;
       totalGains++;
       exact.textContent = sentences[n].answer;
       exact.className = 'juste';
-      message = 'Phrase ' + n + ' : juste, « ' + sentences[n].answer + ' ».';
+      message = 'Phrase ' + n + ' : juste ! « ' + sentences[n].answer + ' ».';
     } else {
+      wrongs[n]++;
       field(n).value = sentences[n].hint;
-      exact.textContent = '--- Erreur ---';
+      showsHint[n] = true;
+      var shown = (verdict === 'faux' ? '' : ' ' + lexima.nearMiss(verdict)) +
+        (wrongs[n] >= 2 ? ' (réponse : ' + sentences[n].answer + ')' : '');
+      exact.textContent = 'Pas tout à fait.' + shown;
       exact.className = 'faux';
-      message = 'Phrase ' + n + ' : --- Erreur ---.';
+      message = 'Phrase ' + n + ' : pas tout à fait.' + shown;
     }
     show('gains' + n, gains[n]);
     show('depenses' + n, expenses[n]);
@@ -134,15 +169,36 @@ const QString kScript = QStringLiteral(R"js(
     show('tdepenses', totalExpenses);
     lexima.announce(message + ' Gains : ' + gains[n] + ', dépenses : ' + expenses[n] + '. Total des gains : ' +
       totalGains + ', total des dépenses : ' + totalExpenses + '.');
-    if (exact.className === 'juste') board.earn(n, 1 / validations[n]);
-    else board.tried(n);
+    board.attempt(n);
+    if (right) board.settle(n, true);
+    board.reach(n);
+    board.changed();
+  }
+
+  // Asked for, the exact answer is shown; a sentence not found yet then
+  // earns nothing more.
+  function solution(n) {
+    lexima.record(['solution', n]);
+    var exact = document.getElementById('exacte' + n);
+    var found = exact.className === 'juste';
+    if (!found) {
+      exact.textContent = 'Solution : ' + sentences[n].answer;
+      exact.className = '';
+    }
+    board.settle(n, found);
+    board.reach(n);
+    board.changed();
+    lexima.announce('Phrase ' + n + ' : la réponse exacte est « ' + sentences[n].answer + ' ».' +
+      (found ? '' : ' Cette phrase ne rapporte plus de points.'));
   }
 
   // Shown from the start: the field a word goes to before any is chosen.
   if (chosen !== undefined) field(chosen).classList.add('choisie');
   var firstWord = document.querySelector('.mot');
+  var market = document.querySelector('.marche');
   numbers.forEach(function (n) {
     field(n).addEventListener('click', function () { choose(n); });
+    field(n).addEventListener('input', function () { showsHint[n] = false; });
     field(n).addEventListener('keydown', function (event) {
       if (event.key !== 'Enter' || !firstWord) return;
       event.preventDefault();
@@ -158,6 +214,21 @@ const QString kScript = QStringLiteral(R"js(
   document.querySelectorAll('.valider').forEach(function (button) {
     button.addEventListener('click', function () { validate(button.dataset.phrase); });
   });
+  document.querySelectorAll('.solution').forEach(function (button) {
+    button.addEventListener('click', function () { solution(button.dataset.phrase); });
+  });
+  lexima.accentBar(numbers.map(field));
+  lexima.resumable(function (action) {
+    var n = String(action[1]);
+    if (!(n in sentences)) return;
+    if (action[0] === 'solution') {
+      solution(n);
+      return;
+    }
+    field(n).value = action[2];
+    showsHint[n] = false;
+    validate(n);
+  });
 })();
 )js");
 
@@ -166,16 +237,20 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Mercavia, le marché des mots"), kStyle);
     sink << QStringLiteral("<p class=\"consigne\">Touchez la réponse d'une phrase, puis un mot du marché : le mot "
                            "s'y place ; vous pouvez aussi l'écrire. Puis « Valider ». Au clavier, Entrée dans "
-                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse.</p>\n");
+                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse. Les accents "
+                           "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation "
+                           "s'écrivent comme on veut.</p>\n");
     writeMarket(sink, word_market::marketWords(exercise));
     sink << "<h2>Les phrases</h2>\n";
+    adaptive_frame::TeacherMarkup markup;
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         if (isShown(exercise.sentences[n - 1]))
-            writeSentence(sink, exercise.sentences[n - 1], n);
+            writeSentence(sink, markup, exercise.sentences[n - 1], n);
     }
     sink << QStringLiteral("<p class=\"totaux\">Total des gains : <span id=\"tgains\">0</span><br>"
                            "Total des dépenses : <span id=\"tdepenses\">0</span></p>\n");
-    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), QString(sentencesScript(exercise) + kScript));
+    adaptive_frame::writeEnd(sink, QStringLiteral("08/05/2002"), markup,
+                             QString(adaptive_frame::kRovingFocusScript + sentencesScript(exercise) + kScript));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "core/exercises/word_path/WordPathAdaptivePage.h"
 
-#include "core/exercises/word_path/WordPathClues.h"
 #include "core/page/AdaptiveFrame.h"
 #include "core/page/Escapes.h"
 #include "core/page/RovingFocus.h"
@@ -26,6 +25,7 @@ const QString kStyle = QStringLiteral(R"css(
 .grille input[type=text]{display:block;min-height:0;min-width:0;padding:0;border:1px solid #595959;border-radius:0;text-align:center;font-weight:bold;caret-color:transparent}
 .grille input[type=text]{width:min(2.75rem,calc((100vw - 5.5rem) / 10));height:min(2.75rem,calc((100vw - 5.5rem) / 10))}
 .grille input[type=text]{width:max(24px,min(2.75rem,calc((100cqi - 1.5rem) / 10 - 1px)));height:max(24px,min(2.75rem,calc((100cqi - 1.5rem) / 10 - 1px)))}
+.grille input[aria-invalid=true]{border:3px dashed #9b0000;color:#9b0000}
 .grille td[aria-selected=true] input[type=text]{outline:3px solid #0b47a8;outline-offset:-4px;background:#e3ecfb}
 .indices{display:grid;gap:0 1.5rem}
 .indices h2{color:#0b3f8a;font-size:1.125rem;text-decoration:underline;margin:.5rem 0 .25rem}
@@ -37,15 +37,18 @@ const QString kStyle = QStringLiteral(R"css(
 @media (min-width:40rem){.indices{grid-template-columns:1fr 1fr}}
 )css");
 
-// As on the classic page: a letter button puts its letter into the square
-// last chosen and tests it, case aside; a wrong letter is counted and
-// taken out again. Typed letters are neither tested nor counted;
-// "Vérification" puts the expected text where the square's is wrong.
+// As on the classic page: a letter puts itself into the square last
+// chosen and is tested, case aside; a wrong letter is counted and taken
+// out again. A letter typed into a square counts as the same letter from
+// its button, and the typing goes on along the word, across, or down
+// after a Down arrow; Backspace goes back. "Vérification" puts the
+// expected text where the square's is wrong. Each letter and
+// "Vérification" are kept in the browser, to be taken up again.
 // The platform's score: each square whose letter has a button earns, when
-// a right letter first lands on it by button, one over the letters
-// pressed on it until then; taken at the first "Vérification", and only
-// then made known, so that leaving before it keeps what a platform
-// recorded at an earlier visit, as with the classic page.
+// a right letter first lands on it, one over the letters placed on it
+// until then; taken at the first "Vérification", before which no square
+// is done, so that leaving before it keeps what a platform recorded at an
+// earlier visit, as with the classic page.
 const QString kScript = QStringLiteral(R"js(
 (function () {
   var grid = document.getElementById('grille');
@@ -54,26 +57,30 @@ const QString kScript = QStringLiteral(R"js(
     function (button) { return button.textContent; });
   var triesShown = document.getElementById('essais');
   var errorsShown = document.getElementById('erreurs');
+  var scoreShown = document.getElementById('score');
+  var missedShown = document.getElementById('arevoir');
   var tries = 0;
   var errors = 0;
   var chosen = null;
   var verified = false;
+  var downwards = false;
 
+  // Case aside, by the rule of every typed answer.
+  function verdictOf(text, expected) {
+    if (expected.trim() === '') return text === expected ? 'juste' : 'faux';
+    return lexima.compare(expected, text);
+  }
   function passes(text, expected) {
-    return text === expected.toLowerCase() || text === expected.toUpperCase() || text === expected;
+    var verdict = verdictOf(text, expected);
+    return verdict === 'juste' || verdict === 'majuscules';
   }
 
   var isItem = expectedLetters.map(function (expected) {
     return expected !== '' && letters.some(function (letter) { return passes(letter, expected); });
   });
-  var itemCount = isItem.filter(Boolean).length;
-  var pressed = expectedLetters.map(function () { return 0; });
-  var found = expectedLetters.map(function () { return false; });
-  var earned = 0;
-  window.leximaScore = {
-    score: function () { return itemCount > 0 ? Math.round(100 * earned / itemCount) : 0; },
-    complete: function () { return verified; }
-  };
+  var items = [];
+  isItem.forEach(function (item, k) { if (item) items.push(String(k)); });
+  var board = lexima.scoreBoard(items);
 
   function choose(k) {
     if (chosen !== null) {
@@ -88,9 +95,10 @@ const QString kScript = QStringLiteral(R"js(
   function press(letter) {
     if (chosen === null) {
       lexima.announce('Choisissez d\'abord une case de la grille.');
-      return;
+      return false;
     }
     var k = chosen;
+    lexima.record(['lettre', k, letter]);
     var square = squares[k];
     var right = passes(letter, expectedLetters[k]);
     square.value = right ? letter : '';
@@ -101,26 +109,48 @@ const QString kScript = QStringLiteral(R"js(
     if (right) {
       lexima.announce(square.getAttribute('aria-label') + ' : ' + letter);
     } else {
-      lexima.announce('Ceci n\'est pas la bonne lettre !! \n' + tries + ' essai(s) / 100\n' + errors +
-        ' erreur(s)\n');
+      var near = lexima.nearMiss(verdictOf(letter, expectedLetters[k]));
+      lexima.announce('Pas tout à fait.\n' + (near ? near + '\n' : '') + 'Essais : ' + tries + '\nErreurs : ' +
+        errors);
     }
-    if (verified || !isItem[k] || found[k]) return;
-    pressed[k]++;
-    if (right) {
-      found[k] = true;
-      earned += 1 / pressed[k];
+    if (!verified && isItem[k] && !board.settled(String(k))) {
+      board.attempt(String(k));
+      if (right) board.settle(String(k), true);
+      board.changed();
     }
+    return right;
   }
 
+  // A typed character as its button shows it, when one does.
+  function asOnButton(typed) {
+    var capital = typed.toUpperCase();
+    if (capital.length === 1 && letters.indexOf(capital) >= 0) return capital;
+    return typed;
+  }
+
+  // The squares the student had not found are marked, once, and the
+  // score of the exercise is said.
   function verify() {
+    lexima.record(['verification']);
     squares.forEach(function (square, k) {
-      if (!passes(square.value, expectedLetters[k])) square.value = expectedLetters[k];
+      if (passes(square.value, expectedLetters[k])) return;
+      square.value = expectedLetters[k];
+      if (!verified && expectedLetters[k].trim() !== '') square.setAttribute('aria-invalid', 'true');
     });
-    lexima.announce('Vérification : la solution est affichée.');
     if (!verified) {
       verified = true;
-      lexima.scoreChanged();
+      items.forEach(function (item) {
+        board.settle(item, false);
+        board.reach(item);
+      });
+      board.changed();
+      var missed = grid.querySelectorAll('[aria-invalid=true]').length;
+      scoreShown.textContent = window.leximaScore.score() + ' sur 100';
+      document.getElementById('final').hidden = false;
+      missedShown.textContent = missed === 0 ? 'aucune case à revoir.' : missed + ' case(s) à revoir, encadrée(s) en rouge.';
     }
+    lexima.announce('Vérification : la solution est affichée. Score : ' + scoreShown.textContent + ' ; ' +
+      missedShown.textContent);
   }
 
   // Arrow keys from square to square, Home and End to the row's ends.
@@ -136,20 +166,52 @@ const QString kScript = QStringLiteral(R"js(
       default: return null;
     }
   }
+  function next(k) { return downwards ? (k < 90 ? k + 10 : k) : (k % 10 < 9 ? k + 1 : k); }
+  function previous(k) { return downwards ? (k >= 10 ? k - 10 : k) : (k % 10 > 0 ? k - 1 : k); }
+
+  function typeIn(text) {
+    Array.from(text).forEach(function (typed) {
+      if (typed.trim() === '' || chosen === null) return;
+      var at = chosen;
+      // A wrong letter is taken out again: the student tries there anew.
+      if (press(asOnButton(typed)) && next(at) !== at) squares[next(at)].focus();
+    });
+  }
 
   grid.addEventListener('keydown', function (event) {
     var k = squares.indexOf(event.target);
-    var to = k < 0 ? null : neighbour(k, event.key);
+    if (k < 0) return;
+    if (event.key === 'Backspace') {
+      event.preventDefault();
+      var back = squares[k].value === '' ? previous(k) : k;
+      squares[back].value = '';
+      squares[back].focus();
+      return;
+    }
+    var to = neighbour(k, event.key);
     if (to === null) return;
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') downwards = true;
+    if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') downwards = false;
     event.preventDefault();
     squares[to].focus();
+  });
+  grid.addEventListener('beforeinput', function (event) {
+    if (squares.indexOf(event.target) < 0 || !event.cancelable) return;
+    event.preventDefault();
+    if (event.data) typeIn(event.data);
+  });
+  // What a phone's keyboard writes without asking first (a composition).
+  grid.addEventListener('input', function (event) {
+    var k = squares.indexOf(event.target);
+    if (k < 0) return;
+    var text = event.target.value;
+    event.target.value = '';
+    typeIn(text);
   });
   grid.addEventListener('focusin', function (event) {
     var k = squares.indexOf(event.target);
     if (k < 0) return;
     choose(k);
-    // A letter typed in replaces the one there.
-    event.target.select();
   });
   var letterRow = document.querySelector('.lettres');
   rovingFocus(letterRow, 'button');
@@ -159,6 +221,14 @@ const QString kScript = QStringLiteral(R"js(
   });
   document.getElementById('verification').addEventListener('click', verify);
   squares[0].tabIndex = 0;
+  lexima.resumable(function (action) {
+    if (action[0] === 'verification') {
+      verify();
+    } else if (squares[action[1]]) {
+      choose(action[1]);
+      press(String(action[2]));
+    }
+  });
 })();
 )js");
 
@@ -200,22 +270,25 @@ void writeGrid(page::PageSink &sink)
     sink << "</tbody></table></div>\n";
 }
 
-void writeClues(page::PageSink &sink, const WordPathExercise &exercise)
+// The clues are the teacher's markup, a line break before each line.
+void writeClues(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, const WordPathExercise &exercise)
 {
+    const auto withBreaks = [](QString clues) { return clues.replace(u'\n', QStringLiteral("<br>\n")); };
     sink << "<div class=\"indices\">\n<section aria-labelledby=\"horizontalement\">"
-         << "<h2 id=\"horizontalement\">Horizontalement</h2><div>";
-    word_path_clues::write(sink, exercise.horizontalClues());
-    sink << "</div></section>\n<section aria-labelledby=\"verticalement\">"
-         << "<h2 id=\"verticalement\">Verticalement</h2><div>";
-    word_path_clues::write(sink, exercise.verticalClues());
-    sink << "</div></section>\n</div>\n";
+         << "<h2 id=\"horizontalement\">Horizontalement</h2>";
+    markup.write(sink, QLatin1StringView("div"), withBreaks(exercise.horizontalClues()));
+    sink << "</section>\n<section aria-labelledby=\"verticalement\">"
+         << "<h2 id=\"verticalement\">Verticalement</h2>";
+    markup.write(sink, QLatin1StringView("div"), withBreaks(exercise.verticalClues()));
+    sink << "</section>\n</div>\n";
 }
 
 void writeCounters(page::PageSink &sink)
 {
     sink << "<div class=\"compteurs\">\n"
-         << "<p>Nbre d'essai(s) <b id=\"essais\"></b> /100</p>\n"
-         << "<p>Nbre d'erreur(s) <b id=\"erreurs\"></b></p>\n"
+         << "<p>Essais : <b id=\"essais\"></b> sur 100</p>\n"
+         << "<p>Erreurs : <b id=\"erreurs\"></b></p>\n"
+         << "<p id=\"final\" hidden>Score : <b id=\"score\"></b> <span id=\"arevoir\"></span></p>\n"
          << QStringLiteral("<button type=\"button\" id=\"verification\">Vérification</button>\n</div>\n");
 }
 
@@ -224,9 +297,10 @@ void write(page::PageSink &sink, const WordPathExercise &exercise)
     adaptive_frame::writeStart(sink, QStringLiteral("Exercices : Mots sur sentier"), kStyle);
     writeLetters(sink, exercise);
     writeGrid(sink);
-    writeClues(sink, exercise);
+    adaptive_frame::TeacherMarkup markup;
+    writeClues(sink, markup, exercise);
     writeCounters(sink);
-    adaptive_frame::writeEnd(sink, QStringLiteral("29/05/2002"),
+    adaptive_frame::writeEnd(sink, QStringLiteral("29/05/2002"), markup,
                              QString(adaptive_frame::kRovingFocusScript + expectedLettersScript(exercise) + kScript));
 }
 
