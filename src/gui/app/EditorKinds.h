@@ -16,6 +16,8 @@ struct EditorKind
     QString pictureName;
     QString picture; // a file under :/pictures
     QString pictureTip;
+    QString description; // what the kind is, for a screen reader and the status bar
+    QString guidePage; // its section of the teacher's guide, a file under :/guide
     QString labelName;
     QString label;
     double labelPoints = 0;

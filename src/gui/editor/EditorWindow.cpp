@@ -1,7 +1,8 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "gui/app/EditorKinds.h"
 #include "gui/editor/PagePreview.h"
-#include "gui/shell/AboutWindow.h"
+#include "gui/shell/MenuItems.h"
 #include "gui/shell/Picture.h"
 
 #include <QAction>
@@ -14,13 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 
 QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &tip, const QString &icon)
 {
@@ -38,20 +32,11 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
 
 } // namespace
 
-FileMenuNames FileMenuNames::withoutAccessKeys()
+FileMenuNames FileMenuNames::ofWordMarketAndPuzzle()
 {
     return {
-        QStringLiteral("Editer un exercice"),
-        QStringLiteral("Ouvrir"),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."),
-        QStringLiteral("enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("Fermer"),
-        QStringLiteral("Fermer"),
-        QStringLiteral("fb02"),
-        QStringLiteral("fb01"),
+        QStringLiteral("Ouvrir"),  QStringLiteral("enregistrement"), QStringLiteral("enregistrer"),
+        QStringLiteral("Fermer"),  QStringLiteral("fb02"),           QStringLiteral("fb01"),
     };
 }
 
@@ -70,35 +55,36 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
-    QAction *open = addItem(file, names.openCaption, names.openName);
+    QAction *open = addMenuItem(file, QStringLiteral("E&diter un exercice"), names.openName);
     open->setShortcut(QKeySequence::Open);
     file->addSeparator()->setObjectName(names.upperSeparatorName);
-    QAction *save = addItem(file, names.saveCaption, names.saveName);
+    QAction *save = addMenuItem(file, QStringLiteral("&Enregistrer"), names.saveName);
     save->setShortcut(QKeySequence::Save);
-    QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
+    QAction *saveAs = addMenuItem(file, QStringLiteral("E&nregistrer sous..."), names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
-    QAction *convertAdaptive = addItem(file, QStringLiteral("Conversion HTML pour tous les écrans..."),
+    QAction *convert = addMenuItem(file, QStringLiteral("&Conversion HTML"), QStringLiteral("creationhtml"));
+    QAction *convertAdaptive = addMenuItem(file, QStringLiteral("Conversion &HTML pour tous les écrans..."),
                                        QStringLiteral("mnuConversionAdaptee"));
-    QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+    QAction *preview = addMenuItem(file, QStringLiteral("&Aperçu de la page"), QStringLiteral("mnuApercu"));
     QAction *previewAdaptive =
-        addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"), QStringLiteral("mnuApercuAdaptee"));
-    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+        addMenuItem(file, QStringLiteral("Aperçu de la page pour &tous les écrans"), QStringLiteral("mnuApercuAdaptee"));
+    QAction *print = addMenuItem(file, QStringLiteral("&Imprimer..."), QStringLiteral("mnuImprimer"));
     print->setShortcut(QKeySequence::Print);
-    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
+    QAction *pdf = addMenuItem(file, QStringLiteral("Exporter en &PDF..."), QStringLiteral("mnuPdf"));
     QAction *package =
-        addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."), QStringLiteral("mnuScorm"));
+        addMenuItem(file, QStringLiteral("Exporter pour une plate-forme (&SCORM)..."), QStringLiteral("mnuScorm"));
     if (kind.questionBank) {
-        connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
+        connect(addMenuItem(file, QStringLiteral("Exporter vers une &banque de questions..."), QStringLiteral("mnuBanque")),
                 &QAction::triggered, this, &EditorWindow::exportQuestionBank);
     }
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
-    QAction *close = addItem(file, names.closeCaption, names.closeName);
+    QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
-    help->setObjectName(names.helpMenuName);
-    QAction *about = addItem(help, QStringLiteral("&A propos de..."), QStringLiteral("about"));
+    addHelpMenu(this, names.helpMenuName, [extension = kind.extension] {
+        const EditorKind *editorKind = editorKindForPath(QStringLiteral("exercice.") + extension);
+        return editorKind ? editorKind->guidePage : QString();
+    });
 
     saveButton_ = toolbarButton(this, QStringLiteral("Command4"), QStringLiteral("Enregistrer"),
                                 QStringLiteral(":/pictures/save.svg"));
@@ -136,15 +122,11 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
     connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
     connect(close, &QAction::triggered, this, &QWidget::close);
-    connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
 
 QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
 {
-    auto *action = new QAction(caption, fileMenu_);
-    action->setObjectName(name);
-    fileMenu_->insertAction(lowerSeparator_, action);
-    return action;
+    return insertMenuItem(fileMenu_, lowerSeparator_, caption, name);
 }
 
 QWidget *EditorWindow::makeCentralWidget()

@@ -16,21 +16,19 @@ class QAction;
 class QMenu;
 class QPushButton;
 
-// Captions and object names of an editor's "&Fichier" menu; the four kinds
-// differ only in these.
+// Object names of an editor's "&Fichier" menu; the four kinds differ only
+// in these.
 struct FileMenuNames
 {
-    QString openCaption, openName;
-    QString saveCaption, saveName;
-    QString saveAsCaption, saveAsName;
-    QString convertCaption; // object name is always creationhtml
-    QString closeCaption, closeName;
+    QString openName;
+    QString saveName;
+    QString saveAsName; // creationhtml is the conversion's in every window
+    QString closeName;
     QString upperSeparatorName, lowerSeparatorName;
     QString helpMenuName = QStringLiteral("aide");
 
-    // The captions without access keys, and the names, of the word-market
-    // and puzzle windows.
-    static FileMenuNames withoutAccessKeys();
+    // The names of the word-market and puzzle windows.
+    static FileMenuNames ofWordMarketAndPuzzle();
 };
 
 // What the four editor windows share: the file menu and the "&Aide" menu,

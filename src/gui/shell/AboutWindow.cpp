@@ -42,8 +42,8 @@ QGroupBox *creditsFrame()
     };
     addPair(QStringLiteral("Responsable: "), credits.responsible);
     addPair(QStringLiteral("Réalisation :"), credits.builtBy);
-    for (const QString &unit : credits.unitLines)
-        grid->addWidget(plainLabel(unit, font, kDarkBlue), grid->rowCount(), 0, 1, 2);
+    for (const QString &line : credits.licenceLines)
+        grid->addWidget(plainLabel(line, font, kDarkBlue), grid->rowCount(), 0, 1, 2);
     addPair(QStringLiteral("Courriel:"), credits.email);
     addPair(QStringLiteral("Site:"), credits.site);
     return frame;

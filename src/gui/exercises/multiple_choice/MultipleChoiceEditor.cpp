@@ -19,17 +19,8 @@ namespace {
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("Editer un exercice"),
-        QStringLiteral("ouvrir"),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("&Fermer"),
-        QStringLiteral("fermer"),
-        QStringLiteral("blanc02"),
-        QStringLiteral("blanc01"),
+        QStringLiteral("ouvrir"), QStringLiteral("enregistrement"), QStringLiteral("Enregistrer"),
+        QStringLiteral("fermer"), QStringLiteral("blanc02"),        QStringLiteral("blanc01"),
     };
 }
 
@@ -83,7 +74,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     layout->addWidget(questions_, 1);
     layout->addLayout(buttons);
 
-    connect(addFileMenuItem(QStringLiteral("Importer des questions GIFT..."), QStringLiteral("mnuImportGift")),
+    connect(addFileMenuItem(QStringLiteral("Importer des questions &GIFT..."), QStringLiteral("mnuImportGift")),
             &QAction::triggered, this, &MultipleChoiceEditor::importGiftQuestions);
 
     resizeAtLeast(718, 525); // 10770 by 7875 twips

@@ -46,7 +46,7 @@ QList<QStringList> rowsOf(const PuzzleExercise &exercise)
 
 PuzzleEditor::PuzzleEditor()
     : KindEditor(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
-                 FileMenuNames::withoutAccessKeys())
+                 FileMenuNames::ofWordMarketAndPuzzle())
 {
     QWidget *central = makeCentralWidget();
 

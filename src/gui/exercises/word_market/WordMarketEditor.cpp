@@ -72,7 +72,7 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 
 WordMarketEditor::WordMarketEditor()
     : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                 FileMenuNames::withoutAccessKeys())
+                 FileMenuNames::ofWordMarketAndPuzzle())
 {
     QWidget *central = makeCentralWidget();
 

@@ -22,14 +22,9 @@ constexpr int kSquarePixels = 24;
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("E&diter un exercice"),
         QStringLiteral("ouvrir"),
-        QStringLiteral("&Enregistrer"),
         QStringLiteral("enregistrement"),
-        QStringLiteral("E&nregistrer sous..."),
         QStringLiteral("Enregistrer"),
-        QStringLiteral("&Conversion HTML"),
-        QStringLiteral("&Fermer"),
         QStringLiteral("fermer"),
         QString(),
         QString(),
