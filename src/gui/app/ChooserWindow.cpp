@@ -67,6 +67,7 @@ ChooserWindow::ChooserWindow()
         image->setStatusTip(kind.description);
         image->setAccessibleName(kind.pictureTip);
         image->setAccessibleDescription(kind.description);
+        image->setWhatsThis(kind.description + QStringLiteral(" Entrée ou Espace ouvre son éditeur."));
         connect(image, &QAbstractButton::clicked, this, open);
         if (!firstRow_)
             firstRow_ = image;

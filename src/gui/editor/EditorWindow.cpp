@@ -23,6 +23,7 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
     button->setToolTip(tip);
     // A picture alone names nothing for a screen reader.
     button->setAccessibleName(tip);
+    button->setStatusTip(tip);
     button->setAutoDefault(true);
     button->setIcon(pictureIcon(icon));
     button->setIconSize(QSize(32, 32));

@@ -65,6 +65,9 @@ GridEditor::GridEditor(GridSetup setup, QWidget *parent)
 
     grid_ = new ItemGrid(int(setup_.fields.size()) + 1);
     grid_->setAccessibleName(title());
+    grid_->setWhatsThis(QStringLiteral("La grille des dix éléments de l'exercice. On n'y écrit pas directement : "
+                                       "ouvrez une ligne (un clic, ou Entrée ou F2 sur la ligne) et ses textes "
+                                       "viennent dans le panneau du dessous. F1 ouvre le guide."));
     connect(grid_, &ItemGrid::rowChosen, this, [this](int row) { chooseRow(row, Focus::ToPanel); });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
         if (panel_->isVisible() && row >= 1 && row != previousRow)
@@ -112,6 +115,8 @@ QFrame *GridEditor::buildPanel()
     rowNumber_->setAccessibleName(QStringLiteral("Numéro"));
     writeBack_ = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack_->setObjectName(QStringLiteral("Command3"));
+    writeBack_->setWhatsThis(QStringLiteral("Écrit les textes du panneau dans la ligne de la grille. Échap ferme "
+                                            "le panneau sans rien écrire."));
     // Enter presses it as Space does.
     writeBack_->setAutoDefault(true);
     connect(writeBack_, &QPushButton::clicked, this, &GridEditor::writeRowBack);

@@ -56,6 +56,9 @@ PuzzleEditor::PuzzleEditor()
     sourceText_ = new QPlainTextEdit;
     sourceText_->setObjectName(QStringLiteral("txtFichier"));
     sourceText_->setAccessibleName(QStringLiteral("Texte"));
+    sourceText_->setWhatsThis(QStringLiteral("Le texte où l'élève prend les réponses : chaque réponse exacte doit y "
+                                             "être écrite telle quelle. Tab passe à la grille, Ctrl+Tab tape une "
+                                             "tabulation."));
     text_boxes::keepToCp1252(sourceText_, text_boxes::LineBreaks::Keep);
     text_boxes::tabLeaves(sourceText_);
     auto *textLayout = new QVBoxLayout(textFrame);

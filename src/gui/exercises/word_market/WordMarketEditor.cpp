@@ -27,7 +27,10 @@ QPushButton *narrowButton(const QString &caption, const QString &name, const QSt
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
+    // A sign says little by itself: the pointer and a screen reader get words.
     button->setAccessibleName(spoken);
+    button->setToolTip(spoken);
+    button->setStatusTip(spoken);
     button->setFixedWidth(28);
     button->setAutoDefault(true);
     return button;
@@ -106,6 +109,8 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     wordBox_->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
     wordBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     wordBox_->setAccessibleName(QStringLiteral("Mot"));
+    wordBox_->setWhatsThis(QStringLiteral("Un mot de plus pour le marché, à côté des réponses exactes : Entrée ou "
+                                          "« + » l'ajoute à la liste (35 mots au plus)."));
     auto *add = narrowButton(QStringLiteral("+"), QStringLiteral("Command1"), QStringLiteral("Ajouter le mot"));
     auto *remove = narrowButton(QStringLiteral("-"), QStringLiteral("Command2"), QStringLiteral("Retirer le mot"));
     connect(add, &QPushButton::clicked, this, &WordMarketEditor::addWord);

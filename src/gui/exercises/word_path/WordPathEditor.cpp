@@ -80,6 +80,10 @@ WordPathEditor::WordPathEditor()
 
     horizontal_ = clueBox(QStringLiteral("horizontal"), QStringLiteral("Horizontalement"));
     vertical_ = clueBox(QStringLiteral("vertical"), QStringLiteral("Verticalement"));
+    for (QWidget *clues : {horizontal_, vertical_}) {
+        clues->setWhatsThis(QStringLiteral("Les définitions, une par ligne, de préférence précédées de la case où "
+                                           "le mot commence (« A1 : ... »). La page les montre telles quelles."));
+    }
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
@@ -120,6 +124,8 @@ QWidget *WordPathEditor::gridOfSquares()
         // Its row letter and column number, as the labels around the grid show them.
         square->setAccessibleName(QChar(u'A' + k / kSide) + QString::number(k % kSide + 1));
         square->setMaxLength(1);
+        square->setWhatsThis(QStringLiteral("Une case de la grille : une lettre, ou rien pour une case noire. "
+                                            "La frappe avance dans le sens choisi par la dernière flèche."));
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);
         text_boxes::keepToCp1252(square);
