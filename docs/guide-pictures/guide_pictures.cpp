@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
             QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
             QApplication::sendEvent(grid, &f2);
         }
-        ok &= save(editor, out.filePath(QString(kind.guidePage).replace(QStringLiteral(".html"), QStringLiteral(".png"))));
+        ok &= save(editor,
+                   out.filePath(QString(kind.guidePage).replace(QStringLiteral(".html"), QStringLiteral(".png"))));
         if (kind.extension == QStringLiteral("TLB")) {
             auto *menu = editor->findChild<QMenu *>(QStringLiteral("fichier"));
             menu->popup(editor->mapToGlobal(QPoint(0, editor->menuBar()->height())));

@@ -135,7 +135,9 @@ private slots:
         QFETCH(int, openingKey);
         QApplication::setActiveWindow(chooser);
         QVERIFY(QTest::qWaitForWindowActive(chooser));
-        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
         QCOMPARE(focused(), u"Image2"_s); // the first row, Choix multiple
         QAccessibleInterface *row = QAccessible::queryAccessibleInterface(child<QWidget>(chooser, "Image2"));
         QCOMPARE(row->role(), QAccessible::Button);
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(framed.pixelColor(2, framed.height() / 2), chooser->palette().color(QPalette::Highlight));
 
         const QList<std::pair<Qt::Key, QString>> steps = {
-            {Qt::Key_Tab, u"Image1"_s}, {Qt::Key_Down, u"Image3"_s}, {Qt::Key_Down, u"Image4"_s},
+            {Qt::Key_Tab, u"Image1"_s}, {Qt::Key_Down, u"Image3"_s},  {Qt::Key_Down, u"Image4"_s},
             {Qt::Key_Up, u"Image3"_s},  {Qt::Key_Right, u"Image4"_s}, {Qt::Key_Left, u"Image3"_s},
         };
         for (const auto &[key, reached] : steps) {

@@ -44,8 +44,8 @@ struct Window
 
 QList<Window> everyWindow()
 {
-    QList<Window> windows = {{QStringLiteral("chooser"), [] { return new ChooserWindow; },
-                              QStringLiteral("index.html"), QStringLiteral("La fenêtre de choix")}};
+    QList<Window> windows = {{QStringLiteral("chooser"), [] { return new ChooserWindow; }, QStringLiteral("index.html"),
+                              QStringLiteral("La fenêtre de choix")}};
     for (const EditorKind &kind : editorKinds())
         windows += {kind.pictureTip, [&kind] { return kind.create(); }, kind.guidePage, kind.pictureTip};
     return windows;

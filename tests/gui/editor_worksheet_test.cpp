@@ -43,7 +43,7 @@ private slots:
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         QAction *print = action(editor.get(), "mnuImprimer");
-        QCOMPARE(print->text(), u"Imprimer..."_s);
+        QCOMPARE(print->text(), u"&Imprimer..."_s);
         QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         for (const bool withKey : {true, false}) {
             dialogs->clear();
@@ -74,7 +74,7 @@ private slots:
         const QString pdf = teacherDir.filePath(u"corbeau.pdf"_s);
         QFile::remove(pdf);
         QAction *export_ = action(editor.get(), "mnuPdf");
-        QCOMPARE(export_->text(), u"Exporter en PDF..."_s);
+        QCOMPARE(export_->text(), u"Exporter en &PDF..."_s);
 
         dialogs->answerFileName(pdf);
         export_->trigger();

@@ -5,8 +5,8 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/shell/MenuItems.h"
 #include "gui/shell/Clicks.h"
+#include "gui/shell/MenuItems.h"
 #include "gui/shell/PictureButton.h"
 #include "gui/shell/ShellLook.h"
 

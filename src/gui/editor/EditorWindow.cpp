@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,18 +37,14 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
 FileMenuNames FileMenuNames::ofWordMarketAndPuzzle()
 {
     return {
-        QStringLiteral("Ouvrir"),  QStringLiteral("enregistrement"), QStringLiteral("enregistrer"),
-        QStringLiteral("Fermer"),  QStringLiteral("fb02"),           QStringLiteral("fb01"),
+        QStringLiteral("Ouvrir"), QStringLiteral("enregistrement"), QStringLiteral("enregistrer"),
+        QStringLiteral("Fermer"), QStringLiteral("fb02"),           QStringLiteral("fb01"),
     };
 }
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this),
-      adaptivePageWriter_(this),
-      packageWriter_(this, kind),
-      bankWriter_(this, kind),
-      worksheetPrinter_(this)
+    : kind_(kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -63,21 +60,38 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     save->setShortcut(QKeySequence::Save);
     QAction *saveAs = addMenuItem(file, QStringLiteral("E&nregistrer sous..."), names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *convert = addMenuItem(file, QStringLiteral("&Conversion HTML"), QStringLiteral("creationhtml"));
-    QAction *convertAdaptive = addMenuItem(file, QStringLiteral("Conversion &HTML pour tous les écrans..."),
-                                       QStringLiteral("mnuConversionAdaptee"));
-    QAction *preview = addMenuItem(file, QStringLiteral("&Aperçu de la page"), QStringLiteral("mnuApercu"));
-    QAction *previewAdaptive =
-        addMenuItem(file, QStringLiteral("Aperçu de la page pour &tous les écrans"), QStringLiteral("mnuApercuAdaptee"));
-    QAction *print = addMenuItem(file, QStringLiteral("&Imprimer..."), QStringLiteral("mnuImprimer"));
-    print->setShortcut(QKeySequence::Print);
-    QAction *pdf = addMenuItem(file, QStringLiteral("Exporter en &PDF..."), QStringLiteral("mnuPdf"));
-    QAction *package =
-        addMenuItem(file, QStringLiteral("Exporter pour une plate-forme (&SCORM)..."), QStringLiteral("mnuScorm"));
-    if (kind.questionBank) {
-        connect(addMenuItem(file, QStringLiteral("Exporter vers une &banque de questions..."), QStringLiteral("mnuBanque")),
-                &QAction::triggered, this, &EditorWindow::exportQuestionBank);
+    // The exports the kind has, each an item; the previews follow the
+    // pages, and printing comes before the worksheet's document.
+    QAction *convert = nullptr;
+    for (const exports::Export &made : exports::exportList()) {
+        if (made.menuCaption.isEmpty() || !exports::refusalFor(made, kind, {}).isEmpty())
+            continue;
+        if (made.id == exports::Id::PdfWorksheet) {
+            QAction *print = addMenuItem(file, QStringLiteral("&Imprimer..."), QStringLiteral("mnuImprimer"));
+            print->setShortcut(QKeySequence::Print);
+            connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+        }
+        const bool classic = made.id == exports::Id::ClassicPage;
+        QAction *item = addMenuItem(file, made.menuCaption, made.menuName);
+        exportWriters_.append(ExportWriter(this, made));
+        connect(item, &QAction::triggered, this, [this, id = made.id] { writeExport(id); });
+        if (classic)
+            convert = item;
+        if (made.id == exports::Id::AdaptivePage) {
+            QAction *preview = addMenuItem(file, QStringLiteral("&Aperçu de la page"), QStringLiteral("mnuApercu"));
+            QAction *previewAdaptive = addMenuItem(file, QStringLiteral("Aperçu de la page pour &tous les écrans"),
+                                                   QStringLiteral("mnuApercuAdaptee"));
+            connect(preview, &QAction::triggered, this, [this] {
+                if (settleUnwrittenEdits())
+                    previewPage(this, buildPage());
+            });
+            connect(previewAdaptive, &QAction::triggered, this, [this] {
+                if (settleUnwrittenEdits())
+                    previewPage(this, buildAdaptivePage());
+            });
+        }
     }
+    Q_ASSERT(convert);
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
@@ -108,20 +122,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(save, &QAction::triggered, this, [this] { document_->save(); });
     connect(saveAs, &QAction::triggered, this, [this] { document_->saveAs(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
-    connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
-    connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
-    connect(convertAdaptive, &QAction::triggered, this, &EditorWindow::convertToAdaptivePage);
-    connect(preview, &QAction::triggered, this, [this] {
-        if (settleUnwrittenEdits())
-            previewPage(this, buildPage());
-    });
-    connect(previewAdaptive, &QAction::triggered, this, [this] {
-        if (settleUnwrittenEdits())
-            previewPage(this, buildAdaptivePage());
-    });
-    connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
-    connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
-    connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
+    connect(convertButton_, &QPushButton::clicked, this, [this] { writeExport(exports::Id::ClassicPage); });
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -165,22 +166,38 @@ void EditorWindow::showCentredOn(const QWidget *other, QPoint shift)
     show();
 }
 
-void EditorWindow::convertToPage()
+exports::Material EditorWindow::material() const
 {
-    if (settleUnwrittenEdits())
-        pageWriter_.write(buildPage(), document_->path());
+    exports::Material material;
+    material.kind = &kind_;
+    const QString path = document_->path();
+    if (!path.isEmpty())
+        material.name = QFileInfo(path).completeBaseName();
+    material.page = [this](conversion::Page which) -> FileResult<PageText> {
+        return which == conversion::Page::Adaptive ? buildAdaptivePage() : buildPage();
+    };
+    material.worksheet = [this]() -> FileResult<Worksheet> { return buildWorksheet(); };
+    material.lines = [this]() -> FileResult<QStringList> { return recordLines(); };
+    return material;
 }
 
-void EditorWindow::convertToAdaptivePage()
+void EditorWindow::writeExport(exports::Id id)
 {
-    if (settleUnwrittenEdits())
-        adaptivePageWriter_.write(buildAdaptivePage(), document_->path());
+    if (!settleUnwrittenEdits())
+        return;
+    for (ExportWriter &writer : exportWriters_) {
+        if (writer.made().id == id)
+            writer.write(material(), document_->path());
+    }
 }
 
-void EditorWindow::exportPackage()
+QString EditorWindow::exportPath(exports::Id id) const
 {
-    if (settleUnwrittenEdits())
-        packageWriter_.write(buildPage(), document_->path());
+    for (const ExportWriter &writer : exportWriters_) {
+        if (writer.made().id == id)
+            return writer.lastPath();
+    }
+    return {};
 }
 
 void EditorWindow::showEvent(QShowEvent *event)
@@ -192,22 +209,10 @@ void EditorWindow::showEvent(QShowEvent *event)
     }
 }
 
-void EditorWindow::exportQuestionBank()
-{
-    if (settleUnwrittenEdits())
-        bankWriter_.write(recordLines(), document_->path());
-}
-
 void EditorWindow::printWorksheet()
 {
     if (settleUnwrittenEdits())
         worksheetPrinter_.print(buildWorksheet());
-}
-
-void EditorWindow::exportWorksheetPdf()
-{
-    if (settleUnwrittenEdits())
-        worksheetPrinter_.exportPdf(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

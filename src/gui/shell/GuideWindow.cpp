@@ -2,8 +2,6 @@
 
 #include "gui/platform/BusyPointer.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -14,6 +12,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 

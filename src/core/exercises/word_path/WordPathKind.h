@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/word_path/WordPathAdaptivePage.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
@@ -9,6 +10,10 @@
 // What the word path gives the list of kinds and its editor.
 struct WordPathKind
 {
+    static constexpr ChooserCaptions chooser{
+        u"sentier", u"Image3", u"Label5", 26.25,
+        u"Une grille de lettres de 10 sur 10 et ses définitions horizontales et verticales."};
+    static constexpr int textFrom = WordPathExercise::kCellCount;
     using Exercise = WordPathExercise;
 
     static Exercise read(QStringList lines) { return word_path_layout::read(std::move(lines)); }
