@@ -7,6 +7,7 @@
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/shell/GuideWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,7 +29,7 @@ QString sampleOf(const QString &fixtures, const QString &extension)
     QTextStream lines(&table);
     while (!lines.atEnd()) {
         const QStringList fields = lines.readLine().split(QLatin1Char('\t'));
-        if (fields.size() == 3 && fields[0] == extension)
+        if (fields.size() >= 3 && fields[0] == extension)
             return fixtures + QLatin1Char('/') + fields[2];
     }
     return {};
@@ -60,13 +61,19 @@ int main(int argc, char *argv[])
 
     ChooserWindow chooser;
     chooser.show();
+    // Active, so its first row shows the frame of the keys.
+    chooser.activateWindow();
+    settle();
     ok &= save(&chooser, out.filePath(QStringLiteral("choix.png")));
     chooser.hide();
 
     for (const EditorKind &kind : editorKinds()) {
         EditorWindow *editor = kind.create();
         editor->show();
-        ok &= editor->document().openFile(sampleOf(fixtures, kind.extension));
+        const QString sample = sampleOf(fixtures, kind.extension);
+        if (sample.isEmpty())
+            return 1;
+        ok &= editor->document().openFile(sample);
         settle();
         // The grid editors with their third row opened for editing.
         if (auto *grid = editor->findChild<QAbstractItemView *>(QStringLiteral("grille01"))) {
@@ -84,6 +91,12 @@ int main(int argc, char *argv[])
             menu->hide();
         }
         delete editor;
+    }
+    if (qEnvironmentVariableIsSet("LEXIMA_GUIDE_WINDOW_PICTURE")) {
+        showGuide(nullptr, QStringLiteral("word_market.html"));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("frmGuide"))
+                save(window, qEnvironmentVariable("LEXIMA_GUIDE_WINDOW_PICTURE"));
     }
     return ok ? 0 : 1;
 }

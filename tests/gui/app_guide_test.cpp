@@ -5,6 +5,7 @@
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/shell/AboutWindow.h"
 #include "gui/shell/GuideWindow.h"
 #include "tests/support/EditorHarness.h"
 
@@ -45,7 +46,9 @@ struct Window
 QList<Window> everyWindow()
 {
     QList<Window> windows = {{QStringLiteral("chooser"), [] { return new ChooserWindow; }, QStringLiteral("index.html"),
-                              QStringLiteral("La fenêtre de choix")}};
+                              QStringLiteral("La fenêtre de choix")},
+                             {QStringLiteral("About"), [] { return new AboutWindow; }, QStringLiteral("index.html"),
+                              QStringLiteral("Licence")}};
     for (const EditorKind &kind : editorKinds())
         windows += {kind.pictureTip, [&kind] { return kind.create(); }, kind.guidePage, kind.pictureTip};
     return windows;
@@ -73,7 +76,6 @@ private slots:
         QWidget *shown = expected.open();
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QCOMPARE(action(shown, "mnuGuide")->shortcut(), QKeySequence(Qt::Key_F1));
         // From wherever the keys are in the window.
         QWidget *focused = shown->focusWidget() ? shown->focusWidget() : shown;
         QTest::keyClick(focused, Qt::Key_F1);
@@ -84,11 +86,16 @@ private slots:
         // The guide is beside the window, which stays usable.
         QVERIFY(shown->isVisible());
         QVERIFY(shown->isEnabled());
-        // The item is the help menu's first.
-        QCOMPARE(action(shown, "mnuGuide")->parent(), action(shown, "about")->parent());
-        const auto *menu = qobject_cast<QMenu *>(action(shown, "mnuGuide")->parent());
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("mnuGuide"));
+        // Where the window has menus, the item is the help menu's first.
+        if (auto *item = shown->findChild<QAction *>(QStringLiteral("mnuGuide"))) {
+            QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
+            const auto *menu = qobject_cast<QMenu *>(item->parent());
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), QStringLiteral("&Aide"));
+            QCOMPARE(menu->actions().first(), item);
+        } else {
+            QVERIFY(!shown->inherits("QMainWindow"));
+        }
     }
 
     void oneGuideWindowAtTheLastAskedPage()

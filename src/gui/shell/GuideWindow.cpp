@@ -87,7 +87,7 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
     layout->addLayout(bar);
     layout->addWidget(notFound);
     layout->addWidget(browser_, 1);
-    resize(760, 620);
+    resize(880, 680); // the pictures of the windows fit across
 }
 
 QStringList GuideWindow::pages()
