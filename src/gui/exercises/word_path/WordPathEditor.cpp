@@ -87,6 +87,12 @@ WordPathEditor::WordPathEditor()
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
+    direction_ = new QLabel;
+    direction_->setObjectName(QStringLiteral("lblSens"));
+    direction_->setToolTip(QStringLiteral("Les flèches gauche et droite font taper vers la droite, les flèches "
+                                          "haut et bas vers le bas"));
+    setTypingDown(false);
+    left->addWidget(direction_);
     left->addStretch();
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton());
@@ -135,8 +141,8 @@ QWidget *WordPathEditor::gridOfSquares()
         square->installEventFilter(this);
         connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
             // A refused character is about to be taken out again: stay.
-            if (!text.isEmpty() && cp1252::firstUnrepresentable(text).isNull() && k + 1 < WordPathExercise::kCellCount)
-                moveTo(k + 1);
+            if (!text.isEmpty() && cp1252::firstUnrepresentable(text).isNull() && nextSquare(k) >= 0)
+                moveTo(nextSquare(k));
         });
         layout->addWidget(square, k / kSide + 1, k % kSide + 1);
         squares_[k] = square;
@@ -155,11 +161,23 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     int target = -1;
     switch (key->key()) {
-    case Qt::Key_Backspace: target = square->text().isEmpty() ? k - 1 : -1; break;
-    case Qt::Key_Left: target = k % kSide > 0 ? k - 1 : -1; break;
-    case Qt::Key_Right: target = k % kSide < kSide - 1 ? k + 1 : -1; break;
-    case Qt::Key_Up: target = k - kSide; break;
-    case Qt::Key_Down: target = k + kSide < WordPathExercise::kCellCount ? k + kSide : -1; break;
+    case Qt::Key_Backspace: target = square->text().isEmpty() ? k - (typingDown_ ? kSide : 1) : -1; break;
+    case Qt::Key_Left:
+        setTypingDown(false);
+        target = k % kSide > 0 ? k - 1 : -1;
+        break;
+    case Qt::Key_Right:
+        setTypingDown(false);
+        target = k % kSide < kSide - 1 ? k + 1 : -1;
+        break;
+    case Qt::Key_Up:
+        setTypingDown(true);
+        target = k - kSide;
+        break;
+    case Qt::Key_Down:
+        setTypingDown(true);
+        target = k + kSide < WordPathExercise::kCellCount ? k + kSide : -1;
+        break;
     default:
         // A character typed into a full square replaces its letter, unless
         // it is one the square will refuse.
@@ -171,6 +189,18 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
         return false;
     moveTo(target);
     return true;
+}
+
+void WordPathEditor::setTypingDown(bool down)
+{
+    typingDown_ = down;
+    direction_->setText(down ? QStringLiteral("Frappe vers le bas ↓") : QStringLiteral("Frappe vers la droite →"));
+}
+
+int WordPathEditor::nextSquare(int k) const
+{
+    const int next = k + (typingDown_ ? kSide : 1);
+    return next < WordPathExercise::kCellCount ? next : -1;
 }
 
 void WordPathEditor::becomeTabStop(QLineEdit *square)

@@ -11,6 +11,8 @@ class QPlainTextEdit;
 // frmsentier: the 100 squares of the grid and the two clue boxes, edited
 // in place. Typing a character moves on to the next square; Backspace in
 // an empty square and the arrow keys move about the grid, Tab leaves it.
+class QLabel;
+
 class WordPathEditor : public KindEditor<WordPathKind>
 {
     Q_OBJECT
@@ -30,8 +32,14 @@ private:
     QWidget *gridOfSquares();
     void moveTo(int k);
     void becomeTabStop(QLineEdit *square);
+    // Typing goes across, or down after an up or down arrow, as crossword
+    // programs do, so a word costs one key a letter either way.
+    void setTypingDown(bool down);
+    int nextSquare(int k) const;
 
     std::array<QLineEdit *, WordPathExercise::kCellCount> squares_;
     QPlainTextEdit *horizontal_;
     QPlainTextEdit *vertical_;
+    QLabel *direction_;
+    bool typingDown_ = false;
 };
