@@ -192,6 +192,35 @@ private slots:
         QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
     }
 
+    // A screen reader reads the captions as the grid's column headers and
+    // the numbers as its row headers, each once: never as cells too.
+    void captionsAndNumbersAreReadOnceAsHeaders_data() { kinds(); }
+    void captionsAndNumbersAreReadOnceAsHeaders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, captions);
+        open(kind);
+        QAccessible::setActive(true);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(table && table->tableInterface());
+        QHash<QString, int> asHeader;
+        for (int n = 0; n < table->childCount(); ++n) {
+            QAccessibleInterface *part = table->child(n);
+            QVERIFY(part);
+            const QString text = part->text(QAccessible::Name);
+            const QAccessible::Role role = part->role();
+            if (role == QAccessible::ColumnHeader || role == QAccessible::RowHeader)
+                ++asHeader[text];
+            else if (role == QAccessible::Cell)
+                QVERIFY2(text.isEmpty(), qPrintable(text)); // an empty exercise
+        }
+        for (const QString &caption : captions.mid(1))
+            QCOMPARE(asHeader.value(caption), 1);
+        for (int row = 1; row <= 10; ++row)
+            QCOMPARE(asHeader.value(QString::number(row)), 1);
+        QAccessible::setActive(false);
+    }
+
     void cutCellShowsItsWholeTextInATip_data() { kinds(); }
     void cutCellShowsItsWholeTextInATip()
     {
