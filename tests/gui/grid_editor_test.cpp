@@ -221,6 +221,36 @@ private slots:
         QAccessible::setActive(false);
     }
 
+    // Reading the whole grid and following the keys through it, as a
+    // screen reader does, finds every part it is told about.
+    void readingTheGridFindsEveryPart_data() { kinds(); }
+    void readingTheGridFindsEveryPart()
+    {
+        QFETCH(QString, kind);
+        open(kind);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg && message.contains(u"QAccessible"_s))
+                    warnings += message;
+            });
+        QAccessible::setActive(true);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+        QAccessibleTableInterface *cells = table->tableInterface();
+        for (int n = 0; n < table->childCount(); ++n)
+            QVERIFY(table->child(n));
+        for (int row = 0; row < cells->rowCount(); ++row)
+            for (int column = 0; column < cells->columnCount(); ++column)
+                cells->cellAt(row, column);
+        grid()->setFocus();
+        for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up})
+            QTest::keyClick(grid(), Qt::Key(key));
+        QAccessible::setActive(false);
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     void cutCellShowsItsWholeTextInATip_data() { kinds(); }
     void cutCellShowsItsWholeTextInATip()
     {
