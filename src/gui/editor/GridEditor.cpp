@@ -142,6 +142,8 @@ QFrame *GridEditor::buildPanel()
         layout->addWidget(box, row, labelColumn + 1, field.panelRows, 1);
         layout->setColumnStretch(labelColumn + 1, field.panelColumn == 0 ? 3 : 2);
         row += field.panelRows;
+        box->setWhatsThis(field.explanation);
+        label->setWhatsThis(field.explanation);
         boxes_ += box;
     }
     layout->addWidget(writeBack_, rowsUsed.value(0), 2, Qt::AlignLeft);

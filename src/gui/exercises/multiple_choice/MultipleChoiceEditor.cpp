@@ -35,7 +35,12 @@ GridSetup questionGrid()
          .boxName = u"Text1"_s,
          .box = Box::Wide,
          .panelRows = 2},
-        {.caption = u"Réponse exacte"_s, .widthTwips = 1750, .label = u"Réponse:"_s, .boxName = u"Text2"_s},
+        {.caption = u"Réponse exacte"_s,
+         .widthTwips = 1750,
+         .label = u"Réponse:"_s,
+         .boxName = u"Text2"_s,
+         .explanation = u"La bonne réponse : l'un des trois choix, écrit exactement de la même façon (majuscules, "
+                        "accents, espaces et ponctuation compris)."_s},
     };
     for (int n = 1; n <= 3; ++n) {
         setup.fields += {.caption = u"Choix %1"_s.arg(n),

@@ -23,12 +23,15 @@ GridSetup itemGrid()
          .label = u"Phrase:"_s,
          .boxName = u"text2"_s,
          .box = Box::Wide,
-         .labelName = u"Label1"_s},
+         .labelName = u"Label1"_s,
+         .explanation = u"Une question, une phrase ou un morceau de phrase à compléter ou à traduire : ce que l'élève "
+                        "lit au-dessus de son champ."_s},
         {.caption = u"Réponses - Traductions"_s,
          .widthTwips = 3000,
          .label = u"Réponse :"_s,
          .boxName = u"text5"_s,
-         .labelName = u"Label4"_s},
+         .labelName = u"Label4"_s,
+         .explanation = u"La réponse, écrite telle qu'elle est dans le texte : l'élève la prend dans le texte."_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;

@@ -51,13 +51,22 @@ GridSetup sentenceGrid()
          .label = u"Début de phrase:"_s,
          .boxName = u"text2"_s,
          .box = Box::Wide},
-        {.caption = u"Terme français"_s, .widthTwips = 1500, .label = u"Terme français:"_s, .boxName = u"Text3"_s},
+        {.caption = u"Terme français"_s,
+         .widthTwips = 1500,
+         .label = u"Terme français:"_s,
+         .boxName = u"Text3"_s,
+         .explanation = u"Un indice en français, que la page écrit dans le trou avant que l'élève y mette un mot du "
+                        "marché (par exemple « lait » pour « leche »)."_s},
         {.caption = u"Fin de phrase"_s,
          .widthTwips = 1500,
          .label = u"Fin de phrase:"_s,
          .boxName = u"text4"_s,
          .box = Box::Wide},
-        {.caption = u"Réponse exacte"_s, .widthTwips = 1500, .label = u"Réponse exacte:"_s, .boxName = u"Text5"_s},
+        {.caption = u"Réponse exacte"_s,
+         .widthTwips = 1500,
+         .label = u"Réponse exacte:"_s,
+         .boxName = u"Text5"_s,
+         .explanation = u"Le mot qui remplit le trou ; il est mis au marché avec les mots de la liste."_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
