@@ -6,7 +6,7 @@ class QtDialogs : public Dialogs
 {
 public:
     std::optional<QString> openFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
-    bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) override;
+    bool printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices, const PaintPages &paint) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *parent, const QString &question) override;
     Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) override;
@@ -15,6 +15,6 @@ public:
 
 protected:
     std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
-    std::optional<QString> askSaveFileNameWithOption(QWidget *parent, const QString &filter, const QString &initialName,
-                                                     const QString &optionCaption, bool &option) override;
+    std::optional<QString> askSaveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
+                                                SheetChoices &choices) override;
 };
