@@ -19,8 +19,11 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h needs what windows.h declares first: the order is kept.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #endif
 
 namespace {
