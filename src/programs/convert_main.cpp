@@ -19,11 +19,10 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-// shellapi.h needs what windows.h declares first: the order is kept.
-// clang-format off
 #include <windows.h>
+
+// Needs the types of windows.h.
 #include <shellapi.h>
-// clang-format on
 #endif
 
 namespace {

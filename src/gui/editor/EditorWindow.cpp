@@ -1,17 +1,22 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/app/EditorKinds.h"
+#include "gui/editor/GridEditor.h"
 #include "gui/editor/PagePreview.h"
+#include "gui/platform/Dialogs.h"
 #include "gui/shell/MenuItems.h"
 #include "gui/shell/Picture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -47,8 +52,11 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     : kind_(kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
-    setWindowTitle(caption);
+    // The mark of an exercise changed since it was read or saved.
+    setWindowTitle(caption + QStringLiteral("[*]"));
     setAttribute(Qt::WA_DeleteOnClose);
+    undoStack_ = new QUndoStack(this);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QMenu *file = fileMenu_;
@@ -97,6 +105,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
+    editMenu_ = buildEditMenu();
 
     addHelpMenu(this, names.helpMenuName, [extension = kind.extension] {
         const EditorKind *editorKind = editorKindForPath(QStringLiteral("exercice.") + extension);
@@ -110,15 +119,24 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
 
     // The record functions are virtual: they are called only once the
     // window is complete, never from here.
-    document_ =
-        std::make_unique<ExerciseDocument>(this,
-                                           ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
-                                                          [this](const QStringList &lines) {
-                                                              loadRecord(lines);
-                                                              focusFirstPlace();
-                                                          },
-                                                          kind.lineLimit, [this] { return settleUnwrittenEdits(); }},
-                                           save);
+    document_ = std::make_unique<ExerciseDocument>(
+        this,
+        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
+                       [this](const QStringList &lines) {
+                           loadRecord(lines);
+                           undoStack_->clear();
+                           focusFirstPlace();
+                       },
+                       kind.lineLimit, [this] { return settleUnwrittenEdits(); }, [this] { return maySetWorkAside(); },
+                       [this] { undoStack_->setClean(); }},
+        save);
+    // "Enregistrer" waits for a file to save to, but Ctrl+S never does
+    // nothing: before the first save it is "Enregistrer sous...". One of
+    // the two shortcuts at a time, as two alike would silence each other.
+    auto *firstSave = new QShortcut(QKeySequence::Save, this);
+    connect(firstSave, &QShortcut::activated, this, [this] { document_->saveAs(); });
+    firstSave->setEnabled(!save->isEnabled());
+    connect(save, &QAction::enabledChanged, firstSave, [firstSave](bool enabled) { firstSave->setEnabled(!enabled); });
 
     connect(open, &QAction::triggered, this, [this] { document_->open(); });
     connect(save, &QAction::triggered, this, [this] { document_->save(); });
@@ -131,6 +149,57 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
 QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
 {
     return insertMenuItem(fileMenu_, lowerSeparator_, caption, name);
+}
+
+QMenu *EditorWindow::buildEditMenu()
+{
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Édition"));
+    edit->setObjectName(QStringLiteral("edition"));
+    QAction *undo = addMenuItem(edit, QStringLiteral("&Annuler"), QStringLiteral("mnuAnnuler"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = addMenuItem(edit, QStringLiteral("&Rétablir"), QStringLiteral("mnuRetablir"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undoStack_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undoStack_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(undo, &QAction::triggered, undoStack_, &QUndoStack::undo);
+    connect(redo, &QAction::triggered, undoStack_, &QUndoStack::redo);
+    return edit;
+}
+
+void EditorWindow::addGridItems(GridEditor *grid)
+{
+    connect(addFileMenuItem(QStringLiteral("Importer &un tableur (CSV)..."), QStringLiteral("mnuImportCsv")),
+            &QAction::triggered, grid, &GridEditor::importSpreadsheet);
+    editMenu_->addSeparator();
+    editMenu_->addActions(grid->rowActions());
+}
+
+bool editorsMaySetWorkAside()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *editor = qobject_cast<EditorWindow *>(window);
+        if (editor && editor->isVisible() && !editor->maySetWorkAside())
+            return false;
+    }
+    return true;
+}
+
+bool EditorWindow::maySetWorkAside()
+{
+    if (!settleUnwrittenEdits())
+        return false;
+    if (undoStack_->isClean())
+        return true;
+    const QString question = QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document_->name());
+    switch (
+        appDialogs().askChoice(this, question, QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"))) {
+    case Dialogs::Answer::Yes: return document_->saveOrSaveAsReady();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Cancel: break;
+    }
+    return false;
 }
 
 QWidget *EditorWindow::makeCentralWidget()
@@ -219,9 +288,7 @@ void EditorWindow::printWorksheet()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    // Only texts typed but not yet in the grid are asked about: an
-    // unsaved exercise goes with its window.
-    if (!settleUnwrittenEdits()) {
+    if (!maySetWorkAside()) {
         event->ignore();
         return;
     }

@@ -36,8 +36,12 @@ private:
     // programs do, so a word costs one key a letter either way.
     void setTypingDown(bool down);
     int nextSquare(int k) const;
+    // A square's letter put back by "Annuler" or "Rétablir".
+    void placeSquare(int k, const QString &letter);
 
     std::array<QLineEdit *, WordPathExercise::kCellCount> squares_;
+    // Each square's letter before the teacher's last typing, for its step.
+    std::array<QString, WordPathExercise::kCellCount> shownSquares_;
     QPlainTextEdit *horizontal_;
     QPlainTextEdit *vertical_;
     QLabel *direction_;
