@@ -59,6 +59,9 @@ mingw_file(libstdc++-6.dll libstdcxx_dll)
 mingw_file(libwinpthread-1.dll winpthread_dll)
 mingw_file(zlib1.dll zlib_dll)
 find_file(QT_FRENCH_TEXTS qtbase_fr.qm PATHS /usr/share/qt6/translations REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# The licence's text as Debian ships it, for the installer's licence page
+# and beside the program.
+find_file(LEXIMA_GPL3_TEXT GPL-3 PATHS /usr/share/common-licenses REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 # Each entry: the path inside the folder, then where it comes from.
 set(package_files
@@ -77,7 +80,14 @@ set(package_files
   qt.conf ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf
   libgcc_s_seh-1.dll ${libgcc_dll}
   libstdc++-6.dll ${libstdcxx_dll}
-  libwinpthread-1.dll ${winpthread_dll})
+  libwinpthread-1.dll ${winpthread_dll}
+  LICENSE.txt ${LEXIMA_GPL3_TEXT})
+# The teacher's guide, as the program shows it.
+file(GLOB_RECURSE guide_files RELATIVE ${PROJECT_SOURCE_DIR}/resources CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/resources/guide/*)
+foreach(file ${guide_files})
+  list(APPEND package_files ${file} ${PROJECT_SOURCE_DIR}/resources/${file})
+endforeach()
 
 set(copy_commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage})
 set(nsis_files "")
@@ -114,7 +124,7 @@ add_custom_target(windows-package
     -DVERSION=${PROJECT_VERSION} -DVERSION_QUAD=${lexima_version_quad}
     -DSTAGE=${stage} -DFILES=${windows_dir}/files.nsh -DREMOVALS=${windows_dir}/removals.nsh
     -DASSOCIATIONS=${LEXIMA_KINDS_DIR}/associations.nsh -DDISSOCIATIONS=${LEXIMA_KINDS_DIR}/dissociations.nsh
-    -DICON=${lexima_windows_icon} -DOUTFILE=${installer}
+    -DICON=${lexima_windows_icon} -DOUTFILE=${installer} -DLICENSE=${stage}/LICENSE.txt
     ${PROJECT_SOURCE_DIR}/resources/windows/installer.nsi
   COMMAND ${CMAKE_COMMAND} -E rm -f ${portable_zip}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip ${package_name}

@@ -99,6 +99,9 @@ wine "$installer" /S
 wineserver -w
 [ -f "$install_dir/tavrona-lexima.exe" ] || fail "le programme n'est pas installé"
 [ -f "$menu_dir/Tavrona Lexima.lnk" ] || fail "pas d'entrée dans le menu Démarrer"
+[ -f "$menu_dir/Guide de l'enseignant.lnk" ] || fail "pas de guide dans le menu Démarrer"
+[ -f "$install_dir/guide/index.html" ] || fail "le guide n'est pas installé"
+cmp -s "$install_dir/LICENSE.txt" /usr/share/common-licenses/GPL-3 || fail "la licence n'est pas installée"
 
 registry_value() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'; }
 for extension in "${extensions[@]}"; do

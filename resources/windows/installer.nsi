@@ -2,7 +2,8 @@
 ; exercise file types opened by the program, and an uninstaller that takes
 ; all of it away again. Built by the build's windows-package target, which
 ; defines VERSION, VERSION_QUAD, STAGE (the folder of files to install), FILES
-; and REMOVALS (the generated lists of them), ICON and OUTFILE.
+; and REMOVALS (the generated lists of them), ICON, OUTFILE and LICENSE (the
+; GPL's text).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -28,6 +29,7 @@ RequestExecutionLevel admin
 !define MUI_FINISHPAGE_RUN_TEXT "Lancer ${PRODUCT}"
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -41,6 +43,7 @@ VIAddVersionKey /LANG=${LANG_FRENCH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "FileDescription" "Installation de ${PRODUCT} ${VERSION}"
+VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "Logiciel libre, licence GNU GPL version 3 ou ultérieure"
 
 ; An exercise file type: its extension names a type of the program's, which
 ; the program opens, with the program's icon.
@@ -69,6 +72,7 @@ Section "${PRODUCT}"
   CreateDirectory "${MENU_FOLDER}"
   CreateShortcut "${MENU_FOLDER}\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
   CreateShortcut "${MENU_FOLDER}\Désinstaller ${PRODUCT}.lnk" "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "${MENU_FOLDER}\Guide de l'enseignant.lnk" "$INSTDIR\guide\index.html"
 
   !include "${ASSOCIATIONS}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
@@ -90,6 +94,7 @@ Section "Uninstall"
 
   Delete "${MENU_FOLDER}\${PRODUCT}.lnk"
   Delete "${MENU_FOLDER}\Désinstaller ${PRODUCT}.lnk"
+  Delete "${MENU_FOLDER}\Guide de l'enseignant.lnk"
   RMDir "${MENU_FOLDER}"
 
   ; Only the files the installer wrote, then the folders they leave empty: the

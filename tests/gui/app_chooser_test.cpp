@@ -121,6 +121,44 @@ private slots:
                      spoken);
     }
 
+    // Tab and the arrows go from row to row, Enter or Space opens the row's
+    // editor; the row with the keys is framed and a screen reader hears a
+    // button with its name and description.
+    void drivenByItsKeysAlone_data()
+    {
+        QTest::addColumn<int>("openingKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void drivenByItsKeysAlone()
+    {
+        QFETCH(int, openingKey);
+        QApplication::setActiveWindow(chooser);
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        QCOMPARE(focused(), u"Image2"_s); // the first row, Choix multiple
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(child<QWidget>(chooser, "Image2"));
+        QCOMPARE(row->role(), QAccessible::Button);
+        QVERIFY(row->state().focused);
+        QVERIFY(!row->text(QAccessible::Description).isEmpty());
+        const QImage framed = child<QWidget>(chooser, "Image2")->grab().toImage();
+        QCOMPARE(framed.pixelColor(2, framed.height() / 2), chooser->palette().color(QPalette::Highlight));
+
+        const QList<std::pair<Qt::Key, QString>> steps = {
+            {Qt::Key_Tab, u"Image1"_s}, {Qt::Key_Down, u"Image3"_s},  {Qt::Key_Down, u"Image4"_s},
+            {Qt::Key_Up, u"Image3"_s},  {Qt::Key_Right, u"Image4"_s}, {Qt::Key_Left, u"Image3"_s},
+        };
+        for (const auto &[key, reached] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(focused(), reached);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(openingKey));
+        QTRY_VERIFY_WITH_TIMEOUT(onlyWindow("frmsentier"), 5000);
+        QVERIFY(chooser->isHidden());
+    }
+
     void opensTheMultipleChoiceEditor_data()
     {
         QTest::addColumn<QString>("how");

@@ -32,7 +32,7 @@ private slots:
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         QAction *item = action(editor.get(), "mnuConversionAdaptee");
-        QCOMPARE(item->text(), u"Conversion HTML pour tous les écrans..."_s);
+        QCOMPARE(item->text(), u"Conversion &HTML pour tous les écrans..."_s);
         const QString exercise = editor->document().path();
         const QString fromEditor = teacherDir.filePath(u"editeur.HTML"_s);
         QFile::remove(fromEditor);

@@ -53,7 +53,7 @@ private slots:
         const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
         QVERIFY(editor);
         QAction *print = action(editor.get(), "mnuImprimer");
-        QCOMPARE(print->text(), u"Imprimer..."_s);
+        QCOMPARE(print->text(), u"&Imprimer..."_s);
         QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         const QString name = QFileInfo(editor->document().path()).completeBaseName();
         for (const bool withKey : {true, false}) {
@@ -167,7 +167,7 @@ private slots:
         const QString pdf = teacherDir.filePath(u"corbeau.pdf"_s);
         QFile::remove(pdf);
         QAction *export_ = action(editor.get(), "mnuPdf");
-        QCOMPARE(export_->text(), u"Exporter en PDF..."_s);
+        QCOMPARE(export_->text(), u"Exporter en &PDF..."_s);
 
         dialogs->answerFileName(pdf);
         export_->trigger();

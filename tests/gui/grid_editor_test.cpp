@@ -192,6 +192,65 @@ private slots:
         QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
     }
 
+    // A screen reader reads the captions as the grid's column headers and
+    // the numbers as its row headers, each once: never as cells too.
+    void captionsAndNumbersAreReadOnceAsHeaders_data() { kinds(); }
+    void captionsAndNumbersAreReadOnceAsHeaders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, captions);
+        open(kind);
+        QAccessible::setActive(true);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(table && table->tableInterface());
+        QHash<QString, int> asHeader;
+        for (int n = 0; n < table->childCount(); ++n) {
+            QAccessibleInterface *part = table->child(n);
+            QVERIFY(part);
+            const QString text = part->text(QAccessible::Name);
+            const QAccessible::Role role = part->role();
+            if (role == QAccessible::ColumnHeader || role == QAccessible::RowHeader)
+                ++asHeader[text];
+            else if (role == QAccessible::Cell)
+                QVERIFY2(text.isEmpty(), qPrintable(text)); // an empty exercise
+        }
+        for (const QString &caption : captions.mid(1))
+            QCOMPARE(asHeader.value(caption), 1);
+        for (int row = 1; row <= 10; ++row)
+            QCOMPARE(asHeader.value(QString::number(row)), 1);
+        QAccessible::setActive(false);
+    }
+
+    // Reading the whole grid and following the keys through it, as a
+    // screen reader does, finds every part it is told about.
+    void readingTheGridFindsEveryPart_data() { kinds(); }
+    void readingTheGridFindsEveryPart()
+    {
+        QFETCH(QString, kind);
+        open(kind);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg && message.contains(u"QAccessible"_s))
+                    warnings += message;
+            });
+        QAccessible::setActive(true);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+        QAccessibleTableInterface *cells = table->tableInterface();
+        for (int n = 0; n < table->childCount(); ++n)
+            QVERIFY(table->child(n));
+        for (int row = 0; row < cells->rowCount(); ++row)
+            for (int column = 0; column < cells->columnCount(); ++column)
+                cells->cellAt(row, column);
+        grid()->setFocus();
+        for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up})
+            QTest::keyClick(grid(), Qt::Key(key));
+        QAccessible::setActive(false);
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     void cutCellShowsItsWholeTextInATip_data() { kinds(); }
     void cutCellShowsItsWholeTextInATip()
     {

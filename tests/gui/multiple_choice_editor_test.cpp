@@ -67,9 +67,9 @@ private slots:
             QCOMPARE(cell(0, c), captions[c]);
         QCOMPARE(cell(10, 0), u"10"_s);
         QCOMPARE(editor->exercise(), MultipleChoiceExercise{});
-        QCOMPARE(action(editor, "ouvrir")->text(), u"Editer un exercice"_s);
-        QCOMPARE(action(editor, "Enregistrer")->text(), u"Enregistrer sous..."_s);
-        QCOMPARE(action(editor, "creationhtml")->text(), u"Conversion HTML"_s);
+        QCOMPARE(action(editor, "ouvrir")->text(), u"E&diter un exercice"_s);
+        QCOMPARE(action(editor, "Enregistrer")->text(), u"E&nregistrer sous..."_s);
+        QCOMPARE(action(editor, "creationhtml")->text(), u"&Conversion HTML"_s);
         QCOMPARE(action(editor, "fermer")->text(), u"&Fermer"_s);
         QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }

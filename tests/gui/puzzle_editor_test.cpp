@@ -99,11 +99,11 @@ private slots:
                               u"mnuPdf"_s, u"mnuScorm"_s, u"mnuBanque"_s, u"mnuImportCsv"_s, u"fb01"_s, u"Fermer"_s}));
         QCOMPARE(
             captions,
-            (QStringList{u"Editer un exercice"_s, u""_s, u"Enregistrer"_s, u"Enregistrer sous..."_s,
-                         u"Conversion HTML"_s, u"Conversion HTML pour tous les écrans..."_s, u"Aperçu de la page"_s,
-                         u"Aperçu de la page pour tous les écrans"_s, u"Imprimer..."_s, u"Exporter en PDF..."_s,
-                         u"Exporter pour une plate-forme (SCORM)..."_s, u"Exporter vers une banque de questions..."_s,
-                         u"Importer un tableur (CSV)..."_s, u""_s, u"Fermer"_s}));
+            (QStringList{u"E&diter un exercice"_s, u""_s, u"&Enregistrer"_s, u"E&nregistrer sous..."_s,
+                         u"&Conversion HTML"_s, u"Conversion &HTML pour tous les écrans..."_s, u"&Aperçu de la page"_s,
+                         u"Aperçu de la page pour &tous les écrans"_s, u"&Imprimer..."_s, u"Exporter en &PDF..."_s,
+                         u"Exporter pour une plate-forme (&SCORM)..."_s, u"Exporter vers une &banque de questions..."_s,
+                         u"Importer &un tableur (CSV)..."_s, u""_s, u"&Fermer"_s}));
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }

@@ -71,11 +71,11 @@ private slots:
             QCOMPARE(cell(0, c), captions[c]);
         QCOMPARE(cell(10, 0), u"10"_s);
         QCOMPARE(editor->exercise(), WordMarketExercise{});
-        const QList<std::pair<const char *, QString>> items = {{"Ouvrir", u"Editer un exercice"_s},
-                                                               {"enregistrement", u"Enregistrer"_s},
-                                                               {"enregistrer", u"Enregistrer sous..."_s},
-                                                               {"creationhtml", u"Conversion HTML"_s},
-                                                               {"Fermer", u"Fermer"_s},
+        const QList<std::pair<const char *, QString>> items = {{"Ouvrir", u"E&diter un exercice"_s},
+                                                               {"enregistrement", u"&Enregistrer"_s},
+                                                               {"enregistrer", u"E&nregistrer sous..."_s},
+                                                               {"creationhtml", u"&Conversion HTML"_s},
+                                                               {"Fermer", u"&Fermer"_s},
                                                                {"about", u"&A propos de..."_s}};
         for (const auto &[name, text] : items)
             QCOMPARE(action(editor, name)->text(), text);

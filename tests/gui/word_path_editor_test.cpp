@@ -154,6 +154,36 @@ private slots:
         QCOMPARE(editor->exercise().cell(99), u"Z"_s);
     }
 
+    // After an up or down arrow the letters go down the column, after a
+    // left or right arrow across again; the window says which.
+    void typingFollowsTheLastArrowsDirection()
+    {
+        const auto *direction = child<QLabel>(editor, "lblSens");
+        QCOMPARE(direction->text(), u"Frappe vers la droite →"_qs);
+        QTest::mouseClick(square(3), Qt::LeftButton);
+        QTest::keyClick(square(3), Qt::Key_Down);
+        QCOMPARE(direction->text(), u"Frappe vers le bas ↓"_qs);
+        type(u"SUR"_s);
+        QCOMPARE(square(13)->text(), u"S"_s);
+        QCOMPARE(square(23)->text(), u"U"_s);
+        QCOMPARE(square(33)->text(), u"R"_s);
+        QCOMPARE(focusedSquare(), 43);
+        // Backspace in an empty square goes back up the column.
+        QTest::keyClick(square(43), Qt::Key_Backspace);
+        QCOMPARE(focusedSquare(), 33);
+        // The last row is the edge: typing there stays.
+        QTest::mouseClick(square(93), Qt::LeftButton);
+        type(u"T"_s);
+        QCOMPARE(focusedSquare(), 93);
+
+        QTest::keyClick(square(93), Qt::Key_Right);
+        QCOMPARE(direction->text(), u"Frappe vers la droite →"_qs);
+        type(u"ET"_s);
+        QCOMPARE(square(94)->text(), u"E"_s);
+        QCOMPARE(square(95)->text(), u"T"_s);
+        QCOMPARE(focusedSquare(), 96);
+    }
+
     void squaresAndCluesAreNamedForScreenReaders()
     {
         const QList<std::pair<QWidget *, QString>> named = {

@@ -28,7 +28,8 @@ for file in \
     usr/share/icons/hicolor/scalable/apps/tavrona-lexima.svg \
     usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/tavrona-lexima.png \
     usr/share/man/man1/tavrona-lexima.1.gz usr/share/man/man1/tavrona-lexima-convert.1.gz \
-    usr/share/doc/tavrona-lexima/copyright usr/share/doc/tavrona-lexima/changelog.gz; do
+    usr/share/doc/tavrona-lexima/copyright usr/share/doc/tavrona-lexima/changelog.gz \
+    usr/share/doc/tavrona-lexima/guide/index.html; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -37,6 +38,24 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 unexpected=$(cd "$root" && find . -type f | grep -vE '^\./usr/(bin|lib/tavrona-lexima|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tavrona-lexima))/' || true)
 [ -z "$unexpected" ] || fail "files outside the usual places: $unexpected"
+
+# The licence, said where Debian and the desktops read it.
+copyright=$root/usr/share/doc/tavrona-lexima/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" || fail "copyright is not machine-readable"
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright names no GPL-3+"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to the licence's text"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$app_id.metainfo.xml" || fail "metainfo has no project_license"
+
+# The guide: each kind's page, and every file its pages name, beside them.
+guide=$root/usr/share/doc/tavrona-lexima/guide
+while IFS=$'\t' read -r _ _ _ folder; do
+  [ -f "$guide/$folder.html" ] || fail "the guide has no page for $folder"
+done < "$build/kinds/kinds.tsv"
+for page in "$guide"/*.html; do
+  for target in $(grep -oE '(href|src)="[^"#:]+' "$page" | sed -E 's/^(href|src)="//'); do
+    [ -f "$guide/$target" ] || fail "$(basename "$page") names $target, which is not installed"
+  done
+done
 
 # The programs load libzip only to write a package: no link names it, so
 # the package must depend on it by name.

@@ -2,6 +2,7 @@
 
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "gui/editor/ItemGrid.h"
 #include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
@@ -57,9 +58,12 @@ inline QTableWidgetItem *cellItem(QWidget *window, int row, int column)
     return item;
 }
 
+// As the teacher reads it: the captions and numbers are in the headers.
 inline QString cellText(QWidget *window, int row, int column)
 {
     const QTableWidgetItem *item = cellItem(window, row, column);
+    if (const auto *grid = window->findChild<ItemGrid *>(QStringLiteral("grille01")))
+        return item ? grid->cellText(row, column) : QString();
     return item ? item->text() : QString();
 }
 

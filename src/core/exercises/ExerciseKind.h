@@ -61,6 +61,9 @@ struct ChooserCaptions
     const char16_t *pictureName;
     const char16_t *labelName;
     double labelPoints;
+    // What the kind is, in a sentence, for a screen reader, the status bar
+    // and "what is this?".
+    const char16_t *description;
     const char16_t *label = nullptr; // null: the kind's name
 };
 

@@ -10,12 +10,13 @@ QString makerCredit()
 AboutCredits aboutCredits()
 {
     return {
-        QStringLiteral("Responsable de l'atelier"),
-        QStringLiteral("Équipe de développement"),
-        {QStringLiteral("Département de langues"), QStringLiteral("Faculté des lettres"),
-         QStringLiteral("Université exemple, Ville exemple")},
-        QStringLiteral("contact@lexima.example"),
-        QStringLiteral("https://www.lexima.example/"),
+        QStringLiteral("L'équipe Tavrona Lexima"),
+        QStringLiteral("Les contributeurs du projet"),
+        {QStringLiteral("Logiciel libre : licence GNU GPL, version 3"),
+         QStringLiteral("ou (à votre choix) toute version ultérieure ;"),
+         QStringLiteral("il est fourni sans aucune garantie.")},
+        QStringLiteral("par le site du projet"),
+        QStringLiteral(LEXIMA_HOMEPAGE),
     };
 }
 

@@ -27,8 +27,8 @@ struct AboutCredits
 {
     QString responsible;
     QString builtBy;
-    QStringList unitLines; // department, faculty, university and town
-    QString email;
+    QStringList licenceLines; // the licence, and that there is no warranty
+    QString email; // how to reach the team
     QString site;
 };
 AboutCredits aboutCredits();

@@ -5,9 +5,9 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/shell/AboutWindow.h"
 #include "gui/shell/Clicks.h"
-#include "gui/shell/Picture.h"
+#include "gui/shell/MenuItems.h"
+#include "gui/shell/PictureButton.h"
 #include "gui/shell/ShellLook.h"
 
 #include <QAction>
@@ -22,17 +22,6 @@
 
 using namespace shell_look;
 
-namespace {
-
-QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-} // namespace
-
 ChooserWindow::ChooserWindow()
 {
     setObjectName(QStringLiteral("menu01"));
@@ -41,7 +30,7 @@ ChooserWindow::ChooserWindow()
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
     file->setObjectName(QStringLiteral("fichier"));
-    QAction *quit = addItem(file, QStringLiteral("&Quitter"), QStringLiteral("Quitter"));
+    QAction *quit = addMenuItem(file, QStringLiteral("&Quitter"), QStringLiteral("Quitter"));
     // No window is asked to close, so none runs its close steps; only
     // work not saved is asked about first.
     connect(quit, &QAction::triggered, this, [] {
@@ -50,10 +39,7 @@ ChooserWindow::ChooserWindow()
     });
     QMenu *kinds = menuBar()->addMenu(QStringLiteral("&Exercices"));
     kinds->setObjectName(QStringLiteral("exercices"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
-    help->setObjectName(QStringLiteral("aide"));
-    QAction *about = addItem(help, QStringLiteral("&A propos de..."), QStringLiteral("about"));
-    connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
+    addHelpMenu(this, QStringLiteral("aide"), [] { return QStringLiteral("index.html#choix"); });
 
     auto *central = new QWidget;
     paint(central, kPaleYellow);
@@ -75,25 +61,31 @@ ChooserWindow::ChooserWindow()
     int gridRow = 0;
     for (const EditorKind &kind : editorKinds()) {
         const auto open = [this, &kind] { openEditor(kind); };
-        connect(addItem(kinds, kind.itemCaption, kind.itemName), &QAction::triggered, this, open);
+        connect(addMenuItem(kinds, kind.itemCaption, kind.itemName), &QAction::triggered, this, open);
 
         if (gridRow > 0)
             rows->addWidget(line(kBlue, 2), gridRow++, 0, 1, 2);
-        auto *image =
-            new Picture(kind.pictureName, QStringLiteral(":/pictures/") + kind.picture, {pixels(2595), pixels(1260)});
-        image->setFrameStyle(QFrame::Box | QFrame::Plain);
+        auto *image = new PictureButton(kind.pictureName, QStringLiteral(":/pictures/") + kind.picture,
+                                        {pixels(2595), pixels(1260)});
         image->setToolTip(kind.pictureTip);
+        image->setStatusTip(kind.description);
         image->setAccessibleName(kind.pictureTip);
+        image->setAccessibleDescription(kind.description);
+        image->setWhatsThis(kind.description + QStringLiteral(" Entrée ou Espace ouvre son éditeur."));
+        connect(image, &QAbstractButton::clicked, this, open);
+        if (!firstRow_)
+            firstRow_ = image;
         QLabel *label = plainLabel(kind.label, times(kind.labelPoints, false, true), kDarkBlue);
         label->setObjectName(kind.labelName);
         label->setWordWrap(true);
         // Wide enough for every caption but the Mercavia one, which then
         // takes two lines of about the same length.
         label->setFixedWidth(pixels(5175));
-        for (QWidget *target : QList<QWidget *>{image, label}) {
-            target->setCursor(hand);
-            onClick(target, open);
-        }
+        label->setBuddy(image);
+        label->setAccessibleDescription(kind.description);
+        image->setCursor(hand);
+        label->setCursor(hand);
+        onClick(label, open);
         rows->addWidget(image, gridRow, 0);
         rows->addWidget(label, gridRow++, 1);
     }
@@ -162,4 +154,13 @@ void ChooserWindow::comeBack()
 {
     show();
     activateWindow();
+}
+
+void ChooserWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The keys are on a row at once, so Enter, Space or the arrows work
+    // without a click first.
+    if (!focusWidget())
+        firstRow_->setFocus();
 }

@@ -27,6 +27,8 @@ private:
     bool openEditor(const EditorKind &kind, const QString &path = {}, int shift = 0);
     int cascadeStep() const;
     void comeBack();
+    void showEvent(QShowEvent *event) override;
 
     int openEditors_ = 0;
+    QWidget *firstRow_ = nullptr;
 };

@@ -20,6 +20,8 @@ struct EditorKind
     QString pictureName;
     QString picture; // a file under :/pictures
     QString pictureTip;
+    QString description; // what the kind is, for a screen reader and the status bar
+    QString guidePage; // its section of the teacher's guide, a file under :/guide named like its folders
     QString labelName;
     QString label;
     double labelPoints = 0;
@@ -39,6 +41,8 @@ EditorKind editorKind()
         .pictureName = QString::fromUtf16(captions.pictureName),
         .picture = QLatin1String("kind_") + kind.folder + QLatin1String(".svg"),
         .pictureTip = kind.name,
+        .description = QString::fromUtf16(captions.description),
+        .guidePage = kind.folder + QLatin1String(".html"),
         .labelName = QString::fromUtf16(captions.labelName),
         .label = captions.label ? QString::fromUtf16(captions.label) : kind.name,
         .labelPoints = captions.labelPoints,

@@ -112,6 +112,8 @@ void SplashWindow::leave()
     // moment without a window for the program to take as its end.
     auto *chooser = new ChooserWindow;
     chooser->show();
+    // The keys go on to the chooser, which the teacher drives by them too.
+    chooser->activateWindow();
     hide();
     deleteLater();
 }

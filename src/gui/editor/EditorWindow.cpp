@@ -1,9 +1,10 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "gui/app/EditorKinds.h"
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/PagePreview.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/shell/AboutWindow.h"
+#include "gui/shell/MenuItems.h"
 #include "gui/shell/Picture.h"
 
 #include <QAction>
@@ -21,13 +22,6 @@
 
 namespace {
 
-QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
 QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &tip, const QString &icon)
 {
     auto *button = new QPushButton(parent);
@@ -35,6 +29,7 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
     button->setToolTip(tip);
     // A picture alone names nothing for a screen reader.
     button->setAccessibleName(tip);
+    button->setStatusTip(tip);
     button->setAutoDefault(true);
     button->setIcon(pictureIcon(icon));
     button->setIconSize(QSize(32, 32));
@@ -44,20 +39,11 @@ QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &
 
 } // namespace
 
-FileMenuNames FileMenuNames::withoutAccessKeys()
+FileMenuNames FileMenuNames::ofWordMarketAndPuzzle()
 {
     return {
-        QStringLiteral("Editer un exercice"),
-        QStringLiteral("Ouvrir"),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."),
-        QStringLiteral("enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("Fermer"),
-        QStringLiteral("Fermer"),
-        QStringLiteral("fb02"),
-        QStringLiteral("fb01"),
+        QStringLiteral("Ouvrir"), QStringLiteral("enregistrement"), QStringLiteral("enregistrer"),
+        QStringLiteral("Fermer"), QStringLiteral("fb02"),           QStringLiteral("fb01"),
     };
 }
 
@@ -75,12 +61,12 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QMenu *file = fileMenu_;
     file->setObjectName(QStringLiteral("fichier"));
-    QAction *open = addItem(file, names.openCaption, names.openName);
+    QAction *open = addMenuItem(file, QStringLiteral("E&diter un exercice"), names.openName);
     open->setShortcut(QKeySequence::Open);
     file->addSeparator()->setObjectName(names.upperSeparatorName);
-    QAction *save = addItem(file, names.saveCaption, names.saveName);
+    QAction *save = addMenuItem(file, QStringLiteral("&Enregistrer"), names.saveName);
     save->setShortcut(QKeySequence::Save);
-    QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
+    QAction *saveAs = addMenuItem(file, QStringLiteral("E&nregistrer sous..."), names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The exports the kind has, each an item; the previews follow the
     // pages, and printing comes before the worksheet's document.
@@ -89,12 +75,12 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         if (made.menuCaption.isEmpty() || !exports::refusalFor(made, kind, {}).isEmpty())
             continue;
         if (made.id == exports::Id::PdfWorksheet) {
-            QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+            QAction *print = addMenuItem(file, QStringLiteral("&Imprimer..."), QStringLiteral("mnuImprimer"));
             print->setShortcut(QKeySequence::Print);
             connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
         }
         const bool classic = made.id == exports::Id::ClassicPage;
-        QAction *item = addItem(file, classic ? names.convertCaption : made.menuCaption, made.menuName);
+        QAction *item = addMenuItem(file, made.menuCaption, made.menuName);
         exportWriters_.append(ExportWriter(this, made));
         if (made.id == exports::Id::PdfWorksheet)
             exportWriters_.last().takeSheetChoicesFrom(worksheetPrinter_.choices());
@@ -102,9 +88,9 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         if (classic)
             convert = item;
         if (made.id == exports::Id::AdaptivePage) {
-            QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
-            QAction *previewAdaptive = addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"),
-                                               QStringLiteral("mnuApercuAdaptee"));
+            QAction *preview = addMenuItem(file, QStringLiteral("&Aperçu de la page"), QStringLiteral("mnuApercu"));
+            QAction *previewAdaptive = addMenuItem(file, QStringLiteral("Aperçu de la page pour &tous les écrans"),
+                                                   QStringLiteral("mnuApercuAdaptee"));
             connect(preview, &QAction::triggered, this, [this] {
                 if (settleUnwrittenEdits())
                     previewPage(this, buildPage());
@@ -118,12 +104,13 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     Q_ASSERT(convert);
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
-    QAction *close = addItem(file, names.closeCaption, names.closeName);
+    QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
     editMenu_ = buildEditMenu();
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
-    help->setObjectName(names.helpMenuName);
-    QAction *about = addItem(help, QStringLiteral("&A propos de..."), QStringLiteral("about"));
+    addHelpMenu(this, names.helpMenuName, [extension = kind.extension] {
+        const EditorKind *editorKind = editorKindForPath(QStringLiteral("exercice.") + extension);
+        return editorKind ? editorKind->guidePage : QString();
+    });
 
     saveButton_ = toolbarButton(this, QStringLiteral("Command4"), QStringLiteral("Enregistrer"),
                                 QStringLiteral(":/pictures/save.svg"));
@@ -157,24 +144,20 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
     connect(convertButton_, &QPushButton::clicked, this, [this] { writeExport(exports::Id::ClassicPage); });
     connect(close, &QAction::triggered, this, &QWidget::close);
-    connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
 
 QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &name)
 {
-    auto *action = new QAction(caption, fileMenu_);
-    action->setObjectName(name);
-    fileMenu_->insertAction(lowerSeparator_, action);
-    return action;
+    return insertMenuItem(fileMenu_, lowerSeparator_, caption, name);
 }
 
 QMenu *EditorWindow::buildEditMenu()
 {
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Édition"));
     edit->setObjectName(QStringLiteral("edition"));
-    QAction *undo = addItem(edit, QStringLiteral("Annuler"), QStringLiteral("mnuAnnuler"));
+    QAction *undo = addMenuItem(edit, QStringLiteral("&Annuler"), QStringLiteral("mnuAnnuler"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = addItem(edit, QStringLiteral("Rétablir"), QStringLiteral("mnuRetablir"));
+    QAction *redo = addMenuItem(edit, QStringLiteral("&Rétablir"), QStringLiteral("mnuRetablir"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     undo->setEnabled(false);
     redo->setEnabled(false);
@@ -187,7 +170,7 @@ QMenu *EditorWindow::buildEditMenu()
 
 void EditorWindow::addGridItems(GridEditor *grid)
 {
-    connect(addFileMenuItem(QStringLiteral("Importer un tableur (CSV)..."), QStringLiteral("mnuImportCsv")),
+    connect(addFileMenuItem(QStringLiteral("Importer &un tableur (CSV)..."), QStringLiteral("mnuImportCsv")),
             &QAction::triggered, grid, &GridEditor::importSpreadsheet);
     editMenu_->addSeparator();
     editMenu_->addActions(grid->rowActions());

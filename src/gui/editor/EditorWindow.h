@@ -18,21 +18,19 @@ class QMenu;
 class QPushButton;
 class QUndoStack;
 
-// Captions and object names of an editor's "&Fichier" menu; the four kinds
-// differ only in these.
+// Object names of an editor's "&Fichier" menu; the four kinds differ only
+// in these.
 struct FileMenuNames
 {
-    QString openCaption, openName;
-    QString saveCaption, saveName;
-    QString saveAsCaption, saveAsName;
-    QString convertCaption; // object name is always creationhtml
-    QString closeCaption, closeName;
+    QString openName;
+    QString saveName;
+    QString saveAsName; // creationhtml is the conversion's in every window
+    QString closeName;
     QString upperSeparatorName, lowerSeparatorName;
     QString helpMenuName = QStringLiteral("aide");
 
-    // The captions without access keys, and the names, of the word-market
-    // and puzzle windows.
-    static FileMenuNames withoutAccessKeys();
+    // The names of the word-market and puzzle windows.
+    static FileMenuNames ofWordMarketAndPuzzle();
 };
 
 // Before the program ends: every editor window open asked in turn as

@@ -79,6 +79,9 @@ GridEditor::GridEditor(GridSetup setup, QUndoStack *undoStack, QWidget *parent)
 
     grid_ = new ItemGrid(int(setup_.fields.size()) + 1);
     grid_->setAccessibleName(title());
+    grid_->setWhatsThis(QStringLiteral("La grille des dix éléments de l'exercice. On n'y écrit pas directement : "
+                                       "ouvrez une ligne (un clic, ou Entrée ou F2 sur la ligne) et ses textes "
+                                       "viennent dans le panneau du dessous. F1 ouvre le guide."));
     connect(grid_, &ItemGrid::rowChosen, this, &GridEditor::rowChosen);
     connect(grid_, &ItemGrid::typedOnRow, this, &GridEditor::typedOnRow);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
@@ -130,6 +133,8 @@ QFrame *GridEditor::buildPanel()
     rowNumber_->setAccessibleName(QStringLiteral("Numéro"));
     writeBack_ = new QPushButton(QStringLiteral("Ajouter/Modifier"));
     writeBack_->setObjectName(QStringLiteral("Command3"));
+    writeBack_->setWhatsThis(QStringLiteral("Écrit les textes du panneau dans la ligne de la grille. Échap ferme "
+                                            "le panneau sans rien écrire."));
     // Enter presses it as Space does.
     writeBack_->setAutoDefault(true);
     connect(writeBack_, &QPushButton::clicked, this, &GridEditor::writeRowBack);
@@ -155,6 +160,8 @@ QFrame *GridEditor::buildPanel()
         layout->addWidget(box, row, labelColumn + 1, field.panelRows, 1);
         layout->setColumnStretch(labelColumn + 1, field.panelColumn == 0 ? 3 : 2);
         row += field.panelRows;
+        box->setWhatsThis(field.explanation);
+        label->setWhatsThis(field.explanation);
         boxes_ += box;
     }
     layout->addWidget(writeBack_, rowsUsed.value(0), 2, Qt::AlignLeft);

@@ -29,6 +29,8 @@ struct GridField
     int panelColumn = 0; // the panel stands its fields in one or two columns
     int panelRows = 1;
     QString labelName = {};
+    // What the field is for, for "what is this?" on its box and its label.
+    QString explanation = {};
 };
 
 // What a grid editor is made of: its fields in reading order and, where

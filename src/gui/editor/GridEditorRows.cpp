@@ -19,17 +19,17 @@
 void GridEditor::buildRowActions()
 {
     rowActions_ = {
-        rowAction(QStringLiteral("Copier les lignes"), QStringLiteral("mnuCopier"), {QKeySequence::Copy},
+        rowAction(QStringLiteral("&Copier les lignes"), QStringLiteral("mnuCopier"), {QKeySequence::Copy},
                   &GridEditor::copyRows),
-        rowAction(QStringLiteral("Coller des lignes"), QStringLiteral("mnuColler"), {QKeySequence::Paste},
+        rowAction(QStringLiteral("C&oller des lignes"), QStringLiteral("mnuColler"), {QKeySequence::Paste},
                   &GridEditor::pasteRows),
-        rowAction(QStringLiteral("Dupliquer la ligne"), QStringLiteral("mnuDupliquer"),
+        rowAction(QStringLiteral("&Dupliquer la ligne"), QStringLiteral("mnuDupliquer"),
                   {QKeySequence(Qt::CTRL | Qt::Key_D)}, &GridEditor::duplicateRow),
-        rowAction(QStringLiteral("Monter la ligne"), QStringLiteral("mnuMonter"), {QKeySequence(Qt::ALT | Qt::Key_Up)},
+        rowAction(QStringLiteral("&Monter la ligne"), QStringLiteral("mnuMonter"), {QKeySequence(Qt::ALT | Qt::Key_Up)},
                   &GridEditor::moveRowUp),
-        rowAction(QStringLiteral("Descendre la ligne"), QStringLiteral("mnuDescendre"),
+        rowAction(QStringLiteral("D&escendre la ligne"), QStringLiteral("mnuDescendre"),
                   {QKeySequence(Qt::ALT | Qt::Key_Down)}, &GridEditor::moveRowDown),
-        rowAction(QStringLiteral("Vider les lignes"), QStringLiteral("mnuVider"), {QKeySequence::Delete},
+        rowAction(QStringLiteral("&Vider les lignes"), QStringLiteral("mnuVider"), {QKeySequence::Delete},
                   &GridEditor::emptyRows),
     };
 }

@@ -79,7 +79,7 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     }
     for (int column = 0; column < columnCount; ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem);
-    // Their texts live in the headers; the cells keep them for reading.
+    // Their texts live in the headers.
     setRowHidden(0, true);
     setColumnHidden(0, true);
 
@@ -116,12 +116,20 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
 
 QString ItemGrid::cellText(int row, int column) const
 {
+    if (row == 0 && column == 0)
+        return corner_ ? corner_->text() : QString();
+    if (row == 0)
+        return horizontalHeaderItem(column)->text();
+    if (column == 0)
+        return verticalHeaderItem(row)->text();
     return item(row, column)->text();
 }
 
 void ItemGrid::setCellText(int row, int column, const QString &text)
 {
-    item(row, column)->setText(text);
+    // The captions and numbers live in the headers alone: the hidden row 0
+    // and column 0 stay empty, so a screen reader, which reads them as
+    // cells too, does not hear each caption twice.
     if (row == 0 && column == 0) {
         corner_->setText(text);
         fitColumn(0);
@@ -130,6 +138,8 @@ void ItemGrid::setCellText(int row, int column, const QString &text)
         fitColumn(column);
     } else if (column == 0) {
         verticalHeaderItem(row)->setText(text);
+    } else {
+        item(row, column)->setText(text);
     }
 }
 

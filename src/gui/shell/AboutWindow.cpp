@@ -4,6 +4,7 @@
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/SystemInfo.h"
+#include "gui/shell/GuideWindow.h"
 #include "gui/shell/Picture.h"
 #include "gui/shell/ShellLook.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace shell_look;
@@ -42,8 +44,8 @@ QGroupBox *creditsFrame()
     };
     addPair(QStringLiteral("Responsable: "), credits.responsible);
     addPair(QStringLiteral("Réalisation :"), credits.builtBy);
-    for (const QString &unit : credits.unitLines)
-        grid->addWidget(plainLabel(unit, font, kDarkBlue), grid->rowCount(), 0, 1, 2);
+    for (const QString &line : credits.licenceLines)
+        grid->addWidget(plainLabel(line, font, kDarkBlue), grid->rowCount(), 0, 1, 2);
     addPair(QStringLiteral("Courriel:"), credits.email);
     addPair(QStringLiteral("Site:"), credits.site);
     return frame;
@@ -99,6 +101,9 @@ AboutWindow::AboutWindow()
     layout->addLayout(middle);
     layout->addLayout(buttons);
     ok->setFocus();
+    // F1 opens the guide here too, as in every window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { showGuide(this, QStringLiteral("index.html#licence")); });
     // Larger only where the fonts need it.
     setFixedSize(sizeHint().expandedTo(clientSize(7455, 4380)));
 }

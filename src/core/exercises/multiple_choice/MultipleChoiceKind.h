@@ -10,7 +10,8 @@
 // What the multiple-choice kind gives the list of kinds and its editor.
 struct MultipleChoiceKind
 {
-    static constexpr ChooserCaptions chooser{u"choixmultiple", u"Image2", u"Label4", 27.75};
+    static constexpr ChooserCaptions chooser{u"choixmultiple", u"Image2", u"Label4", 27.75,
+                                             u"Dix questions, chacune avec sa réponse exacte et trois choix."};
     static constexpr int lineLimit = multiple_choice_layout::kLineCount;
     using Exercise = MultipleChoiceExercise;
 

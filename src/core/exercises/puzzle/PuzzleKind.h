@@ -11,7 +11,9 @@
 // What the puzzle gives the list of kinds and its editor.
 struct PuzzleKind
 {
-    static constexpr ChooserCaptions chooser{u"puzzle", u"Image4", u"Label6", 26.25};
+    static constexpr ChooserCaptions chooser{
+        u"puzzle", u"Image4", u"Label6", 26.25,
+        u"Un texte et dix segments de phrase dont l'élève retrouve la fin dans le texte."};
     static constexpr int textFrom = puzzle_layout::kItemLineCount;
     using Exercise = PuzzleExercise;
 

@@ -10,7 +10,12 @@
 // What the word market gives the list of kinds and its editor.
 struct WordMarketKind
 {
-    static constexpr ChooserCaptions chooser{u"Mercavia", u"Image1", u"Label3", 26.25, u"MERCAVIA, le marché des mots"};
+    static constexpr ChooserCaptions chooser{u"Mercavia",
+                                             u"Image1",
+                                             u"Label3",
+                                             26.25,
+                                             u"Dix phrases à trou, que l'élève complète avec les mots d'un marché.",
+                                             u"MERCAVIA, le marché des mots"};
     // The converter's road joins the bank into one buffer too.
     static constexpr int cp1252TextFrom = word_market_layout::kGridLineCount;
     using Exercise = WordMarketExercise;

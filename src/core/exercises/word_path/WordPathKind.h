@@ -10,7 +10,9 @@
 // What the word path gives the list of kinds and its editor.
 struct WordPathKind
 {
-    static constexpr ChooserCaptions chooser{u"sentier", u"Image3", u"Label5", 26.25};
+    static constexpr ChooserCaptions chooser{
+        u"sentier", u"Image3", u"Label5", 26.25,
+        u"Une grille de lettres de 10 sur 10 et ses définitions horizontales et verticales."};
     static constexpr int textFrom = WordPathExercise::kCellCount;
     using Exercise = WordPathExercise;
 

@@ -19,17 +19,8 @@ namespace {
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("Editer un exercice"),
-        QStringLiteral("ouvrir"),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("enregistrement"),
-        QStringLiteral("Enregistrer sous..."),
-        QStringLiteral("Enregistrer"),
-        QStringLiteral("Conversion HTML"),
-        QStringLiteral("&Fermer"),
-        QStringLiteral("fermer"),
-        QStringLiteral("blanc02"),
-        QStringLiteral("blanc01"),
+        QStringLiteral("ouvrir"), QStringLiteral("enregistrement"), QStringLiteral("Enregistrer"),
+        QStringLiteral("fermer"), QStringLiteral("blanc02"),        QStringLiteral("blanc01"),
     };
 }
 
@@ -44,7 +35,12 @@ GridSetup questionGrid()
          .boxName = u"Text1"_s,
          .box = Box::Wide,
          .panelRows = 2},
-        {.caption = u"Réponse exacte"_s, .widthTwips = 1750, .label = u"Réponse:"_s, .boxName = u"Text2"_s},
+        {.caption = u"Réponse exacte"_s,
+         .widthTwips = 1750,
+         .label = u"Réponse:"_s,
+         .boxName = u"Text2"_s,
+         .explanation = u"La bonne réponse : l'un des trois choix, écrit exactement de la même façon (majuscules, "
+                        "accents, espaces et ponctuation compris)."_s},
     };
     for (int n = 1; n <= 3; ++n) {
         setup.fields += {.caption = u"Choix %1"_s.arg(n),
@@ -83,7 +79,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     layout->addWidget(questions_, 1);
     layout->addLayout(buttons);
 
-    connect(addFileMenuItem(QStringLiteral("Importer des questions GIFT..."), QStringLiteral("mnuImportGift")),
+    connect(addFileMenuItem(QStringLiteral("Importer des questions &GIFT..."), QStringLiteral("mnuImportGift")),
             &QAction::triggered, this, &MultipleChoiceEditor::importGiftQuestions);
     addGridItems(questions_);
 

@@ -24,12 +24,15 @@ GridSetup itemGrid()
          .label = u"Phrase:"_s,
          .boxName = u"text2"_s,
          .box = Box::Wide,
-         .labelName = u"Label1"_s},
+         .labelName = u"Label1"_s,
+         .explanation = u"Une question, une phrase ou un morceau de phrase à compléter ou à traduire : ce que l'élève "
+                        "lit au-dessus de son champ."_s},
         {.caption = u"Réponses - Traductions"_s,
          .widthTwips = 3000,
          .label = u"Réponse :"_s,
          .boxName = u"text5"_s,
-         .labelName = u"Label4"_s},
+         .labelName = u"Label4"_s,
+         .explanation = u"La réponse, écrite telle qu'elle est dans le texte : l'élève la prend dans le texte."_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
@@ -47,7 +50,7 @@ QList<QStringList> rowsOf(const PuzzleExercise &exercise)
 
 PuzzleEditor::PuzzleEditor()
     : KindEditor(QStringLiteral("frmpuzzle"), QStringLiteral("Tavrona Lexima - Le Puzzle"),
-                 FileMenuNames::withoutAccessKeys())
+                 FileMenuNames::ofWordMarketAndPuzzle())
 {
     QWidget *central = makeCentralWidget();
 
@@ -57,6 +60,9 @@ PuzzleEditor::PuzzleEditor()
     sourceText_ = new QPlainTextEdit;
     sourceText_->setObjectName(QStringLiteral("txtFichier"));
     sourceText_->setAccessibleName(QStringLiteral("Texte"));
+    sourceText_->setWhatsThis(QStringLiteral("Le texte où l'élève prend les réponses : chaque réponse exacte doit y "
+                                             "être écrite telle quelle. Tab passe à la grille, Ctrl+Tab tape une "
+                                             "tabulation."));
     text_boxes::keepToCp1252(sourceText_, text_boxes::LineBreaks::Keep);
     text_boxes::tabLeaves(sourceText_);
     undo_steps::follow(undoStack(), sourceText_->document());

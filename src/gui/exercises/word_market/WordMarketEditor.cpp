@@ -29,7 +29,10 @@ QPushButton *narrowButton(const QString &caption, const QString &name, const QSt
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
+    // A sign says little by itself: the pointer and a screen reader get words.
     button->setAccessibleName(spoken);
+    button->setToolTip(spoken);
+    button->setStatusTip(spoken);
     button->setFixedWidth(28);
     button->setAutoDefault(true);
     return button;
@@ -50,13 +53,22 @@ GridSetup sentenceGrid()
          .label = u"Début de phrase:"_s,
          .boxName = u"text2"_s,
          .box = Box::Wide},
-        {.caption = u"Terme français"_s, .widthTwips = 1500, .label = u"Terme français:"_s, .boxName = u"Text3"_s},
+        {.caption = u"Terme français"_s,
+         .widthTwips = 1500,
+         .label = u"Terme français:"_s,
+         .boxName = u"Text3"_s,
+         .explanation = u"Un indice en français, que la page écrit dans le trou avant que l'élève y mette un mot du "
+                        "marché (par exemple « lait » pour « leche »)."_s},
         {.caption = u"Fin de phrase"_s,
          .widthTwips = 1500,
          .label = u"Fin de phrase:"_s,
          .boxName = u"text4"_s,
          .box = Box::Wide},
-        {.caption = u"Réponse exacte"_s, .widthTwips = 1500, .label = u"Réponse exacte:"_s, .boxName = u"Text5"_s},
+        {.caption = u"Réponse exacte"_s,
+         .widthTwips = 1500,
+         .label = u"Réponse exacte:"_s,
+         .boxName = u"Text5"_s,
+         .explanation = u"Le mot qui remplit le trou ; il est mis au marché avec les mots de la liste."_s},
     };
     setup.labelBackground = QStringLiteral("rgb(192, 255, 255)");
     return setup;
@@ -74,7 +86,7 @@ QList<QStringList> rowsOf(const WordMarketExercise &exercise)
 
 WordMarketEditor::WordMarketEditor()
     : KindEditor(QStringLiteral("frmmercavia"), QStringLiteral("Tavrona Lexima - Mercavia, le marché des mots"),
-                 FileMenuNames::withoutAccessKeys())
+                 FileMenuNames::ofWordMarketAndPuzzle())
 {
     QWidget *central = makeCentralWidget();
 
@@ -109,6 +121,8 @@ QGroupBox *WordMarketEditor::buildBankFrame()
     wordBox_->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
     wordBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     wordBox_->setAccessibleName(QStringLiteral("Mot"));
+    wordBox_->setWhatsThis(QStringLiteral("Un mot de plus pour le marché, à côté des réponses exactes : Entrée ou "
+                                          "« + » l'ajoute à la liste (35 mots au plus)."));
     auto *add = narrowButton(QStringLiteral("+"), QStringLiteral("Command1"), QStringLiteral("Ajouter le mot"));
     auto *remove = narrowButton(QStringLiteral("-"), QStringLiteral("Command2"), QStringLiteral("Retirer le mot"));
     connect(add, &QPushButton::clicked, this, &WordMarketEditor::addWord);

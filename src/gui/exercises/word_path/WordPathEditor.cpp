@@ -24,14 +24,9 @@ constexpr int kSquarePixels = 24;
 FileMenuNames menuNames()
 {
     return {
-        QStringLiteral("E&diter un exercice"),
         QStringLiteral("ouvrir"),
-        QStringLiteral("&Enregistrer"),
         QStringLiteral("enregistrement"),
-        QStringLiteral("E&nregistrer sous..."),
         QStringLiteral("Enregistrer"),
-        QStringLiteral("&Conversion HTML"),
-        QStringLiteral("&Fermer"),
         QStringLiteral("fermer"),
         QString(),
         QString(),
@@ -90,10 +85,18 @@ WordPathEditor::WordPathEditor()
     for (QPlainTextEdit *clues : {horizontal_, vertical_}) {
         undo_steps::follow(undoStack(), clues->document());
         undo_steps::undoKeysGoTo(undoStack(), clues);
+        clues->setWhatsThis(QStringLiteral("Les définitions, une par ligne, de préférence précédées de la case où "
+                                           "le mot commence (« A1 : ... »). La page les montre telles quelles."));
     }
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
+    direction_ = new QLabel;
+    direction_->setObjectName(QStringLiteral("lblSens"));
+    direction_->setToolTip(QStringLiteral("Les flèches gauche et droite font taper vers la droite, les flèches "
+                                          "haut et bas vers le bas"));
+    setTypingDown(false);
+    left->addWidget(direction_);
     left->addStretch();
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton());
@@ -131,6 +134,8 @@ QWidget *WordPathEditor::gridOfSquares()
         // Its row letter and column number, as the labels around the grid show them.
         square->setAccessibleName(QChar(u'A' + k / kSide) + QString::number(k % kSide + 1));
         square->setMaxLength(1);
+        square->setWhatsThis(QStringLiteral("Une case de la grille : une lettre, ou rien pour une case noire. "
+                                            "La frappe avance dans le sens choisi par la dernière flèche."));
         square->setAlignment(Qt::AlignCenter);
         square->setFixedSize(kSquarePixels, kSquarePixels);
         text_boxes::keepToCp1252(square);
@@ -148,8 +153,8 @@ QWidget *WordPathEditor::gridOfSquares()
                 squares_[k]->accessibleName(), shownSquares_[k], text,
                 [this, k](const QString &letter) { placeSquare(k, letter); }, true));
             shownSquares_[k] = text;
-            if (!text.isEmpty() && k + 1 < WordPathExercise::kCellCount)
-                moveTo(k + 1);
+            if (!text.isEmpty() && nextSquare(k) >= 0)
+                moveTo(nextSquare(k));
         });
         layout->addWidget(square, k / kSide + 1, k % kSide + 1);
         squares_[k] = square;
@@ -168,11 +173,23 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     int target = -1;
     switch (key->key()) {
-    case Qt::Key_Backspace: target = square->text().isEmpty() ? k - 1 : -1; break;
-    case Qt::Key_Left: target = k % kSide > 0 ? k - 1 : -1; break;
-    case Qt::Key_Right: target = k % kSide < kSide - 1 ? k + 1 : -1; break;
-    case Qt::Key_Up: target = k - kSide; break;
-    case Qt::Key_Down: target = k + kSide < WordPathExercise::kCellCount ? k + kSide : -1; break;
+    case Qt::Key_Backspace: target = square->text().isEmpty() ? k - (typingDown_ ? kSide : 1) : -1; break;
+    case Qt::Key_Left:
+        setTypingDown(false);
+        target = k % kSide > 0 ? k - 1 : -1;
+        break;
+    case Qt::Key_Right:
+        setTypingDown(false);
+        target = k % kSide < kSide - 1 ? k + 1 : -1;
+        break;
+    case Qt::Key_Up:
+        setTypingDown(true);
+        target = k - kSide;
+        break;
+    case Qt::Key_Down:
+        setTypingDown(true);
+        target = k + kSide < WordPathExercise::kCellCount ? k + kSide : -1;
+        break;
     default:
         // A character typed into a full square replaces its letter, unless
         // it is one the square will refuse.
@@ -184,6 +201,18 @@ bool WordPathEditor::eventFilter(QObject *watched, QEvent *event)
         return false;
     moveTo(target);
     return true;
+}
+
+void WordPathEditor::setTypingDown(bool down)
+{
+    typingDown_ = down;
+    direction_->setText(down ? QStringLiteral("Frappe vers le bas ↓") : QStringLiteral("Frappe vers la droite →"));
+}
+
+int WordPathEditor::nextSquare(int k) const
+{
+    const int next = k + (typingDown_ ? kSide : 1);
+    return next < WordPathExercise::kCellCount ? next : -1;
 }
 
 void WordPathEditor::becomeTabStop(QLineEdit *square)

@@ -11,6 +11,8 @@ class QPlainTextEdit;
 // frmsentier: the 100 squares of the grid and the two clue boxes, edited
 // in place. Typing a character moves on to the next square; Backspace in
 // an empty square and the arrow keys move about the grid, Tab leaves it.
+class QLabel;
+
 class WordPathEditor : public KindEditor<WordPathKind>
 {
     Q_OBJECT
@@ -30,6 +32,10 @@ private:
     QWidget *gridOfSquares();
     void moveTo(int k);
     void becomeTabStop(QLineEdit *square);
+    // Typing goes across, or down after an up or down arrow, as crossword
+    // programs do, so a word costs one key a letter either way.
+    void setTypingDown(bool down);
+    int nextSquare(int k) const;
     // A square's letter put back by "Annuler" or "Rétablir".
     void placeSquare(int k, const QString &letter);
 
@@ -38,4 +44,6 @@ private:
     std::array<QString, WordPathExercise::kCellCount> shownSquares_;
     QPlainTextEdit *horizontal_;
     QPlainTextEdit *vertical_;
+    QLabel *direction_;
+    bool typingDown_ = false;
 };
