@@ -2,6 +2,7 @@
 // pages without opening a window.
 #include "core/exercises/ExerciseKind.h"
 #include "core/exports/Exports.h"
+#include "core/page/AdaptiveSettings.h"
 #include "programs/convert/Batch.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
@@ -57,6 +58,14 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "                     le clavier seul et les lecteurs d'écran, mêmes\n"
                      "                     exercices et mêmes notes ; avec --scorm, le paquet\n"
                      "                     contient cette page\n"
+                     "      --accept-accents\n"
+                     "                     avec --adaptive, une réponse juste à ses accents\n"
+                     "                     près compte comme juste ; la page le dit\n"
+                     "      --accept-case  avec --adaptive, de même à ses majuscules près\n"
+                     "      --lang CODE    avec --adaptive, la langue des textes de\n"
+                     "                     l'exercice, en code de langue (en, es, de-CH...),\n"
+                     "                     pour que les lecteurs d'écran les lisent dans\n"
+                     "                     cette langue\n"
                      "      --gift         écrit, au lieu de la page, les questions de\n"
                      "                     l'exercice pour la banque de questions d'une\n"
                      "                     plate-forme d'apprentissage, au format GIFT\n"
@@ -235,6 +244,8 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
         return QStringLiteral("L'option -j attend le nombre de conversions à mener en même temps.");
     if (last == QLatin1String("--title"))
         return QStringLiteral("L'option --title attend le titre de la fiche.");
+    if (last == QLatin1String("--lang"))
+        return QStringLiteral("L'option --lang attend le code de la langue de l'exercice (en, es, de-CH...).");
     if (last == QLatin1String("--instruction"))
         return QStringLiteral("L'option --instruction attend la consigne de la fiche.");
     return QStringLiteral("Ligne de commande incomprise (voir --help) : %1").arg(parser.errorText());
@@ -282,7 +293,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption noKey(QStringLiteral("no-key"), {});
     const QCommandLineOption title(QStringLiteral("title"), {}, QStringLiteral("TITRE"));
     const QCommandLineOption instruction(QStringLiteral("instruction"), {}, QStringLiteral("CONSIGNE"));
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, adaptive, noKey, title, instruction});
+    const QCommandLineOption acceptAccents(QStringLiteral("accept-accents"), {});
+    const QCommandLineOption acceptCase(QStringLiteral("accept-case"), {});
+    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, adaptive, noKey, title, instruction,
+                       acceptAccents, acceptCase, lang});
     const QList<const exports::Export *> inPlaceOfThePage = exportsInPlaceOfThePage();
     for (const exports::Export *made : inPlaceOfThePage)
         parser.addOption(QCommandLineOption(made->option, {}));
@@ -344,6 +359,24 @@ int main(int argc, char *argv[])
         if (parser.isSet(*sheetOnly) && !pdf)
             return usageError(
                 QStringLiteral("L'option --%1 ne s'emploie qu'avec --pdf.").arg(sheetOnly->names().first()));
+    }
+    // The adaptive page's, alone or in its package.
+    const bool adaptivePage = parser.isSet(adaptive)
+                              && (picked.isEmpty() || picked.first()->id == exports::Id::ScormPackage);
+    for (const QCommandLineOption *pageOnly : {&acceptAccents, &acceptCase, &lang}) {
+        if (parser.isSet(*pageOnly) && !adaptivePage)
+            return usageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --adaptive, seule ou avec --scorm.")
+                                  .arg(pageOnly->names().first()));
+    }
+    options.exportOptions.adaptive.acceptAccents = parser.isSet(acceptAccents);
+    options.exportOptions.adaptive.acceptCase = parser.isSet(acceptCase);
+    if (parser.isSet(lang)) {
+        const QString code = parser.value(lang);
+        if (!adaptive_frame::isLanguageTag(code))
+            return usageError(QStringLiteral("L'option --lang attend un code de langue comme en, es ou de-CH, "
+                                             "pas « %1 ».")
+                                  .arg(code));
+        options.exportOptions.adaptive.lang = code;
     }
     if (parser.isSet(title))
         options.exportOptions.title = parser.value(title);

@@ -84,10 +84,10 @@ QByteArray expectedPage(const QString &exercise)
 }
 
 // The page for every screen.
-QByteArray expectedAdaptivePage(const QString &exercise)
+QByteArray expectedAdaptivePage(const QString &exercise, const adaptive_frame::Settings &settings = {})
 {
     const ExerciseKind *kind = exerciseKindForPath(exercise);
-    return page::toBytes(kind->adaptivePageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise))));
+    return page::toBytes(kind->adaptivePageFromLines(ExerciseFileReader::linesOf(fileBytes(exercise)), settings));
 }
 
 // The student page inside a platform package, empty if there is none.
@@ -274,6 +274,22 @@ private slots:
         QTest::newRow("--title without --pdf") << QStringList{u"--title"_s, u"T"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
         QTest::newRow("--instruction without its text")
             << QStringList{u"--pdf"_s, u"a.TLB"_s, u"--instruction"_s} << u"attend la consigne"_s;
+        // The adaptive page's settings: nowhere else, and a language only
+        // as a tag, never anything that could leave its attribute.
+        for (const QString &option : {u"--accept-accents"_s, u"--accept-case"_s}) {
+            QTest::addRow("%s alone", qPrintable(option)) << QStringList{option, u"a.TLB"_s} << u"qu'avec --adaptive"_s;
+            QTest::addRow("%s with --gift", qPrintable(option))
+                << QStringList{u"--adaptive"_s, u"--gift"_s, option, u"a.TLB"_s} << u"qu'avec --adaptive"_s;
+        }
+        QTest::newRow("--lang with --pdf")
+            << QStringList{u"--pdf"_s, u"--lang"_s, u"en"_s, u"a.TLB"_s} << u"qu'avec --adaptive"_s;
+        QTest::newRow("--lang with --scorm alone")
+            << QStringList{u"--scorm"_s, u"--lang"_s, u"en"_s, u"a.TLB"_s} << u"qu'avec --adaptive"_s;
+        QTest::newRow("--lang without its code") << QStringList{u"a.TLB"_s, u"--lang"_s} << u"attend le code"_s;
+        for (const char *code : {"", "e", "english", "en_GB", "en-", "-en", "fr\"><script>", "de CH", "en-GB-x", "1a"})
+            QTest::addRow("--lang \"%s\"", code)
+                << QStringList{u"--adaptive"_s, u"--lang"_s, QString::fromUtf8(code), u"a.TLB"_s}
+                << u"L'option --lang attend un code de langue"_s;
         // The drawing's application is given none of the command line.
         QTest::newRow("Qt's -qwindowtitle with --pdf")
             << QStringList{u"--pdf"_s, u"-qwindowtitle"_s, u"a.TLB"_s, u"b.TLB"_s}
@@ -353,6 +369,43 @@ private slots:
         QCOMPARE(convert({u"--adaptive"_s, u"--scorm"_s, exercises.first()}).exitCode, 0);
         const QString package = at(QFileInfo(exercises.first()).completeBaseName() + u".zip"_s);
         QCOMPARE(pageInPackage(package), expectedAdaptivePage(exercises.first()));
+    }
+
+    // The teacher's settings reach the page, alone and in its package, for
+    // each kind; a valid tag of every shape is taken.
+    void takesTheAdaptivePageSettings_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("accents") << QStringList{u"--accept-accents"_s} << true << false << QString();
+        QTest::newRow("case, in a package")
+            << QStringList{u"--scorm"_s, u"--accept-case"_s} << false << true << QString();
+        QTest::newRow("both and a language") << QStringList{u"--accept-case"_s, u"--accept-accents"_s, u"--lang"_s, u"en"_s}
+                                             << true << true << u"en"_s;
+        for (const char *code : {"de-CH", "zh-Hant-TW", "es-419", "sl-rozaj", "ast"})
+            QTest::addRow("--lang %s", code) << QStringList{u"--lang"_s, QString::fromLatin1(code)} << false << false
+                                             << QString::fromLatin1(code);
+    }
+    void takesTheAdaptivePageSettings()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, accents);
+        QFETCH(bool, capitals);
+        QFETCH(QString, lang);
+        const adaptive_frame::Settings settings{.acceptAccents = accents, .acceptCase = capitals, .lang = lang};
+        const bool package = options.contains(u"--scorm"_s);
+        for (const QString &fixture : kKindFixtures) {
+            const QString exercise = at(QFileInfo(fixture).fileName());
+            QVERIFY(QFile::copy(fixture, exercise));
+            const Run run = convert(QStringList{u"--adaptive"_s} + options + QStringList{exercise});
+            QCOMPARE(run.exitCode, 0);
+            const QString base = at(QFileInfo(exercise).completeBaseName());
+            const QByteArray page = package ? pageInPackage(base + u".zip"_s) : fileBytes(base + u".HTML"_s);
+            QCOMPARE(page, expectedAdaptivePage(exercise, settings));
+            QVERIFY(page != expectedAdaptivePage(exercise));
+        }
     }
 
     void writesTheWorksheetBesideEachExercise_data()

@@ -40,11 +40,17 @@ FileResult<Made> fromExerciseFile(const QString &path, Made (*ExerciseKind::*mak
 
 } // namespace
 
-Result pageForExerciseFile(const QString &path, Page page)
+Result pageForExerciseFile(const QString &path, Page page, const adaptive_frame::Settings &settings)
 {
-    if (page == Page::Adaptive)
-        return fromExerciseFile(path, &ExerciseKind::adaptivePageFromLines);
     const ExerciseKind *kind = exerciseKindForPath(path);
+    if (page == Page::Adaptive) {
+        if (!kind)
+            return Result::failure(FileError::Other, unknownKindMessage(path));
+        FileResult<QStringList> lines = ExerciseFileReader::read(path, kind->lineLimit, kind->textFrom);
+        if (!lines.ok())
+            return Result::failure(lines);
+        return kind->adaptivePageFromLines(std::move(lines).value(), settings);
+    }
     if (kind && kind->pageFromCp1252Lines) {
         FileResult<QByteArrayList> lines = ExerciseFileReader::readCp1252(path, kind->lineLimit, kind->cp1252TextFrom);
         if (!lines.ok())

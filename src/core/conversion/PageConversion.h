@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fileio/FileResult.h"
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 #include "core/worksheet/Worksheet.h"
 
@@ -21,8 +22,9 @@ QString outputPathFor(const QString &exercisePath, const QString &suffix);
 // Which of its two pages an exercise becomes.
 enum class Page { Classic, Adaptive };
 
-// Reads the exercise file, recognising its kind from the extension.
-Result pageForExerciseFile(const QString &path, Page page = Page::Classic);
+// Reads the exercise file, recognising its kind from the extension; the
+// settings are the adaptive page's.
+Result pageForExerciseFile(const QString &path, Page page = Page::Classic, const adaptive_frame::Settings &settings = {});
 
 // The same file's worksheet and key, with the same refusals, titled by
 // the file's name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 #include "core/question_bank/QuestionBank.h"
 #include "core/worksheet/Worksheet.h"
@@ -43,7 +44,7 @@ struct ExerciseKind
     int cp1252TextFrom = 0;
     // The adaptive page (phones, touch, keyboard, screen readers) of the
     // same model, from the same lines as pageFromLines.
-    PageText (*adaptivePageFromLines)(QStringList lines) = nullptr;
+    PageText (*adaptivePageFromLines)(QStringList lines, const adaptive_frame::Settings &settings) = nullptr;
 
     // The worksheet on paper and its key, from the same lines.
     Worksheet (*worksheetFromLines)(QStringList lines) = nullptr;
@@ -77,7 +78,8 @@ struct ChooserCaptions
 //   PageText page(const Exercise &);           its student page
 //   question_bank::Bank questionBank(const Exercise &, const QString &name);
 //                                              if the platforms can take it
-//   PageText adaptivePage(const Exercise &);   its page for every screen
+//   PageText adaptivePage(const Exercise &, const adaptive_frame::Settings & = {});
+//                                              its page for every screen
 //   Worksheet worksheet(const Exercise &);     its worksheet on paper, and key
 //   PageText pageFromCp1252Lines(QByteArrayList lines);
 //                                              if it has long texts
@@ -102,9 +104,9 @@ question_bank::Bank questionBank(QStringList lines, const QString &name)
 }
 
 template <typename Kind>
-PageText adaptivePageFromLines(QStringList lines)
+PageText adaptivePageFromLines(QStringList lines, const adaptive_frame::Settings &settings)
 {
-    return Kind::adaptivePage(Kind::read(std::move(lines)));
+    return Kind::adaptivePage(Kind::read(std::move(lines)), settings);
 }
 
 template <typename Kind>

@@ -40,9 +40,9 @@ QString exerciseName(const Material &material, const QString &target, const QStr
     return name;
 }
 
-FileResult<Made> page(const Material &material, conversion::Page which)
+FileResult<Made> page(const Material &material, conversion::Page which, const adaptive_frame::Settings &settings)
 {
-    FileResult<PageText> page = material.page(which);
+    FileResult<PageText> page = material.page(which, settings);
     if (!page.ok())
         return FileResult<Made>::failure(page);
     return Made{pageContent(std::move(page).value()), {}};
@@ -50,17 +50,17 @@ FileResult<Made> page(const Material &material, conversion::Page which)
 
 FileResult<Made> classicPage(const Material &material, const Options &, const QString &)
 {
-    return page(material, conversion::Page::Classic);
+    return page(material, conversion::Page::Classic, {});
 }
 
-FileResult<Made> adaptivePage(const Material &material, const Options &, const QString &)
+FileResult<Made> adaptivePage(const Material &material, const Options &options, const QString &)
 {
-    return page(material, conversion::Page::Adaptive);
+    return page(material, conversion::Page::Adaptive, options.adaptive);
 }
 
 FileResult<Made> scormPackage(const Material &material, const Options &options, const QString &target)
 {
-    const FileResult<PageText> page = material.page(options.page);
+    const FileResult<PageText> page = material.page(options.page, options.adaptive);
     if (!page.ok())
         return FileResult<Made>::failure(page);
     const QString name = exerciseName(material, target, u".zip"_s);
@@ -128,8 +128,8 @@ Material materialOfFile(const QString &exercisePath)
     material.kind = exerciseKindForPath(exercisePath);
     material.name = QFileInfo(exercisePath).completeBaseName();
     material.path = exercisePath;
-    material.page = [exercisePath](conversion::Page which) {
-        return conversion::pageForExerciseFile(exercisePath, which);
+    material.page = [exercisePath](conversion::Page which, const adaptive_frame::Settings &settings) {
+        return conversion::pageForExerciseFile(exercisePath, which, settings);
     };
     material.worksheet = [exercisePath] { return conversion::worksheetForExerciseFile(exercisePath); };
     material.lines = [exercisePath, kind = material.kind]() -> FileResult<QStringList> {

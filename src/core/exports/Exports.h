@@ -3,6 +3,7 @@
 #include "core/conversion/PageConversion.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/fileio/FileResult.h"
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 #include "core/worksheet/Worksheet.h"
 
@@ -28,7 +29,7 @@ struct Material
     const ExerciseKind *kind = nullptr;
     QString name; // the exercise's file name without extension; empty before its first save
     QString path; // its file, named in the converter's messages; empty in an editor
-    std::function<FileResult<PageText>(conversion::Page)> page;
+    std::function<FileResult<PageText>(conversion::Page, const adaptive_frame::Settings &)> page;
     std::function<FileResult<Worksheet>()> worksheet;
     std::function<FileResult<QStringList>()> lines; // the record lines of its layout
 };
@@ -44,6 +45,7 @@ using PdfDrawer = bool (*)(const Worksheet &sheet, bool withKey, QIODevice &out)
 struct Options
 {
     conversion::Page page = conversion::Page::Classic; // the page of the page and package exports
+    adaptive_frame::Settings adaptive; // the adaptive page's, alone or in its package
     bool withKey = true; // the worksheet ends with its answer key
     std::optional<QString> title; // the worksheet's, in place of the exercise's name
     std::optional<QString> instruction; // the worksheet's, in place of its kind's

@@ -432,7 +432,7 @@ void TeacherMarkup::write(page::PageSink &sink, QLatin1StringView tag, const QSt
     sink << "<" << tag;
     if (!attributes.isEmpty())
         sink << " " << attributes;
-    sink << " data-balisage=\"" << QString::number(m_fields.size()) << "\"></" << tag << ">";
+    sink << langAttribute() << " data-balisage=\"" << QString::number(m_fields.size()) << "\"></" << tag << ">";
     m_fields += markup;
 }
 
@@ -447,11 +447,64 @@ QString TeacherMarkup::script() const
     return script + QStringLiteral("];\n");
 }
 
+QString TeacherMarkup::langAttribute() const
+{
+    // Checked again here: the tag goes into the page as it is.
+    if (m_settings.lang.isEmpty() || !isLanguageTag(m_settings.lang))
+        return {};
+    return QStringLiteral(" lang=\"%1\"").arg(m_settings.lang);
+}
+
+QString typingRule(const Settings &settings)
+{
+    const QString free = QStringLiteral("l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on veut.");
+    if (settings.acceptAccents && settings.acceptCase)
+        return QStringLiteral("Les accents ne comptent pas. Les majuscules ne comptent pas. L") + free.mid(1);
+    if (settings.acceptAccents)
+        return QStringLiteral("Les accents ne comptent pas. Les majuscules comptent ; ") + free;
+    if (settings.acceptCase)
+        return QStringLiteral("Les majuscules ne comptent pas. Les accents comptent ; ") + free;
+    return QStringLiteral("Les accents et les majuscules comptent ; ") + free;
+}
+
+namespace {
+
+// The near misses the teacher accepts count as right: lexima.compare
+// judges again without what is accepted, so an answer off by its
+// accents and its capitals, with only the accents accepted, is still
+// named for its capitals.
+QString acceptanceScript(const Settings &settings)
+{
+    if (!settings.acceptAccents && !settings.acceptCase)
+        return {};
+    return QStringLiteral(R"js(
+(function () {
+  var strict = lexima.compare;
+  function accepted(text) {
+    text = String(text);%1%2
+    return text;
+  }
+  lexima.compare = function (expected, typed) {
+    var verdict = strict(expected, typed);
+    if (verdict === 'juste' || verdict === 'faux') return verdict;
+    return strict(accepted(expected), accepted(typed));
+  };
+})();
+)js")
+        .arg(settings.acceptAccents
+                 ? QStringLiteral("\n    text = text.normalize('NFD').replace(/\\p{M}/gu, '').normalize('NFC');")
+                 : QString(),
+             settings.acceptCase ? QStringLiteral("\n    text = text.toLowerCase();") : QString());
+}
+
+} // namespace
+
 void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript)
 {
     sink << "</main>\n<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>\n";
     writeFooter(sink, footerDate);
-    sink << "</div>\n<script>" << markup.script() << kCommonScript << kindScript << "</script>\n</body>\n</html>\n";
+    sink << "</div>\n<script>" << markup.script() << kCommonScript << acceptanceScript(markup.settings())
+         << kindScript << "</script>\n</body>\n</html>\n";
 }
 
 } // namespace adaptive_frame

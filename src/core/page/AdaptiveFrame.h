@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageSink.h"
 #include "core/page/PageText.h"
 
@@ -56,17 +57,32 @@ namespace adaptive_frame {
 // The teacher's markup of a page, field by field: each field gets an
 // empty element in the page, which the shared script fills from the
 // field's text, kept as a script string.
+//
+// The teacher's texts are in the exercise's language: each element gets
+// its lang, when the settings name one, and the settings' acceptance
+// reaches the shared script's lexima.compare.
 class TeacherMarkup
 {
 public:
+    TeacherMarkup() = default;
+    explicit TeacherMarkup(Settings settings) : m_settings(std::move(settings)) {}
+
     // Writes <tag attributes data-balisage="N"></tag> for this markup.
     void write(page::PageSink &sink, QLatin1StringView tag, const QString &markup, const QString &attributes = {});
     // The script line that holds every field written, in order.
     QString script() const;
+    // ' lang="CODE"' for an element holding the exercise's language, or "".
+    QString langAttribute() const;
+    const Settings &settings() const { return m_settings; }
 
 private:
+    Settings m_settings;
     QStringList m_fields;
 };
+
+// The instructions' sentence on typed answers: what counts, and what is
+// written as one likes (the apostrophe, the spaces around punctuation).
+QString typingRule(const Settings &settings);
 
 // Everything before the kind's content, down to "<main>": the kind's style
 // follows the common one; the title is the banner's exercise line
@@ -78,11 +94,19 @@ void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyl
 // the kind's script.
 void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript);
 
+// An exercise with the teacher's settings for its page.
+template <typename Exercise>
+struct Shown
+{
+    Exercise exercise;
+    Settings settings;
+};
+
 // The adaptive page that write gives for this exercise, encoded as UTF-8.
 template <typename Exercise>
-PageText pageOf(Exercise exercise, void (*write)(page::PageSink &, const Exercise &))
+PageText pageOf(Exercise exercise, const Settings &settings, void (*write)(page::PageSink &, const Shown<Exercise> &))
 {
-    return PageText::of(std::move(exercise), write, page::Encoding::Utf8);
+    return PageText::of(Shown<Exercise>{std::move(exercise), settings}, write, page::Encoding::Utf8);
 }
 
 } // namespace adaptive_frame

@@ -244,8 +244,8 @@ exports::Material EditorWindow::material() const
     const QString path = document_->path();
     if (!path.isEmpty())
         material.name = QFileInfo(path).completeBaseName();
-    material.page = [this](conversion::Page which) -> FileResult<PageText> {
-        return which == conversion::Page::Adaptive ? buildAdaptivePage() : buildPage();
+    material.page = [this](conversion::Page which, const adaptive_frame::Settings &settings) -> FileResult<PageText> {
+        return which == conversion::Page::Adaptive ? buildAdaptivePage(settings) : buildPage();
     };
     material.worksheet = [this]() -> FileResult<Worksheet> { return buildWorksheet(); };
     material.lines = [this]() -> FileResult<QStringList> { return recordLines(); };

@@ -91,7 +91,7 @@ protected:
     virtual QStringList recordLines() const = 0;
     virtual void loadRecord(const QStringList &lines) = 0;
     virtual PageText buildPage() const = 0;
-    virtual PageText buildAdaptivePage() const = 0;
+    virtual PageText buildAdaptivePage(const adaptive_frame::Settings &settings = {}) const = 0;
     // Where the keys go when the window opens and after a file is read:
     // the first row or square, or the text.
     virtual void focusFirstPlace() = 0;

@@ -27,6 +27,9 @@ private:
     QStringList recordLines() const final { return Kind::write(exercise()); }
     void loadRecord(const QStringList &lines) final { loadExercise(Kind::read(lines)); }
     PageText buildPage() const final { return Kind::page(exercise()); }
-    PageText buildAdaptivePage() const final { return Kind::adaptivePage(exercise()); }
+    PageText buildAdaptivePage(const adaptive_frame::Settings &settings = {}) const final
+    {
+        return Kind::adaptivePage(exercise(), settings);
+    }
     Worksheet buildWorksheet() const final { return Kind::worksheet(exercise()); }
 };

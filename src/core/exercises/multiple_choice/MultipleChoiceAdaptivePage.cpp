@@ -185,10 +185,11 @@ const QString kScript = QStringLiteral(R"js(
 })();
 )js");
 
-void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
+void write(page::PageSink &sink, const adaptive_frame::Shown<MultipleChoiceExercise> &shown)
 {
+    const MultipleChoiceExercise &exercise = shown.exercise;
     adaptive_frame::writeStart(sink, QStringLiteral("Exercices : Choix multiple"), kStyle);
-    adaptive_frame::TeacherMarkup markup;
+    adaptive_frame::TeacherMarkup markup(shown.settings);
     for (int n = 1; n <= MultipleChoiceExercise::kQuestionCount; ++n) {
         if (isShown(exercise.questions[n - 1]))
             writeQuestion(sink, markup, exercise.questions[n - 1], n);
@@ -200,9 +201,9 @@ void write(page::PageSink &sink, const MultipleChoiceExercise &exercise)
 
 } // namespace
 
-PageText build(MultipleChoiceExercise exercise)
+PageText build(MultipleChoiceExercise exercise, const adaptive_frame::Settings &settings)
 {
-    return adaptive_frame::pageOf(multiple_choice_page::onSingleLines(std::move(exercise)), write);
+    return adaptive_frame::pageOf(multiple_choice_page::onSingleLines(std::move(exercise)), settings, write);
 }
 
 } // namespace multiple_choice_adaptive_page

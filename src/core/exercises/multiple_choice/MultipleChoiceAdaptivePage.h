@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/multiple_choice/MultipleChoiceExercise.h"
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 
 // The adaptive page of a multiple-choice exercise: each question the
@@ -9,6 +10,6 @@
 // and running result, spoken through the live region.
 namespace multiple_choice_adaptive_page {
 
-PageText build(MultipleChoiceExercise exercise);
+PageText build(MultipleChoiceExercise exercise, const adaptive_frame::Settings &settings = {});
 
 } // namespace multiple_choice_adaptive_page

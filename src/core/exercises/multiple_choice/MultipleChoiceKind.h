@@ -17,7 +17,10 @@ struct MultipleChoiceKind
 
     static Exercise read(const QStringList &lines) { return multiple_choice_layout::read(lines); }
     static QStringList write(const Exercise &exercise) { return multiple_choice_layout::write(exercise); }
-    static PageText adaptivePage(const Exercise &exercise) { return multiple_choice_adaptive_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise, const adaptive_frame::Settings &settings = {})
+    {
+        return multiple_choice_adaptive_page::build(exercise, settings);
+    }
     static PageText page(const Exercise &exercise) { return multiple_choice_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return multiple_choice_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)

@@ -245,7 +245,7 @@ void writeItem(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, cons
     markup.write(sink, QLatin1StringView("div"), item.phrase,
                  QStringLiteral("class=\"phrase\" id=\"phrase%1\"").arg(n));
     sink << "\n<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
-         << "<div class=\"saisie\"><input type=\"text\" id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
+         << "<div class=\"saisie\"><input type=\"text\"" << markup.langAttribute() << " id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
          << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
          << "<button type=\"button\" class=\"effacer\">Effacer</button></div>\n"
          << "<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
@@ -253,15 +253,15 @@ void writeItem(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, cons
 
 // The source text, possibly megabytes long, is parsed by the browser like
 // every other teacher text, from the page's script.
-void write(page::PageSink &sink, const PuzzleExercise &exercise)
+void write(page::PageSink &sink, const adaptive_frame::Shown<PuzzleExercise> &shown)
 {
+    const PuzzleExercise &exercise = shown.exercise;
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
-    adaptive_frame::TeacherMarkup markup;
+    adaptive_frame::TeacherMarkup markup(shown.settings);
     sink << QStringLiteral(
         "<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
-        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. Les accents "
-        "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on "
-        "veut.</p>\n")
+        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. ")
+         << adaptive_frame::typingRule(shown.settings) << "</p>\n"
          << "<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
          << "<h2 id=\"titre-texte\">Texte</h2>\n";
     markup.write(sink, QLatin1StringView("div"), exercise.sourceText, QStringLiteral("class=\"mots\" id=\"mots\""));
@@ -279,13 +279,13 @@ void write(page::PageSink &sink, const PuzzleExercise &exercise)
 
 // A line break the file held inside a one-line field (a lone LF) could
 // never be given back by the student, as on the classic page.
-PageText build(PuzzleExercise exercise)
+PageText build(PuzzleExercise exercise, const adaptive_frame::Settings &settings)
 {
     for (PuzzleItem &item : exercise.items) {
         makeSingleLine(item.phrase);
         makeSingleLine(item.answer);
     }
-    return adaptive_frame::pageOf(std::move(exercise), write);
+    return adaptive_frame::pageOf(std::move(exercise), settings, write);
 }
 
 } // namespace puzzle_adaptive_page

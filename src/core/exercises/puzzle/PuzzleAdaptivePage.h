@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/puzzle/PuzzleExercise.h"
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 
 // The adaptive page of a puzzle: the source text, whose words become
@@ -11,6 +12,6 @@
 // colour and shows the model answers, once, as the classic page does.
 namespace puzzle_adaptive_page {
 
-PageText build(PuzzleExercise exercise);
+PageText build(PuzzleExercise exercise, const adaptive_frame::Settings &settings = {});
 
 } // namespace puzzle_adaptive_page

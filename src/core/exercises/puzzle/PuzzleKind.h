@@ -20,7 +20,10 @@ struct PuzzleKind
     static Exercise read(QStringList lines) { return puzzle_layout::read(std::move(lines)); }
     static QStringList write(const Exercise &exercise) { return puzzle_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return puzzle_page::build(exercise); }
-    static PageText adaptivePage(const Exercise &exercise) { return puzzle_adaptive_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise, const adaptive_frame::Settings &settings = {})
+    {
+        return puzzle_adaptive_page::build(exercise, settings);
+    }
     static Worksheet worksheet(const Exercise &exercise) { return puzzle_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)
     {

@@ -32,10 +32,12 @@ bool isShown(const WordMarketSentence &s)
     return !s.start.isEmpty() || !s.frenchTerm.isEmpty() || !s.end.isEmpty() || !s.exactAnswer.isEmpty();
 }
 
-void writeMarket(page::PageSink &sink, const QStringList &words)
+// The words are in the exercise's language (lang, an attribute or none).
+void writeMarket(page::PageSink &sink, const QStringList &words, const QString &lang)
 {
     sink << QStringLiteral("<section class=\"marche epingle\" aria-labelledby=\"marche\">"
-                           "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\">");
+                           "<h2 id=\"marche\">Marché des mots</h2>\n<div class=\"mots\"")
+         << lang << ">";
     for (const QString &word : words) {
         // An empty word would be a button without a name.
         if (!word.isEmpty())
@@ -53,7 +55,7 @@ void writeSentence(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, 
     sink << "<fieldset class=\"phrase\" id=\"phrase" << number << "\"><legend>Phrase " << number
          << "</legend>\n<p class=\"texte\">";
     markup.write(sink, QLatin1StringView("span"), s.start, QStringLiteral("id=\"debut%1\"").arg(number));
-    sink << " <input type=\"text\" class=\"reponse\" id=\"reponse" << number
+    sink << " <input type=\"text\"" << markup.langAttribute() << " class=\"reponse\" id=\"reponse" << number
          << QStringLiteral("\" aria-label=\"Réponse ") << number << "\" aria-describedby=\"debut" << number << " fin"
          << number << " indice" << number
          << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" value=\""
@@ -232,17 +234,17 @@ const QString kScript = QStringLiteral(R"js(
 })();
 )js");
 
-void write(page::PageSink &sink, const WordMarketExercise &exercise)
+void write(page::PageSink &sink, const adaptive_frame::Shown<WordMarketExercise> &shown)
 {
+    const WordMarketExercise &exercise = shown.exercise;
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Mercavia, le marché des mots"), kStyle);
     sink << QStringLiteral("<p class=\"consigne\">Touchez la réponse d'une phrase, puis un mot du marché : le mot "
                            "s'y place ; vous pouvez aussi l'écrire. Puis « Valider ». Au clavier, Entrée dans "
-                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse. Les accents "
-                           "et les majuscules comptent ; l'apostrophe et les espaces autour de la ponctuation "
-                           "s'écrivent comme on veut.</p>\n");
-    writeMarket(sink, word_market::marketWords(exercise));
+                           "une réponse mène au marché, Entrée sur un mot le place dans la réponse. ")
+         << adaptive_frame::typingRule(shown.settings) << "</p>\n";
+    adaptive_frame::TeacherMarkup markup(shown.settings);
+    writeMarket(sink, word_market::marketWords(exercise), markup.langAttribute());
     sink << "<h2>Les phrases</h2>\n";
-    adaptive_frame::TeacherMarkup markup;
     for (int n = 1; n <= WordMarketExercise::kSentenceCount; ++n) {
         if (isShown(exercise.sentences[n - 1]))
             writeSentence(sink, markup, exercise.sentences[n - 1], n);
@@ -255,9 +257,9 @@ void write(page::PageSink &sink, const WordMarketExercise &exercise)
 
 } // namespace
 
-PageText build(WordMarketExercise exercise)
+PageText build(WordMarketExercise exercise, const adaptive_frame::Settings &settings)
 {
-    return adaptive_frame::pageOf(word_market_page::onSingleLines(std::move(exercise)), write);
+    return adaptive_frame::pageOf(word_market_page::onSingleLines(std::move(exercise)), settings, write);
 }
 
 } // namespace word_market_adaptive_page

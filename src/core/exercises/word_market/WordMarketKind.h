@@ -22,7 +22,10 @@ struct WordMarketKind
 
     static Exercise read(const QStringList &lines) { return word_market_layout::read(lines); }
     static QStringList write(const Exercise &exercise) { return word_market_layout::write(exercise); }
-    static PageText adaptivePage(const Exercise &exercise) { return word_market_adaptive_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise, const adaptive_frame::Settings &settings = {})
+    {
+        return word_market_adaptive_page::build(exercise, settings);
+    }
     static PageText page(const Exercise &exercise) { return word_market_page::build(exercise); }
     static Worksheet worksheet(const Exercise &exercise) { return word_market_worksheet::build(exercise); }
     static question_bank::Bank questionBank(const Exercise &exercise, const QString &name)

@@ -292,12 +292,16 @@ void writeCounters(page::PageSink &sink)
          << QStringLiteral("<button type=\"button\" id=\"verification\">Vérification</button>\n</div>\n");
 }
 
-void write(page::PageSink &sink, const WordPathExercise &exercise)
+void write(page::PageSink &sink, const adaptive_frame::Shown<WordPathExercise> &shown)
 {
+    const WordPathExercise &exercise = shown.exercise;
     adaptive_frame::writeStart(sink, QStringLiteral("Exercices : Mots sur sentier"), kStyle);
+    // Capitals never count on a square.
+    if (shown.settings.acceptAccents)
+        sink << QStringLiteral("<p class=\"consigne\">Les accents ne comptent pas.</p>\n");
     writeLetters(sink, exercise);
     writeGrid(sink);
-    adaptive_frame::TeacherMarkup markup;
+    adaptive_frame::TeacherMarkup markup(shown.settings);
     writeClues(sink, markup, exercise);
     writeCounters(sink);
     adaptive_frame::writeEnd(sink, QStringLiteral("29/05/2002"), markup,
@@ -325,9 +329,9 @@ QStringList letterButtons(const WordPathExercise &exercise)
     return letters + others;
 }
 
-PageText build(const WordPathExercise &exercise)
+PageText build(const WordPathExercise &exercise, const adaptive_frame::Settings &settings)
 {
-    return adaptive_frame::pageOf(exercise, write);
+    return adaptive_frame::pageOf(exercise, settings, write);
 }
 
 } // namespace word_path_adaptive_page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercises/word_path/WordPathExercise.h"
+#include "core/page/AdaptiveSettings.h"
 #include "core/page/PageText.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 // live region.
 namespace word_path_adaptive_page {
 
-PageText build(const WordPathExercise &exercise);
+PageText build(const WordPathExercise &exercise, const adaptive_frame::Settings &settings = {});
 
 // A to Z, then every other character the grid holds, as its capital where
 // it has a one-letter capital, in code point order; blanks and control

@@ -19,7 +19,10 @@ struct WordPathKind
     static Exercise read(QStringList lines) { return word_path_layout::read(std::move(lines)); }
     static QStringList write(const Exercise &exercise) { return word_path_layout::write(exercise); }
     static PageText page(const Exercise &exercise) { return word_path_page::build(exercise); }
-    static PageText adaptivePage(const Exercise &exercise) { return word_path_adaptive_page::build(exercise); }
+    static PageText adaptivePage(const Exercise &exercise, const adaptive_frame::Settings &settings = {})
+    {
+        return word_path_adaptive_page::build(exercise, settings);
+    }
     static Worksheet worksheet(const Exercise &exercise) { return word_path_worksheet::build(exercise); }
     static PageText pageFromCp1252Lines(QByteArrayList lines)
     {
