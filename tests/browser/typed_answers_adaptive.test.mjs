@@ -1,10 +1,13 @@
 // The one rule of every answer typed on a page for every screen (word
 // market, puzzle, word path letters): what is no fault of French compares
-// equal; capitals and accents are named, and stay wrong.
+// equal; capitals and accents are named, and stay wrong unless the teacher
+// accepts them (--accept-accents, --accept-case).
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser } from './support/browser.mjs';
-import { adaptiveFromLines, announcement, openAdaptive, phone, platformScore } from './support/adaptive.mjs';
+import { copyFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { closeBrowser, fixturesDir, newWorkDir, writeExercise } from './support/browser.mjs';
+import { adaptiveFromLines, announcement, convertAdaptive, openAdaptive, phone, platformScore } from './support/adaptive.mjs';
 
 after(closeBrowser);
 
@@ -118,5 +121,88 @@ test('the accent bar under the typed field: by tap, with capitals, and by keyboa
   await s.page.getByRole('group', { name: 'Phrase 2', exact: true }).getByRole('button', { name: 'Valider' }).tap();
   assert.deepEqual(await platformScore(s.page), { score: 100, complete: true });
   assert.deepEqual(s.errors, []);
+  await s.close();
+});
+
+test('what the teacher accepts counts right, and the page says so', async () => {
+  const lines = ['Il a', 'été', '.', 'été', 'El', 'perro', '.', 'Perro', ...Array(32).fill(''), 'gato', ''];
+  const rows = [
+    // [options, verdict of "ete" for "été", of "perro" for "Perro", score, rule said]
+    [[], 'Presque : attention aux accents.', 'Presque : attention aux majuscules.', 0,
+      'Les accents et les majuscules comptent ;'],
+    [['--accept-accents'], '', 'Presque : attention aux majuscules.', 50,
+      'Les accents ne comptent pas. Les majuscules comptent ;'],
+    [['--accept-case'], 'Presque : attention aux accents.', '', 50,
+      'Les majuscules ne comptent pas. Les accents comptent ;'],
+    [['--accept-accents', '--accept-case'], '', '', 100,
+      'Les accents ne comptent pas. Les majuscules ne comptent pas. L\'apostrophe'],
+  ];
+  for (const [options, first, second, score, rule] of rows) {
+    const s = await openAdaptive(convertAdaptive(writeExercise(newWorkDir(), 'accepte.TLA', lines), options), phone);
+    assert.ok((await s.page.locator('.consigne').textContent()).includes(rule), `${options}`);
+    for (const [n, typed, named] of [[1, 'ete', first], [2, 'perro', second]]) {
+      await s.page.getByRole('textbox', { name: `Réponse ${n}`, exact: true }).fill(typed);
+      await s.page.getByRole('group', { name: `Phrase ${n}`, exact: true }).getByRole('button', { name: 'Valider' }).tap();
+      const said = await s.page.locator(`#exacte${n}`).textContent();
+      if (named) assert.equal(said, `Pas tout à fait. ${named}`, `${options} ${typed}`);
+      else assert.doesNotMatch(said, /Pas tout à fait|Presque/, `${options} ${typed}`);
+    }
+    assert.equal((await platformScore(s.page)).score, score, `${options}`);
+    assert.deepEqual(s.errors, []);
+    await s.close();
+  }
+
+  // The puzzle and the word path take the same acceptance.
+  const puzzleLines = ['Salut ?', 'été', ...Array(18).fill(''), 'Il a été.'];
+  for (const [options, verdict] of [[[], /^faux Presque : attention aux accents\./], [['--accept-accents'], /^juste/]]) {
+    const puzzle = await openAdaptive(convertAdaptive(writeExercise(newWorkDir(), 'puzzle.TLD', puzzleLines), options), phone);
+    await puzzle.page.getByRole('textbox', { name: 'Réponse 1' }).fill('ete');
+    await puzzle.page.getByRole('button', { name: 'Correction' }).tap();
+    assert.match(await puzzle.page.locator('#verdict1').textContent(), verdict);
+    await puzzle.close();
+  }
+  const cells = Array.from({ length: 100 }, (_, k) => (k === 0 ? 'É' : ''));
+  const pathLines = [...cells, '', 'azertyuiopqsdfghjklmverticalwxcvbn', ''];
+  for (const [options, said, errors] of [[[], /^Pas tout à fait\.\nPresque : attention aux accents\./, '1'],
+    [['--accept-accents'], /^A1 : E$/, '0']]) {
+    const path = await openAdaptive(convertAdaptive(writeExercise(newWorkDir(), 'sentier.TLC', pathLines), options), phone);
+    assert.equal(await path.page.getByText('Les accents ne comptent pas.').count(), options.length);
+    await path.page.getByRole('grid', { name: 'Grille' }).getByRole('textbox', { name: 'A1', exact: true }).tap();
+    await path.page.keyboard.type('e');
+    assert.match(await announcement(path.page), said);
+    assert.deepEqual(await path.page.locator('#essais, #erreurs').allTextContents(), ['1', errors]);
+    await path.close();
+  }
+});
+
+test("the exercise's language is on the teacher's texts, and only with --lang", async () => {
+  const market = ['Je bois', 'eau', '.', 'agua', ...Array(36).fill(''), 'gato', ''];
+  for (const options of [[], ['--lang', 'es']]) {
+    const dir = newWorkDir();
+    const pages = [
+      convertAdaptive(writeExercise(dir, 'marche.TLA', market), options),
+      convertAdaptive(writeExercise(dir, 'puzzle.TLD', ['Salut ?', 'Hola', ...Array(18).fill(''), 'Hola amigo.']), options),
+    ];
+    copyFileSync(join(fixturesDir, 'multiple_choice', 'capitales.TLB'), join(dir, 'capitales.TLB'));
+    pages.push(convertAdaptive(join(dir, 'capitales.TLB'), options));
+    for (const pagePath of pages) {
+      const s = await openAdaptive(pagePath, phone);
+      assert.equal(await s.page.locator('html').getAttribute('lang'), 'fr');
+      const tagged = await s.page.evaluate(() => [...document.querySelectorAll('main [lang]')].map((e) => e.lang));
+      const teacherTexts = await s.page.locator('main [data-balisage]').count();
+      if (options.length === 0) assert.deepEqual(tagged, [], pagePath);
+      else {
+        assert.ok(tagged.length >= teacherTexts && teacherTexts > 0, pagePath);
+        assert.ok(tagged.every((lang) => lang === 'es'), pagePath);
+        assert.equal(await s.page.locator('main [data-balisage]:not([lang="es"])').count(), 0, pagePath);
+        // The typed answers too, for a screen reader reading them back.
+        assert.equal(await s.page.locator('main input[type=text]:not([lang="es"])').count(), 0, pagePath);
+      }
+      assert.deepEqual(s.errors, []);
+      await s.close();
+    }
+  }
+  const s = await openAdaptive(convertAdaptive(writeExercise(newWorkDir(), 'marche.TLA', market), ['--lang', 'es']), phone);
+  assert.equal(await s.page.getByRole('button', { name: 'agua' }).evaluate((b) => b.closest('[lang]')?.lang), 'es');
   await s.close();
 });
