@@ -242,7 +242,8 @@ private slots:
         for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique", "tube nommé",
                                  "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
                                  "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--pdf",
-                                 "--no-key", "corrigé", "--adaptive", "tous les écrans"})
+                                 "--no-key", "corrigé", "--adaptive", "tous les écrans", "--accept-accents",
+                                 "--accept-case", "--lang CODE"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
