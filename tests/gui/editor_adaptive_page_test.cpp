@@ -50,6 +50,39 @@ private slots:
         QCOMPARE(page, fileBytes(fromConverter));
     }
 
+    // The dialog's boxes and language are the converter's options, kept for
+    // the next page; the dialog first shows none.
+    void takesTheConvertersSettings_data() { addFixtureOfEachKind(); }
+    void takesTheConvertersSettings()
+    {
+        QFETCH(QString, fixtureName);
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
+        QVERIFY(editor);
+        const QString exercise = editor->document().path();
+        const QString fromEditor = teacherDir.filePath(u"reglages.HTML"_s);
+        QFile::remove(fromEditor);
+        dialogs->answerFileName(fromEditor);
+        dialogs->answerAdaptiveSettings({.acceptAccents = true, .acceptCase = false, .lang = u"de-CH"_s});
+        action(editor.get(), "mnuConversionAdaptee")->trigger();
+        const adaptive_frame::Settings first = dialogs->shown().at(0).adaptive;
+        QVERIFY(!first.acceptAccents && !first.acceptCase && first.lang.isEmpty());
+
+        const QString fromConverter = teacherDir.filePath(u"convertisseur.HTML"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"--adaptive"_s, u"--accept-accents"_s,
+                                                                       u"--lang"_s, u"de-CH"_s, u"-f"_s, u"-o"_s,
+                                                                       fromConverter, exercise}),
+                 0);
+        QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
+        QVERIFY(fileBytes(fromEditor).contains(" lang=\"de-CH\""));
+
+        dialogs->clear();
+        dialogs->cancelFileDialog();
+        action(editor.get(), "mnuConversionAdaptee")->trigger();
+        const adaptive_frame::Settings kept = dialogs->shown().at(0).adaptive;
+        QVERIFY(kept.acceptAccents && !kept.acceptCase);
+        QCOMPARE(kept.lang, u"de-CH"_s);
+    }
+
     // Each page keeps its own last name, so the one never replaces the
     // other unasked; replacing asks as "Conversion HTML" does.
     void remembersItsOwnNameAndAsksBeforeReplacing()

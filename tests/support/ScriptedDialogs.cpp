@@ -88,6 +88,18 @@ std::optional<QString> ScriptedDialogs::askSaveSheetFileName(QWidget *, const QS
     return name;
 }
 
+std::optional<QString> ScriptedDialogs::askSaveAdaptivePageFileName(QWidget *, const QString &filter,
+                                                                    const QString &initialName,
+                                                                    adaptive_frame::Settings &settings)
+{
+    const adaptive_frame::Settings shown = settings;
+    const std::optional<QString> name = nextFileName(Kind::SaveFile, filter, initialName);
+    shown_.last().adaptive = shown;
+    if (name && !adaptiveSettings_.isEmpty())
+        settings = adaptiveSettings_.takeFirst();
+    return name;
+}
+
 // The widget the real dialog shows its preview in, drawn the same way;
 // printing from it is what the dialog's print button does.
 bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, SheetChoices &choices, const PaintPages &paint)

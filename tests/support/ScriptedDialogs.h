@@ -23,6 +23,7 @@ public:
         bool option = false; // the check box under a file dialog, as it was shown
         int previewPages = 0; // the pages the print preview showed
         SheetChoices sheet = {}; // a worksheet's dialog's fields, as they were shown
+        adaptive_frame::Settings adaptive = {}; // an adaptive page's dialog's fields, as they were shown
     };
 
 private:
@@ -63,6 +64,8 @@ public:
         sheetTexts_.append({title, instruction});
     }
     void cancelPrint() { prints_.append(Print{}); }
+    // The boxes and language field of the next adaptive page's file dialog.
+    void answerAdaptiveSettings(const adaptive_frame::Settings &settings) { adaptiveSettings_.append(settings); }
 
     const QList<Shown> &shown() const { return shown_; }
     QStringList messages() const; // informations and warnings, in order
@@ -73,7 +76,7 @@ public:
     bool allAnswered() const
     {
         return fileNames_.isEmpty() && yesNo_.isEmpty() && threeWay_.isEmpty() && options_.isEmpty()
-               && prints_.isEmpty() && sheetTexts_.isEmpty();
+               && prints_.isEmpty() && sheetTexts_.isEmpty() && adaptiveSettings_.isEmpty();
     }
 
     std::optional<QString> openFileName(QWidget *, const QString &filter, const QString &initialName) override;
@@ -88,6 +91,8 @@ protected:
     std::optional<QString> askSaveFileName(QWidget *, const QString &filter, const QString &initialName) override;
     std::optional<QString> askSaveSheetFileName(QWidget *, const QString &filter, const QString &initialName,
                                                 SheetChoices &choices) override;
+    std::optional<QString> askSaveAdaptivePageFileName(QWidget *, const QString &filter, const QString &initialName,
+                                                       adaptive_frame::Settings &settings) override;
 
 private:
     std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
@@ -99,5 +104,6 @@ private:
     QList<bool> options_;
     QList<Print> prints_;
     QList<std::pair<QString, QString>> sheetTexts_;
+    QList<adaptive_frame::Settings> adaptiveSettings_;
     QList<Shown> shown_;
 };

@@ -40,6 +40,9 @@ void ExportWriter::write(const exports::Material &material, const QString &exerc
         options.withKey = choices.withKey;
         options.title = choices.title;
         options.instruction = choices.instruction;
+    } else if (made_->id == exports::Id::AdaptivePage) {
+        chosen = appDialogs().saveAdaptivePageFileName(window_, made_->filter, initial, adaptiveSettings_);
+        options.adaptive = adaptiveSettings_;
     } else {
         chosen = appDialogs().saveFileName(window_, made_->filter, initial);
     }

@@ -31,6 +31,8 @@ private:
     QWidget *window_;
     const exports::Export *made_;
     QString lastPath_;
+    // The page for every screen's, kept from one writing to the next, as its name is.
+    adaptive_frame::Settings adaptiveSettings_;
     SheetChoiceMemory *sheetChoices_ = nullptr;
 };
 

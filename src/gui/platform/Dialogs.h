@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/page/AdaptiveSettings.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,6 +40,12 @@ public:
     // above.
     std::optional<QString> saveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
                                              SheetChoices &choices);
+    // A save dialog for a page for every screen: under the names, the
+    // boxes "Les accents ne comptent pas", "Les majuscules ne comptent pas"
+    // and the field "Langue de l'exercice", shown as settings holds them,
+    // which come back in settings. The name gets its extension as above.
+    std::optional<QString> saveAdaptivePageFileName(QWidget *parent, const QString &filter,
+                                                    const QString &initialName, adaptive_frame::Settings &settings);
 
     // The print preview of a worksheet, with the same fields and box:
     // paint draws the printer's pages as they are chosen, the teacher
@@ -68,6 +76,13 @@ protected:
                                                    const QString &initialName) = 0;
     virtual std::optional<QString> askSaveSheetFileName(QWidget *parent, const QString &filter,
                                                         const QString &initialName, SheetChoices &choices) = 0;
+    // Without fields of its own, the plain save dialog: settings unchanged.
+    virtual std::optional<QString> askSaveAdaptivePageFileName(QWidget *parent, const QString &filter,
+                                                               const QString &initialName,
+                                                               [[maybe_unused]] adaptive_frame::Settings &settings)
+    {
+        return askSaveFileName(parent, filter, initialName);
+    }
 };
 
 // name with the extension of the filter's pattern ("*.HTML") when the

@@ -4,10 +4,15 @@
 #include "gui/platform/SheetPreviewDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -53,6 +58,15 @@ private:
 std::optional<QString> Dialogs::saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
 {
     const std::optional<QString> typed = askSaveFileName(parent, filter, initialName);
+    if (!typed)
+        return typed;
+    return withFilterExtension(*typed, filter);
+}
+
+std::optional<QString> Dialogs::saveAdaptivePageFileName(QWidget *parent, const QString &filter,
+                                                         const QString &initialName, adaptive_frame::Settings &settings)
+{
+    const std::optional<QString> typed = askSaveAdaptivePageFileName(parent, filter, initialName, settings);
     if (!typed)
         return typed;
     return withFilterExtension(*typed, filter);
@@ -138,6 +152,47 @@ std::optional<QString> QtDialogs::askSaveSheetFileName(QWidget *parent, const QS
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     choices = fields.choices();
+    return chosen(dialog->selectedFiles().constFirst());
+}
+
+std::optional<QString> QtDialogs::askSaveAdaptivePageFileName(QWidget *parent, const QString &filter,
+                                                              const QString &initialName,
+                                                              adaptive_frame::Settings &settings)
+{
+    NormalPointerWhileAsking pointer;
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, QFileDialog::AcceptSave, filter, initialName);
+    auto *accents = new QCheckBox(QStringLiteral("Les accents ne comptent pas"), dialog.get());
+    accents->setObjectName(QStringLiteral("acceptAccents"));
+    accents->setChecked(settings.acceptAccents);
+    auto *capitals = new QCheckBox(QStringLiteral("Les majuscules ne comptent pas"), dialog.get());
+    capitals->setObjectName(QStringLiteral("acceptCase"));
+    capitals->setChecked(settings.acceptCase);
+    auto *lang = new QLineEdit(settings.lang, dialog.get());
+    lang->setObjectName(QStringLiteral("exerciseLang"));
+    lang->setPlaceholderText(QStringLiteral("en, es, de-CH..."));
+    // Only what a language tag is made of can be typed.
+    lang->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9-]{0,35}")), lang));
+    auto *langLabel = new QLabel(QStringLiteral("&Langue de l'exercice :"), dialog.get());
+    langLabel->setBuddy(lang);
+    // Qt's own dialog is a grid: the fields take rows of their own under it.
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
+        const int row = grid->rowCount();
+        const int columns = grid->columnCount();
+        grid->addWidget(accents, row, 0, 1, columns);
+        grid->addWidget(capitals, row + 1, 0, 1, columns);
+        grid->addWidget(langLabel, row + 2, 0);
+        grid->addWidget(lang, row + 2, 1, 1, columns - 1);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString code = lang->text().trimmed();
+    if (!code.isEmpty() && !adaptive_frame::isLanguageTag(code)) {
+        warn(parent, QStringLiteral("La page n'est pas écrite : « %1 » n'est pas un code de langue. Écrivez par "
+                                    "exemple en, es ou de-CH, ou laissez la langue vide.")
+                         .arg(code));
+        return std::nullopt;
+    }
+    settings = {.acceptAccents = accents->isChecked(), .acceptCase = capitals->isChecked(), .lang = code};
     return chosen(dialog->selectedFiles().constFirst());
 }
 

@@ -17,4 +17,7 @@ protected:
     std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
     std::optional<QString> askSaveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
                                                 SheetChoices &choices) override;
+    std::optional<QString> askSaveAdaptivePageFileName(QWidget *parent, const QString &filter,
+                                                       const QString &initialName,
+                                                       adaptive_frame::Settings &settings) override;
 };
