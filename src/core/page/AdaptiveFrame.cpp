@@ -56,6 +56,7 @@ var lexima = (function () {
   }
   function scoreBoard(itemCount) {
     var earned = {};
+    var shares = {};
     var done = {};
     var doneCount = 0;
     var total = 0;
@@ -67,17 +68,20 @@ var lexima = (function () {
     }
     window.leximaScore = {
       score: function () { return itemCount > 0 ? Math.round(100 * total / itemCount) : 0; },
-      complete: function () { return doneCount >= itemCount; }
+      complete: function () { return doneCount >= itemCount; },
+      items: function () { return { count: itemCount, shares: Object.assign({}, shares) }; }
     };
     return {
       earn: function (item, share) {
         if (earned[item]) return;
         earned[item] = true;
+        shares[item] = share;
         total += share;
         markDone(item);
         scoreChanged();
       },
       tried: function (item) {
+        if (!earned[item]) shares[item] = 0;
         if (markDone(item)) scoreChanged();
       }
     };

@@ -19,8 +19,10 @@
 //   Each item is worth 100 / itemCount; earn(item, share) gives it share
 //   (0 to 1) of that, once, later calls for the same item changing nothing;
 //   tried(item) counts it as done without earning. score() is the rounded
-//   sum, complete() true once every item was earned or tried. Each change
-//   dispatches the window event "leximascore".
+//   sum, complete() true once every item was earned or tried, items() the
+//   detail: { count, shares: { item: share earned, 0 when only tried } }
+//   for the items done. Each change dispatches the window event
+//   "leximascore".
 // - lexima.scoreChanged(): dispatches that event, for a kind that defines
 //   window.leximaScore itself.
 namespace adaptive_frame {
