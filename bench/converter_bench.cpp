@@ -9,6 +9,7 @@
 #include "bench/support/ChildProcess.h"
 #include "bench/support/LargeExercises.h"
 #include "bench/support/Ratios.h"
+#include "tests/support/KindTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,15 +82,11 @@ double wordListBytes(const QString &path)
     return 2.0 * double(bytes.size() - 2 * bytes.count("\r\n")) + 56.0 * double(words);
 }
 
-// Ten thousand exercises a teacher might write: the four fixtures in turn.
+// Ten thousand exercises a teacher might write: the fixture of each kind in
+// turn.
 QStringList writeOrdinaryExercises(const QString &folder)
 {
-    const QStringList fixtures = {
-        QStringLiteral(LEXIMA_FIXTURES "/multiple_choice/capitales.TLB"),
-        QStringLiteral(LEXIMA_FIXTURES "/word_market/espanol.TLA"),
-        QStringLiteral(LEXIMA_FIXTURES "/word_path/maison.TLC"),
-        QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"),
-    };
+    const QStringList fixtures = kind_table::fixtures();
     QDir().mkpath(folder);
     QStringList paths;
     for (int n = 0; n < 10000; ++n) {
@@ -131,6 +130,15 @@ int main(int argc, char **argv)
          },
          none},
     };
+
+    // A kind of the table without its large exercise would go unmeasured.
+    for (const kind_table::Row &row : kind_table::rows()) {
+        if (std::none_of(exercises.begin(), exercises.end(),
+                         [&](const Exercise &e) { return e.extension == row.extension; })) {
+            std::fprintf(stderr, "No large exercise of the kind %s to measure\n", qPrintable(row.folder));
+            return 1;
+        }
+    }
 
     Ratios ratios;
     // Peak above start over the allowance, by kind, once measured.

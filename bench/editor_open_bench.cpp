@@ -16,6 +16,7 @@
 #include "gui/exercises/puzzle/PuzzleEditor.h"
 #include "gui/exercises/word_market/WordMarketEditor.h"
 #include "gui/exercises/word_path/WordPathEditor.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -29,8 +30,10 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -175,7 +178,9 @@ int main(int argc, char **argv)
             ->UseRealTime();
         ratios.addTimeRatio("editor open / toolkit, " + what, "open" + suffix, "toolkit" + suffix, 2);
     };
+    std::set<std::string> measured;
     const auto registerGrowth = [&](const std::string &kind) {
+        measured.insert(kind);
         ratios.addTimeRatio("editor open, 10x data / 1x, " + kind, "open/" + kind + "/full", "open/" + kind + "/tenth",
                             12);
         // How the toolkit alone grows, for comparison.
@@ -264,5 +269,12 @@ int main(int argc, char **argv)
     }
     registerGrowth("multiple_choice");
 
+    // A kind of the table without its large exercise would go unmeasured.
+    for (const kind_table::Row &row : kind_table::rows()) {
+        if (!measured.contains(row.folder.toStdString())) {
+            std::fprintf(stderr, "No large exercise of the kind %s to open\n", qPrintable(row.folder));
+            return 1;
+        }
+    }
     return ratios.run(argc, argv);
 }

@@ -26,17 +26,18 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-symbola, qt6-trans
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "language exercises made by teachers, as web pages for students
 Tavrona Lexima is an authoring tool for language teachers. The teacher
-picks one of four kinds of exercise (multiple choice, the word market,
-the word path, the puzzle), fills in up to ten items, keeps the exercise
-in a file and converts it into one self-contained web page that students
-open in their browser, where it checks their answers and keeps a score.
+picks one of ${LEXIMA_KINDS_COUNT_EN} kinds of exercise
+(${LEXIMA_KINDS_NAMES_EN}),
+fills in up to ten items, keeps the exercise in a file and converts it
+into one self-contained web page that students open in their browser,
+where it checks their answers and keeps a score.
 tavrona-lexima-convert converts exercise files without a window.
 Every text of the program and of the pages is in French.
 
 Tavrona Lexima est un outil auteur pour les enseignants de langues.
-L'enseignant choisit l'un des quatre types d'exercice (choix multiple,
-Mercavia le marché des mots, mots sur sentier, le puzzle), remplit
-jusqu'à dix éléments, garde l'exercice dans un fichier et le convertit
+L'enseignant choisit l'un des ${LEXIMA_KINDS_COUNT_FR} types d'exercice
+(${LEXIMA_KINDS_NAMES_FR}),
+remplit jusqu'à dix éléments, garde l'exercice dans un fichier et le convertit
 en une page web autonome que les élèves ouvrent dans leur navigateur,
 qui vérifie leurs réponses et compte leurs points.
 tavrona-lexima-convert convertit des fichiers d'exercice sans fenêtre.")

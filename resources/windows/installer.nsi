@@ -1,5 +1,5 @@
 ; The program's Windows installer: the program folder, a start-menu entry, the
-; four exercise file types opened by the program, and an uninstaller that takes
+; exercise file types opened by the program, and an uninstaller that takes
 ; all of it away again. Built by the build's windows-package target, which
 ; defines VERSION, VERSION_QUAD, STAGE (the folder of files to install), FILES
 ; and REMOVALS (the generated lists of them), ICON and OUTFILE.

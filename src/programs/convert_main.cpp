@@ -1,6 +1,7 @@
 // Converts exercise files, or the exercise files of folders, into student
 // pages without opening a window.
 #include "core/exercises/ExerciseKind.h"
+#include "core/exports/Exports.h"
 #include "programs/convert/Batch.h"
 #ifdef LEXIMA_HAS_CLASSROOM
 #include "programs/convert/Classroom.h"
@@ -57,15 +58,14 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "                     plate-forme d'apprentissage, au format GIFT\n"
                      "                     (NOM.gift.txt) ; refus, messages et code de retour\n"
                      "                     sont ceux d'une page\n"
-                     "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml) ;\n"
-                     "                     un exercice Mots sur sentier, dont les plates-formes\n"
-                     "                     n'ont pas le type de question, n'est pas exporté\n"
+                     "      --moodle-xml   de même au format Moodle XML (NOM.moodle.xml)\n"
+                     "%3"
                      "      --pdf          écrit, au lieu de la page, la fiche d'exercice à\n"
                      "                     imprimer (NOM.pdf, format A4), suivie de son\n"
                      "                     corrigé sur une nouvelle page ; refus, messages et\n"
                      "                     code de retour sont ceux d'une page\n"
                      "      --no-key       avec --pdf, la fiche sans son corrigé\n"
-                     "%3"
+                     "%4"
                      "  -h, --help         affiche cette aide\n"
                      "      --version      affiche la version\n"
                      "\n"
@@ -115,11 +115,26 @@ const char kClassroomHelp[] = "";
 #endif
 
 // The kinds come from their one list, so a new kind shows here too.
+// The kinds whose questions no platform takes, for the help of --gift and
+// --moodle-xml.
+QString kindsWithoutQuestionBank()
+{
+    QString said;
+    for (const ExerciseKind &kind : exerciseKinds()) {
+        if (!kind.questionBank)
+            said += QStringLiteral("                     (un exercice %1, dont les plates-formes\n"
+                                   "                     n'ont pas le type de question, n'est pas exporté)\n")
+                        .arg(kind.name);
+    }
+    return said;
+}
+
 QString help()
 {
     return QString::fromUtf8(kHelp)
         .arg(exerciseKindsDescription())
         .arg(QThread::idealThreadCount())
+        .arg(kindsWithoutQuestionBank())
         .arg(QString::fromUtf8(kClassroomHelp));
 }
 
@@ -145,14 +160,37 @@ QSet<QString> namesNotInUtf8([[maybe_unused]] int argc, [[maybe_unused]] char *a
     return names;
 }
 
-// Known from the name alone: refused before anything is read or replaced.
-void refuseKindsWithoutQuestionBank(QList<Conversion> &conversions)
+// Known from the name alone: a kind without the export is refused before
+// anything is read or replaced.
+void refuseKindsWithout(const exports::Export &made, QList<Conversion> &conversions)
 {
     for (Conversion &conversion : conversions) {
         const ExerciseKind *kind = exerciseKindForPath(conversion.input);
         if (conversion.refusal.isEmpty() && kind)
-            conversion.refusal = question_bank::notExportableMessage(*kind, conversion.input);
+            conversion.refusal = exports::refusalFor(made, *kind, conversion.input);
     }
+}
+
+// The exports that take the place of the page, each by its option: all but
+// the page for every screen, which --scorm may also hold.
+QList<const exports::Export *> exportsInPlaceOfThePage()
+{
+    QList<const exports::Export *> found;
+    for (const exports::Export &made : exports::exportList()) {
+        if (!made.option.isEmpty() && made.id != exports::Id::AdaptivePage)
+            found += &made;
+    }
+    return found;
+}
+
+// "--scorm, --gift et --pdf".
+QString optionsSaid(const QList<const exports::Export *> &list)
+{
+    QStringList said;
+    for (const exports::Export *made : list)
+        said += QStringLiteral("--") + made->option;
+    const QString last = said.takeLast();
+    return said.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
 
 // QCommandLineParser's own error texts are English.
@@ -211,14 +249,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, {}, QStringLiteral("N"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version(QStringLiteral("version"), {});
-    const QCommandLineOption scorm(QStringLiteral("scorm"), {});
-    const QCommandLineOption adaptive(QStringLiteral("adaptive"), {});
-    const QCommandLineOption gift(QStringLiteral("gift"), {});
-    const QCommandLineOption moodleXml(QStringLiteral("moodle-xml"), {});
-    const QCommandLineOption pdf(QStringLiteral("pdf"), {});
+    const QCommandLineOption adaptive(exports::exportOf(exports::Id::AdaptivePage).option, {});
     const QCommandLineOption noKey(QStringLiteral("no-key"), {});
-    parser.addOptions(
-        {force, output, recursive, jobs, helpOption, version, scorm, adaptive, gift, moodleXml, pdf, noKey});
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, adaptive, noKey});
+    const QList<const exports::Export *> inPlaceOfThePage = exportsInPlaceOfThePage();
+    for (const exports::Export *made : inPlaceOfThePage)
+        parser.addOption(QCommandLineOption(made->option, {}));
 #ifdef LEXIMA_HAS_CLASSROOM
     const QCommandLineOption classroom(QStringLiteral("classroom"), {});
     const QCommandLineOption listen(QStringLiteral("listen"), {}, QStringLiteral("ADRESSE"));
@@ -245,10 +281,15 @@ int main(int argc, char *argv[])
     }
 #ifdef LEXIMA_HAS_CLASSROOM
     if (parser.isSet(classroom)) {
-        for (const QCommandLineOption &other : {force, output, recursive, jobs, scorm, adaptive, gift, moodleXml, pdf})
+        QStringList others;
+        for (const QCommandLineOption &other : {force, output, recursive, jobs, adaptive, noKey})
+            others += other.names().last();
+        for (const exports::Export *made : inPlaceOfThePage)
+            others += made->option;
+        for (const QString &other : others) {
             if (parser.isSet(other))
-                return usageError(QStringLiteral("L'option --%1 ne se combine pas avec --classroom.")
-                                      .arg(other.names().last()));
+                return usageError(QStringLiteral("L'option --%1 ne se combine pas avec --classroom.").arg(other));
+        }
         ClassroomOptions served;
         served.exercises = inputs;
         served.addresses = parser.values(listen);
@@ -289,17 +330,26 @@ int main(int argc, char *argv[])
     }
     BatchOptions options;
     options.force = parser.isSet(force);
-    options.scormPackage = parser.isSet(scorm);
-    options.adaptivePage = parser.isSet(adaptive);
-    if (int(parser.isSet(scorm)) + int(parser.isSet(gift)) + int(parser.isSet(moodleXml)) + int(pdfModule != nullptr)
-        > 1)
-        return usageError(QStringLiteral("Les options --scorm, --gift, --moodle-xml et --pdf ne se combinent pas : "
-                                         "choisissez-en une."));
-    if (parser.isSet(gift) || parser.isSet(moodleXml))
-        options.questionBank = parser.isSet(gift) ? question_bank::Format::Gift : question_bank::Format::MoodleXml;
-    options.pdf = pdfModule;
-    options.withKey = !parser.isSet(noKey);
-    if (parser.isSet(noKey) && !pdfModule)
+    QList<const exports::Export *> picked;
+    for (const exports::Export *made : inPlaceOfThePage) {
+        if (parser.isSet(made->option))
+            picked += made;
+    }
+    if (picked.size() > 1)
+        return usageError(QStringLiteral("Les options %1 ne se combinent pas : choisissez-en une.")
+                              .arg(optionsSaid(inPlaceOfThePage)));
+    if (parser.isSet(adaptive))
+        options.exportOptions.page = conversion::Page::Adaptive;
+    if (!picked.isEmpty())
+        options.made = picked.first();
+    else if (parser.isSet(adaptive))
+        options.made = &exports::exportOf(exports::Id::AdaptivePage);
+    const bool pdf = options.made->id == exports::Id::PdfWorksheet;
+    // The module was loaded for the same --pdf, read before Qt read it.
+    if (pdfModule)
+        options.exportOptions.drawPdf = pdfModule->writePdf;
+    options.exportOptions.withKey = !parser.isSet(noKey);
+    if (parser.isSet(noKey) && !pdf)
         return usageError(QStringLiteral("L'option --no-key ne s'emploie qu'avec --pdf."));
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
@@ -310,13 +360,8 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(jobs)));
     }
 
-    QString suffix = options.scormPackage ? QStringLiteral(".zip") : QStringLiteral(".HTML");
-    if (options.questionBank)
-        suffix = question_bank::fileSuffix(*options.questionBank);
-    if (pdfModule)
-        suffix = QStringLiteral(".pdf");
-    QList<Conversion> conversions = conversionsFor(inputs, page, suffix, parser.isSet(recursive), unreadableNames);
-    if (options.questionBank)
-        refuseKindsWithoutQuestionBank(conversions);
+    QList<Conversion> conversions =
+        conversionsFor(inputs, page, *options.made, parser.isSet(recursive), unreadableNames);
+    refuseKindsWithout(*options.made, conversions);
     return convertAll(conversions, options) ? 0 : 1;
 }

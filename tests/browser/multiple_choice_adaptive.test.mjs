@@ -91,7 +91,10 @@ test('by the keyboard alone: Tab, the arrows, Space and Enter', async () => {
     const group = question(s.page, q);
     await tabTo(s.page, group.getByRole('radio').first());
     await s.page.keyboard.press('Space');
-    while (!(await group.getByRole('radio', { name: choice, exact: true }).isChecked())) {
+    const wanted = group.getByRole('radio', { name: choice, exact: true });
+    const choices = await group.getByRole('radio').count();
+    for (let presses = 0; !(await wanted.isChecked()); presses++) {
+      if (presses === choices) throw new Error(`ArrowDown never reached ${choice}`);
       await s.page.keyboard.press('ArrowDown');
     }
     await tabTo(s.page, group.getByRole('button', { name: 'Valider' }));

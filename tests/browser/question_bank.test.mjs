@@ -176,7 +176,7 @@ test('converter: a word path is refused by name, the other files of a folder exp
 
   const again = run('--gift', join(dir, 'capitales.TLB'));
   assert.equal(again.status, 1);
-  assert.match(again.stderr, /capitales\.gift\.txt existe déjà ; utilisez -f pour la remplacer\./);
+  assert.match(again.stderr, /Le fichier de questions .*capitales\.gift\.txt existe déjà ; utilisez -f pour le remplacer\./);
   assert.equal(run('--gift', '-f', join(dir, 'capitales.TLB')).status, 0);
 
   const named = join(dir, 'banque.xml');

@@ -486,14 +486,17 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        // A package is refused wherever its page would be, in the same words.
+        // A package is refused wherever its page would be, in the same
+        // words, but for what they name.
         for (const bool package : {false, true}) {
             if (package) {
                 dir = failing_disk::openFolder(tmp->path(), QStringLiteral("paquets"));
                 scene.replace(u".HTML"_s, u".zip"_s);
                 arguments.replaceInStrings(u".HTML"_s, u".zip"_s);
                 arguments.prepend(u"--scorm"_s);
-                message.replace(u".HTML"_s, u".zip"_s);
+                message.replace(u".HTML"_s, u".zip"_s)
+                    .replace(u"sa page"_s, u"son paquet"_s)
+                    .replace(u"est déjà celle"_s, u"est déjà celui"_s);
             }
             refusalLeavesEverything(scene, arguments, message);
             if (QTest::currentTestFailed())

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,18 +160,50 @@ private slots:
         QCOMPARE(fileBytes(exercise), QByteArray("exercice"));
     }
 
-    void replacedFileKeepsItsMode()
+    // A new file gets what the umask leaves of 0666; a replaced one keeps
+    // its own mode, whatever the umask.
+    void writtenFileMode_data()
+    {
+        QTest::addColumn<int>("mask"); // the umask
+        QTest::addColumn<int>("earlierMode"); // -1: no file there before
+        QTest::addColumn<bool>("inBatch");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, umask 022") << 022 << -1 << false << 0644;
+        QTest::newRow("new, umask 077") << 077 << -1 << false << 0600;
+        QTest::newRow("new in a batch, umask 077") << 077 << -1 << true << 0600;
+        QTest::newRow("replaced 0640, umask 022") << 022 << 0640 << false << 0640;
+        QTest::newRow("replaced 0640, umask 077") << 077 << 0640 << false << 0640;
+        QTest::newRow("replaced 0640 in a batch, umask 077") << 077 << 0640 << true << 0640;
+    }
+    void writtenFileMode()
     {
         SKIP_ON_WINDOWS("pas de bits de permission POSIX");
 #ifndef Q_OS_WIN
+        QFETCH(int, mask);
+        QFETCH(int, earlierMode);
+        QFETCH(bool, inBatch);
+        QFETCH(int, mode);
         const QString target = at(u"page.HTML"_s);
-        QVERIFY(writeBytes(target, "ancien"));
-        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
-        QVERIFY(fileio::writeFileAtomically(target, "nouveau").ok());
+        if (earlierMode >= 0) {
+            QVERIFY(writeBytes(target, "ancien"));
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(earlierMode)), 0);
+        }
+        const mode_t before = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([before] { ::umask(before); });
+        if (inBatch) {
+            FileResult<PendingFile> written =
+                PendingFile::write(target, kWrite, fileio::Existing::Replace, PendingFile::Sync::WithBatch);
+            QVERIFY(written.ok());
+            PendingFile file = std::move(written).value();
+            QVERIFY(syncFileSystemsOf(foldersToSync({&file})).ok());
+            QVERIFY(file.publish().ok());
+        } else {
+            QVERIFY(fileio::writeFileAtomically(target, "nouveau").ok());
+        }
         struct stat st
         {};
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(st.st_mode & 07777, mode_t(mode));
         QCOMPARE(fileBytes(target), QByteArray("nouveau"));
 #endif
     }

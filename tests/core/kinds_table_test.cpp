@@ -2,6 +2,7 @@
 #include "tests/support/KindTable.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -29,6 +30,33 @@ private slots:
         for (const ExerciseKind &kind : exerciseKinds())
             program += kind.extension;
         QCOMPARE(table, program);
+    }
+
+    // What a kind needs beyond its C++ entries, which the build makes from
+    // the same table: its picture for the chooser, the score reader of its
+    // page on a platform, its pages' browser tests, and what the per-kind
+    // tests expect of it (its worksheet, its question-bank decision).
+    void everyKindHasItsPieces()
+    {
+        const QDir source(QStringLiteral(LEXIMA_FIXTURES "/../.."));
+        for (const ExerciseKind &kind : exerciseKinds()) {
+            const QString folder = kind.folder;
+            const auto has = [&](const QString &path) {
+                QVERIFY2(QFileInfo(source.filePath(path)).isFile(), qPrintable(kind.folder + u": no "_s + path));
+            };
+            has(u"resources/pictures/kind_"_s + folder + u".svg"_s);
+            has(u"tests/browser/"_s + folder + u".test.mjs"_s);
+            has(u"tests/browser/"_s + folder + u"_adaptive.test.mjs"_s);
+            QVERIFY2(!QDir(source.filePath(u"src/core/exercises/"_s + folder))
+                          .entryList({u"*ScoreReader.js"_s}, QDir::Files)
+                          .isEmpty(),
+                     qPrintable(folder + u": no score reader"_s));
+            const kind_table::Row &row = kind_table::rowOf(kind.extension);
+            QVERIFY(!kind_table::expectedTexts(row, "worksheetSheet").isEmpty());
+            QVERIFY(!kind_table::expectedTexts(row, "worksheetKey").isEmpty());
+            QVERIFY2(kind_table::expected(row, "questionBank").toBool() == (kind.questionBank != nullptr),
+                     qPrintable(folder + u": the question-bank export is not the one expected"_s));
+        }
     }
 
     void everyGeneratedFileNamesEveryKind_data()

@@ -108,22 +108,26 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("value");
-        QTest::newRow("apostrophe") << u"l'eau"_s << u"value=\"l'eau\""_s;
-        QTest::newRow("double quote") << u"\"vin\""_s << u"value=\"&quot;vin&quot;\""_s;
-        QTest::newRow("markup") << u"<b>lait</b>"_s << u"value=\"<b>lait</b>\""_s;
-        QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"value=\"l&amp;#39;eau\""_s;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("apostrophe") << u"l'eau"_s << u"value=\"l'eau\""_s << u"l'eau"_s;
+        QTest::newRow("double quote") << u"\"vin\""_s << u"value=\"&quot;vin&quot;\""_s << u"\"vin\""_s;
+        QTest::newRow("markup") << u"<b>lait</b>"_s << u"value=\"<b>lait</b>\""_s << u"<b>lait</b>"_s;
+        QTest::newRow("entity as typed") << u"l&#39;eau"_s << u"value=\"l&amp;#39;eau\""_s << u"l&#39;eau"_s;
+        // A space, as in the exact answer the picked choice is compared with.
+        QTest::newRow("lone LF") << u"a\nb"_s << u"value=\"a b\""_s << u"a b"_s;
     }
     void choiceValueEscapes()
     {
         QFETCH(QString, choice);
         QFETCH(QString, value);
+        QFETCH(QString, shown);
         MultipleChoiceExercise e;
         e.questions[9].choices[1] = choice;
         // The value is escaped, the text shown beside the button is the teacher's HTML.
         QVERIFY(pageText(e).contains(u"<br><input type=\"radio\" "_s + value
                                      + u" name=\"repetud10\"  "
                                        "onclick=\"changement10()\" onblur=\"nw10()\"><font face=\"verdana\">"_s
-                                     + choice + u"</font>"_s));
+                                     + shown + u"</font>"_s));
     }
 
     void exactAnswerEscapes_data()

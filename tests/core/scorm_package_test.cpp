@@ -1,5 +1,6 @@
 // The package the converter writes with --scorm: manifest, files, and the
 // page byte for byte as the converter writes it without --scorm.
+#include "tests/support/KindTable.h"
 #include "tests/support/SkipOnWindows.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipEntries.h"
@@ -77,13 +78,6 @@ QList<zip_entries::Entry> packageOf(const QTemporaryDir &dir, const QString &fix
     return zip_entries::read(zip);
 }
 
-const char *const kFixtures[][2] = {
-    {"multiple_choice", "multiple_choice/capitales.TLB"},
-    {"word_market", "word_market/espanol.TLA"},
-    {"word_path", "word_path/maison.TLC"},
-    {"puzzle", "puzzle/corbeau.TLD"},
-};
-
 } // namespace
 
 class ScormPackageTest : public QObject
@@ -94,9 +88,9 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("manifest");
-        for (const auto &kind : kFixtures)
-            QTest::newRow(kind[0]) << QString::fromLatin1(
-                kind[1]) << QStringLiteral(LEXIMA_FIXTURES "/scorm/%1.imsmanifest.xml").arg(QLatin1StringView(kind[0]));
+        for (const kind_table::Row &row : kind_table::rows())
+            QTest::newRow(qPrintable(row.folder))
+                << row.fixtureName << QStringLiteral(LEXIMA_FIXTURES "/%1/imsmanifest.xml").arg(row.folder);
     }
     void eachKind()
     {
@@ -120,7 +114,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QList<zip_entries::Entry> entries =
-            packageOf(dir, QString::fromLatin1(kFixtures[0][1]), u"capitales.TLB"_s);
+            packageOf(dir, u"multiple_choice/capitales.TLB"_s, u"capitales.TLB"_s);
         QXmlStreamReader xml(entry(entries, u"imsmanifest.xml"_s));
         QStringList listed;
         QString launched;
@@ -145,7 +139,7 @@ private slots:
         SKIP_ON_WINDOWS("ses noms de fichiers refusent < > et \"");
         QTemporaryDir dir;
         const QString name = u"Leçon 3 & <révision> \"A\".TLD"_qs;
-        const QList<zip_entries::Entry> entries = packageOf(dir, QString::fromLatin1(kFixtures[3][1]), name);
+        const QList<zip_entries::Entry> entries = packageOf(dir, u"puzzle/corbeau.TLD"_s, name);
         const QByteArray manifest = entry(entries, u"imsmanifest.xml"_s);
         QCOMPARE(xmllintComplaints(manifest), QString());
 

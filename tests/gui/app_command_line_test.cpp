@@ -8,6 +8,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/shell/AboutWindow.h"
 #include "tests/support/EditorHarness.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -72,12 +73,17 @@ private slots:
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("editorName");
-        QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s << u"capitales.TLB"_s
-                                         << u"frmchoixmultiple"_s;
-        QTest::newRow("word market, lower case")
-            << u"word_market/espanol.TLA"_s << u"espanol.tla"_s << u"frmmercavia"_s;
-        QTest::newRow("word path, mixed case") << u"word_path/maison.TLC"_s << u"maison.Tlc"_s << u"frmsentier"_s;
-        QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s << u"corbeau.TLD"_s << u"frmpuzzle"_s;
+        // Each kind's extension as written, and in another case, as a
+        // file manager may hand it over.
+        for (const kind_table::Row &row : kind_table::rows()) {
+            const QString name = QFileInfo(row.fixture).completeBaseName() + u'.';
+            const QString window = kind_table::expected(row, "window").toString();
+            const QString mixed = row.extension.left(1) + row.extension.mid(1).toLower();
+            QTest::addRow("%s", qPrintable(row.folder)) << row.fixtureName << name + row.extension << window;
+            QTest::addRow("%s, lower case", qPrintable(row.folder))
+                << row.fixtureName << name + row.extension.toLower() << window;
+            QTest::addRow("%s, mixed case", qPrintable(row.folder)) << row.fixtureName << name + mixed << window;
+        }
     }
     void opensTheFileAsEditerUnExercice()
     {

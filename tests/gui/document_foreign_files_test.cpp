@@ -7,7 +7,6 @@
 #include "core/document/ExerciseFileWriter.h"
 #include "core/exercises/ExerciseKind.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
-#include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/word_path/WordPathExercise.h"
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
@@ -37,11 +36,7 @@ QString withCrLfBreaks(QString text)
 // their free texts: every value from there on.
 qsizetype firstTextBoxValue(const ExerciseKind &kind)
 {
-    if (kind.extension == u"TLC"_qs)
-        return WordPathExercise::kCellCount;
-    if (kind.extension == u"TLD"_qs)
-        return puzzle_layout::kItemLineCount;
-    return -1;
+    return kind.textFrom > 0 ? kind.textFrom : -1;
 }
 
 // The lines a save writes after the editor has read the given lines.

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(dialogs->shown().at(1).title, u"Fichier existant"_s);
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(fileBytes(adaptive), written);
-        QCOMPARE(editor->pageWriter().pagePath(), classic);
+        QCOMPARE(editor->exportPath(exports::Id::ClassicPage), classic);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
 #include "tests/support/EditorHarness.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -32,12 +33,7 @@ std::unique_ptr<EditorWindow> newEditor(const QString &extension)
 
 QString fixtureOf(const QString &extension)
 {
-    for (const char *name :
-         {"multiple_choice/capitales.TLB", "word_market/espanol.TLA", "word_path/maison.TLC", "puzzle/corbeau.TLD"}) {
-        if (QString::fromLatin1(name).endsWith(extension))
-            return QString::fromLatin1(name);
-    }
-    return {};
+    return kind_table::rowOf(extension).fixtureName;
 }
 
 QString accessibleName(QWidget *widget)
@@ -45,17 +41,13 @@ QString accessibleName(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// Every kind of the table, with the Tab order of its window.
 void addKinds()
 {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("tabCycle"); // from the first focus, Tab after Tab
-    QTest::newRow("multiple choice") << u"TLB"_s << QStringList{u"grille01"_s, u"Command4"_s, u"Command5"_s};
-    QTest::newRow("word market") << u"TLA"_s << QStringList{u"grille01"_s, u"Text1"_s,    u"Command1"_s, u"Command2"_s,
-                                                            u"List1"_s,    u"Command4"_s, u"Command5"_s};
-    QTest::newRow("word path") << u"TLC"_s
-                               << QStringList{u"Text1_0"_s, u"horizontal"_s, u"vertical"_s, u"Command4"_s,
-                                              u"Command5"_s};
-    QTest::newRow("puzzle") << u"TLD"_s << QStringList{u"txtFichier"_s, u"grille01"_s, u"Command4"_s, u"Command5"_s};
+    for (const kind_table::Row &row : kind_table::rows())
+        QTest::newRow(qPrintable(row.folder)) << row.extension << kind_table::expectedTexts(row, "tabCycle");
 }
 
 } // namespace
@@ -182,7 +174,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        for (const QString &extension : {u"TLB"_s, u"TLA"_s, u"TLC"_s, u"TLD"_s}) {
+        for (const kind_table::Row &row : kind_table::rows()) {
+            const QString &extension = row.extension;
             const QByteArray kind = extension.toLatin1();
             QTest::addRow("%s exercise", kind.constData())
                 << extension << u"Command4"_s << u"capitales"_s << u"capitales."_s + extension;

@@ -5,6 +5,7 @@
 #include "gui/editor/EditorWindow.h"
 #include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
 #include "tests/support/EditorHarness.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QMenu>
@@ -47,8 +48,10 @@ private slots:
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("suffix");
-        for (const QString &fixture :
-             {u"multiple_choice/capitales.TLB"_s, u"word_market/espanol.TLA"_s, u"puzzle/corbeau.TLD"_s}) {
+        for (const kind_table::Row &row : kind_table::rows()) {
+            if (!kind_table::expected(row, "questionBank").toBool())
+                continue;
+            const QString &fixture = row.fixtureName;
             QTest::addRow("%s GIFT", qPrintable(fixture)) << fixture << u"--gift"_s << u".gift.txt"_s;
             QTest::addRow("%s Moodle XML", qPrintable(fixture)) << fixture << u"--moodle-xml"_s << u".moodle.xml"_s;
         }
@@ -77,13 +80,14 @@ private slots:
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
     }
 
-    void wordPathOffersNoExport()
+    // The word path's squares are no question type of the platforms.
+    void onlyTheKindsWithQuestionsOfferTheExport()
     {
-        for (const EditorKind &kind : editorKinds()) {
-            const std::unique_ptr<EditorWindow> editor(kind.create());
+        for (const kind_table::Row &row : kind_table::rows()) {
+            const std::unique_ptr<EditorWindow> editor(editorKindForPath(row.fixture)->create());
             editor->setAttribute(Qt::WA_DeleteOnClose, false);
             const bool offered = editor->findChild<QAction *>(u"mnuBanque"_s) != nullptr;
-            QCOMPARE(offered, editor->objectName() != u"frmsentier"_s);
+            QVERIFY2(offered == kind_table::expected(row, "questionBank").toBool(), qPrintable(row.folder));
         }
     }
 

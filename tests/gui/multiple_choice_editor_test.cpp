@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(dialogs->shown().at(0).initialName, page);
         QCOMPARE(dialogs->shown().at(1).title, u"Fichier existant"_s);
         QVERIFY(dialogs->messages().isEmpty());
-        QCOMPARE(editor->pageWriter().pagePath(), page);
+        QCOMPARE(editor->exportPath(exports::Id::ClassicPage), page);
         // Converting touches neither the exercise file nor its state.
         QCOMPARE(editor->document().path(), QString());
     }

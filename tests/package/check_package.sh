@@ -54,7 +54,7 @@ update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
 # Each kind of the table of kinds: its file, in upper and in lower case,
 # is of its type, and its type opens the program.
-while IFS=$'\t' read -r extension type fixture; do
+while IFS=$'\t' read -r extension type fixture _folder; do
   name=$(basename "$fixture")
   for copy in "${name%.*}.$extension" "${name%.*}.$(echo "$extension" | tr A-Z a-z)"; do
     cp "$fixtures/$fixture" "$scratch/$copy"

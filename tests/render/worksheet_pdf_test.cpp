@@ -2,6 +2,7 @@
 #include "core/exercises/multiple_choice/MultipleChoiceWorksheet.h"
 #include "core/exercises/puzzle/PuzzleWorksheet.h"
 #include "render/WorksheetPainter.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/PdfReader.h"
 
 #include <QFile>
@@ -52,35 +53,9 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("sheetTexts");
         QTest::addColumn<QStringList>("keyTexts");
-        QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s
-                                         << QStringList{u"Exercices : Choix multiple"_s,
-                                                        u"1. Quelle est la capitale de la France ?"_s,
-                                                        u"☐ Marseille"_s,
-                                                        u"4. Quelle ville est surnommée « la ville lumière » ?"_s,
-                                                        u"5. Où se trouve l'œuvre « La Joconde » ?"_s,
-                                                        u"☐ 0,20 €"_s}
-                                         << QStringList{u"Réponse : Paris"_s, u"Réponse : au Louvre"_s};
-        QTest::newRow("word market") << u"word_market/espanol.TLA"_s
-                                     << QStringList{u"Exercice : Mercavia, le marché des mots"_s,
-                                                    u"Les mots du marché"_s, u"agua árbol Ávila casa ciudad"_s,
-                                                    u"1. Mi hermano come una ________________ (pomme) cada mañana."_s,
-                                                    u"9. ¿Dónde está la ________________ (gare) ?"_s}
-                                     << QStringList{u"1. Mi hermano come una manzana cada mañana."_s,
-                                                    u"9. ¿Dónde está la estación ?"_s};
-        QTest::newRow("word path") << u"word_path/maison.TLC"_s
-                                   << QStringList{u"Exercices : Mots sur sentier"_s,
-                                                  u"1 2 3 4 5 6 7 8 9 10"_s,
-                                                  u"Horizontalement"_s,
-                                                  u"Verticalement"_s,
-                                                  u"A1 : On y habite."_s,
-                                                  u"6 : Il sert à sentir."_s}
-                                   << QStringList{u"A M A I S O N"_s, u"E L ' É T É"_s};
-        QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s
-                                << QStringList{u"Exercice : Le Puzzle"_s, u"Maître Corbeau, sur un arbre perché,"_s,
-                                               u"« Hé ! bonjour, Monsieur du Corbeau."_s,
-                                               u"1. Où le corbeau est-il perché ?"_s,
-                                               u"7. Il lui dit qu'il est joli et qu'il lui semble ..."_s}
-                                << QStringList{u"Réponse : sur un arbre"_s};
+        for (const kind_table::Row &row : kind_table::rows())
+            QTest::newRow(qPrintable(row.folder)) << row.fixtureName << kind_table::expectedTexts(row, "worksheetSheet")
+                                                  << kind_table::expectedTexts(row, "worksheetKey");
     }
     void eachItemPrintsAndTheKeyOnlyWhereAsked()
     {

@@ -2,6 +2,7 @@
 
 #include "gui/app/EditorKinds.h"
 #include "gui/editor/EditorWindow.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
@@ -154,14 +155,13 @@ protected:
     }
 };
 
-// The fixture of each kind, as a "fixtureName" column.
+// The fixture of each kind of the table of kinds, as a "fixtureName"
+// column, a row named after the kind's folder.
 inline void addFixtureOfEachKind()
 {
     QTest::addColumn<QString>("fixtureName");
-    QTest::newRow("multiple choice") << u"multiple_choice/capitales.TLB"_s;
-    QTest::newRow("word market") << u"word_market/espanol.TLA"_s;
-    QTest::newRow("word path") << u"word_path/maison.TLC"_s;
-    QTest::newRow("puzzle") << u"puzzle/corbeau.TLD"_s;
+    for (const kind_table::Row &row : kind_table::rows())
+        QTest::newRow(qPrintable(row.folder)) << row.fixtureName;
 }
 
 // A fixture copied into the folder, as the teacher keeps it, and opened in

@@ -1,7 +1,11 @@
 #include "tests/support/KindTable.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
+#include <QTest>
 
 namespace kind_table {
 
@@ -14,8 +18,9 @@ const QList<Row> &rows()
             qFatal("The table of kinds %s cannot be read", LEXIMA_KINDS_TABLE);
         while (!file.atEnd()) {
             const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
-            if (fields.size() == 3)
-                read += Row{fields[0], fields[1], QStringLiteral(LEXIMA_FIXTURES "/") + fields[2]};
+            if (fields.size() == 4)
+                read +=
+                    Row{fields[0], fields[1], QStringLiteral(LEXIMA_FIXTURES "/") + fields[2], fields[2], fields[3]};
         }
         return read;
     }();
@@ -28,6 +33,41 @@ QStringList fixtures()
     for (const Row &row : rows())
         paths += row.fixture;
     return paths;
+}
+
+QJsonValue expected(const Row &row, const char *entry)
+{
+    const QString path = QStringLiteral(LEXIMA_FIXTURES "/%1/kind.json").arg(row.folder);
+    QFile file(path);
+    QJsonParseError error;
+    const QJsonDocument document =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    const QJsonValue value = document.object().value(QLatin1String(entry));
+    if (value.isUndefined())
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("%1 says nothing of \"%2\" (kind %3)").arg(path, QLatin1String(entry), row.extension)),
+            __FILE__, __LINE__);
+    return value;
+}
+
+QStringList expectedTexts(const Row &row, const char *entry)
+{
+    QStringList texts;
+    for (const QJsonValue &text : expected(row, entry).toArray())
+        texts += text.toString();
+    return texts;
+}
+
+const Row &rowOf(const QString &extension)
+{
+    for (const Row &row : rows()) {
+        if (row.extension == extension)
+            return row;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no kind %1 in the table of kinds").arg(extension)), __FILE__, __LINE__);
+    static const Row none;
+    return none;
 }
 
 } // namespace kind_table

@@ -14,11 +14,13 @@
 // The one list of the exercise kinds. What the converter, the fuzzers and
 // the editors share about each: its file extension, how many lines its
 // layout uses, and the whole road from the lines of its file to its model
-// and what is made of it. A new kind adds one entry to exerciseKinds().
+// and what is made of it. The list is made by the build from the table of
+// kinds (cmake/Kinds.cmake), each entry from the kind's <Kind>Kind.
 struct ExerciseKind
 {
+    QString folder; // its folders' name on each side, e.g. "word_market"
     QString extension; // without dot, upper case, as the files carry it
-    QString name; // as the chooser and the page's banner call it
+    QString name; // as the chooser and the converter's help call it
     int lineLimit = 0; // the lines the layout reads; 0 when it reads them all
     // The lines before the kind's one long text, which it joins with CR LF
     // and reads whole; 0 when it has none.
@@ -50,7 +52,22 @@ struct ExerciseKind
     QString fileFilter() const;
 };
 
-// What a kind's own folder gives, as static functions of one struct:
+// What the chooser shows of a kind besides its name and its picture: the
+// object names of its menu item, picture and caption, and the caption,
+// where it is not the name, with its size.
+struct ChooserCaptions
+{
+    const char16_t *itemName;
+    const char16_t *pictureName;
+    const char16_t *labelName;
+    double labelPoints;
+    const char16_t *label = nullptr; // null: the kind's name
+};
+
+// What a kind's own folder gives, in one struct <Kind>Kind:
+//   static constexpr ChooserCaptions chooser;  its row of the chooser
+//   static constexpr int lineLimit, textFrom, cp1252TextFrom;
+//                                              where not 0 (ExerciseKind)
 //   using Exercise = ...;                      its model
 //   Exercise read(QStringList lines);          its file layout, both ways
 //   QStringList write(const Exercise &);
@@ -95,11 +112,19 @@ Worksheet worksheetFromLines(QStringList lines)
 
 } // namespace exercise_kind
 
-// The entry of the list for a kind: what is said of it, and its road from
-// lines to page, layout, questions, worksheet and page for every screen.
+// The entry of the list for a kind: its row of the table of kinds, and its
+// road from lines to page, layout, questions, worksheet and page for every
+// screen.
 template <typename Kind>
-ExerciseKind describedKind(ExerciseKind described)
+ExerciseKind describedKind(QString folder, QString extension, QString name)
 {
+    ExerciseKind described{.folder = std::move(folder), .extension = std::move(extension), .name = std::move(name)};
+    if constexpr (requires { Kind::lineLimit; })
+        described.lineLimit = Kind::lineLimit;
+    if constexpr (requires { Kind::textFrom; })
+        described.textFrom = Kind::textFrom;
+    if constexpr (requires { Kind::cp1252TextFrom; })
+        described.cp1252TextFrom = Kind::cp1252TextFrom;
     described.pageFromLines = exercise_kind::pageFromLines<Kind>;
     described.layoutRoundTrip = exercise_kind::layoutRoundTrip<Kind>;
     described.worksheetFromLines = exercise_kind::worksheetFromLines<Kind>;

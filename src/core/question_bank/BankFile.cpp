@@ -1,7 +1,5 @@
 #include "core/question_bank/BankFile.h"
 
-#include "core/conversion/PageConversion.h"
-#include "core/document/ExerciseFileReader.h"
 #include "core/fileio/FileErrors.h"
 #include "core/question_bank/GiftWriter.h"
 #include "core/question_bank/MoodleXmlWriter.h"
@@ -26,15 +24,6 @@ QByteArray bytesOf(const Bank &bank, Format format)
     return format == Format::Gift ? toGift(bank) : toMoodleXml(bank);
 }
 
-QString notExportableMessage(const ExerciseKind &kind, const QString &exercise)
-{
-    if (kind.questionBank)
-        return {};
-    return QStringLiteral("L'exercice %1 n'est pas exporté vers une banque de questions : les "
-                          "plates-formes d'apprentissage n'ont pas de question du type « %2 ».")
-        .arg(fileio::nativePath(exercise), kind.name);
-}
-
 QString noQuestionMessage(const QString &exercise)
 {
     const QString which = exercise.isEmpty() ? QStringLiteral("L'exercice")
@@ -53,23 +42,6 @@ QString skippedNotice(const Bank &bank)
         return QStringLiteral("La ligne %1 n'est pas exportée : %2.").arg(numbers.first(), bank.skipReason);
     return QStringLiteral("Les lignes %1 ne sont pas exportées : %2.")
         .arg(numbers.join(QStringLiteral(", ")), bank.skipReason);
-}
-
-FileResult<QByteArray> bankFileOf(const QString &exercisePath, Format format)
-{
-    const ExerciseKind *kind = exerciseKindForPath(exercisePath);
-    if (!kind)
-        return FileResult<QByteArray>::failure(FileError::Other, conversion::unknownKindMessage(exercisePath));
-    const QString refusal = notExportableMessage(*kind, exercisePath);
-    if (!refusal.isEmpty())
-        return FileResult<QByteArray>::failure(FileError::Other, refusal);
-    FileResult<QStringList> lines = ExerciseFileReader::read(exercisePath, kind->lineLimit, kind->textFrom);
-    if (!lines.ok())
-        return FileResult<QByteArray>::failure(lines);
-    const Bank bank = kind->questionBank(std::move(lines).value(), QFileInfo(exercisePath).completeBaseName());
-    if (bank.questions.isEmpty())
-        return FileResult<QByteArray>::failure(FileError::Other, noQuestionMessage(exercisePath));
-    return bytesOf(bank, format);
 }
 
 } // namespace question_bank

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/exercises/ExerciseKind.h"
-#include "core/fileio/FileResult.h"
 #include "core/question_bank/QuestionBank.h"
 
 #include <QByteArray>
 #include <QString>
 
-// An exercise as a file for a learning platform's question bank, for the
-// editors and the converter alike.
+// A question bank as a file for a learning platform, for the editors and
+// the converter alike.
 namespace question_bank {
 
 enum class Format { Gift, MoodleXml };
@@ -21,17 +19,10 @@ Format formatOfPath(const QString &path);
 
 QByteArray bytesOf(const Bank &bank, Format format);
 
-// The French refusal for a kind the platforms have no question type for,
-// naming the exercise; empty when the kind can be exported.
-QString notExportableMessage(const ExerciseKind &kind, const QString &exercise);
 // A bank without a question is no use on a platform; exercise may be
 // empty when the exercise has no file yet.
 QString noQuestionMessage(const QString &exercise);
 // The items left out and why, for the teacher; empty when none was.
 QString skippedNotice(const Bank &bank);
-
-// Reads the exercise file and gives the bank's file, the exercise's file
-// name (without extension) naming its category.
-FileResult<QByteArray> bankFileOf(const QString &exercisePath, Format format);
 
 } // namespace question_bank

@@ -6,10 +6,10 @@
 
 namespace scorm {
 
-QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
+QList<zip_archive::Entry> packageFiles(const QString &kindName, const QString &exerciseName,
                                        const QByteArray &pageBytes)
 {
-    const QString title = kind.name + QStringLiteral(" : ") + exerciseName;
+    const QString title = kindName + QStringLiteral(" : ") + exerciseName;
     const QByteArray manifestBytes =
         manifest({identifierFor(exerciseName), title, kLauncherFile, {kLauncherFile, kPageFile}, kDefaultPassMark});
     return {{kManifestFile, manifestBytes}, {kLauncherFile, launcherPage()}, {kPageFile, pageBytes}};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/exercises/ExerciseKind.h"
 #include "core/fileio/FileIo.h"
 #include "core/scorm/ZipArchive.h"
 
@@ -18,9 +17,10 @@ inline const QString kLauncherFile = QStringLiteral("index.html");
 inline const QString kPageFile = QStringLiteral("exercice.html");
 inline constexpr int kDefaultPassMark = 50;
 
-// The files of the package, the manifest first. The exercise's name (its
-// file name without extension) and kind make the title the students see.
-QList<zip_archive::Entry> packageFiles(const ExerciseKind &kind, const QString &exerciseName,
+// The files of the package, the manifest first. The kind's name and the
+// exercise's (its file name without extension) make the title the
+// students see.
+QList<zip_archive::Entry> packageFiles(const QString &kindName, const QString &exerciseName,
                                        const QByteArray &pageBytes);
 
 // The package as the bytes of a zip file; its name is the one a failure

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -57,11 +58,7 @@ FileMenuNames FileMenuNames::withoutAccessKeys()
 
 EditorWindow::EditorWindow(const QString &objectName, const QString &caption, const ExerciseKind &kind,
                            const FileMenuNames &names)
-    : pageWriter_(this),
-      adaptivePageWriter_(this),
-      packageWriter_(this, kind),
-      bankWriter_(this, kind),
-      worksheetPrinter_(this)
+    : kind_(kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -77,21 +74,38 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     save->setShortcut(QKeySequence::Save);
     QAction *saveAs = addItem(file, names.saveAsCaption, names.saveAsName);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *convert = addItem(file, names.convertCaption, QStringLiteral("creationhtml"));
-    QAction *convertAdaptive = addItem(file, QStringLiteral("Conversion HTML pour tous les écrans..."),
-                                       QStringLiteral("mnuConversionAdaptee"));
-    QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
-    QAction *previewAdaptive =
-        addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"), QStringLiteral("mnuApercuAdaptee"));
-    QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
-    print->setShortcut(QKeySequence::Print);
-    QAction *pdf = addItem(file, QStringLiteral("Exporter en PDF..."), QStringLiteral("mnuPdf"));
-    QAction *package =
-        addItem(file, QStringLiteral("Exporter pour une plate-forme (SCORM)..."), QStringLiteral("mnuScorm"));
-    if (kind.questionBank) {
-        connect(addItem(file, QStringLiteral("Exporter vers une banque de questions..."), QStringLiteral("mnuBanque")),
-                &QAction::triggered, this, &EditorWindow::exportQuestionBank);
+    // The exports the kind has, each an item; the previews follow the
+    // pages, and printing comes before the worksheet's document.
+    QAction *convert = nullptr;
+    for (const exports::Export &made : exports::exportList()) {
+        if (made.menuCaption.isEmpty() || !exports::refusalFor(made, kind, {}).isEmpty())
+            continue;
+        if (made.id == exports::Id::PdfWorksheet) {
+            QAction *print = addItem(file, QStringLiteral("Imprimer..."), QStringLiteral("mnuImprimer"));
+            print->setShortcut(QKeySequence::Print);
+            connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+        }
+        const bool classic = made.id == exports::Id::ClassicPage;
+        QAction *item = addItem(file, classic ? names.convertCaption : made.menuCaption, made.menuName);
+        exportWriters_.append(ExportWriter(this, made));
+        connect(item, &QAction::triggered, this, [this, id = made.id] { writeExport(id); });
+        if (classic)
+            convert = item;
+        if (made.id == exports::Id::AdaptivePage) {
+            QAction *preview = addItem(file, QStringLiteral("Aperçu de la page"), QStringLiteral("mnuApercu"));
+            QAction *previewAdaptive = addItem(file, QStringLiteral("Aperçu de la page pour tous les écrans"),
+                                               QStringLiteral("mnuApercuAdaptee"));
+            connect(preview, &QAction::triggered, this, [this] {
+                if (settleUnwrittenEdits())
+                    previewPage(this, buildPage());
+            });
+            connect(previewAdaptive, &QAction::triggered, this, [this] {
+                if (settleUnwrittenEdits())
+                    previewPage(this, buildAdaptivePage());
+            });
+        }
     }
+    Q_ASSERT(convert);
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
@@ -121,20 +135,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     connect(save, &QAction::triggered, this, [this] { document_->save(); });
     connect(saveAs, &QAction::triggered, this, [this] { document_->saveAs(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { document_->saveOrSaveAs(); });
-    connect(convert, &QAction::triggered, this, &EditorWindow::convertToPage);
-    connect(convertButton_, &QPushButton::clicked, this, &EditorWindow::convertToPage);
-    connect(convertAdaptive, &QAction::triggered, this, &EditorWindow::convertToAdaptivePage);
-    connect(preview, &QAction::triggered, this, [this] {
-        if (settleUnwrittenEdits())
-            previewPage(this, buildPage());
-    });
-    connect(previewAdaptive, &QAction::triggered, this, [this] {
-        if (settleUnwrittenEdits())
-            previewPage(this, buildAdaptivePage());
-    });
-    connect(package, &QAction::triggered, this, &EditorWindow::exportPackage);
-    connect(print, &QAction::triggered, this, &EditorWindow::printWorksheet);
-    connect(pdf, &QAction::triggered, this, &EditorWindow::exportWorksheetPdf);
+    connect(convertButton_, &QPushButton::clicked, this, [this] { writeExport(exports::Id::ClassicPage); });
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, [this] { showAboutWindow(this); });
 }
@@ -182,22 +183,38 @@ void EditorWindow::showCentredOn(const QWidget *other, QPoint shift)
     show();
 }
 
-void EditorWindow::convertToPage()
+exports::Material EditorWindow::material() const
 {
-    if (settleUnwrittenEdits())
-        pageWriter_.write(buildPage(), document_->path());
+    exports::Material material;
+    material.kind = &kind_;
+    const QString path = document_->path();
+    if (!path.isEmpty())
+        material.name = QFileInfo(path).completeBaseName();
+    material.page = [this](conversion::Page which) -> FileResult<PageText> {
+        return which == conversion::Page::Adaptive ? buildAdaptivePage() : buildPage();
+    };
+    material.worksheet = [this]() -> FileResult<Worksheet> { return buildWorksheet(); };
+    material.lines = [this]() -> FileResult<QStringList> { return recordLines(); };
+    return material;
 }
 
-void EditorWindow::convertToAdaptivePage()
+void EditorWindow::writeExport(exports::Id id)
 {
-    if (settleUnwrittenEdits())
-        adaptivePageWriter_.write(buildAdaptivePage(), document_->path());
+    if (!settleUnwrittenEdits())
+        return;
+    for (ExportWriter &writer : exportWriters_) {
+        if (writer.made().id == id)
+            writer.write(material(), document_->path());
+    }
 }
 
-void EditorWindow::exportPackage()
+QString EditorWindow::exportPath(exports::Id id) const
 {
-    if (settleUnwrittenEdits())
-        packageWriter_.write(buildPage(), document_->path());
+    for (const ExportWriter &writer : exportWriters_) {
+        if (writer.made().id == id)
+            return writer.lastPath();
+    }
+    return {};
 }
 
 void EditorWindow::showEvent(QShowEvent *event)
@@ -209,22 +226,10 @@ void EditorWindow::showEvent(QShowEvent *event)
     }
 }
 
-void EditorWindow::exportQuestionBank()
-{
-    if (settleUnwrittenEdits())
-        bankWriter_.write(recordLines(), document_->path());
-}
-
 void EditorWindow::printWorksheet()
 {
     if (settleUnwrittenEdits())
         worksheetPrinter_.print(buildWorksheet());
-}
-
-void EditorWindow::exportWorksheetPdf()
-{
-    if (settleUnwrittenEdits())
-        worksheetPrinter_.exportPdf(buildWorksheet(), document_->path());
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/exercises/ExerciseKind.h"
+#include "core/exports/Exports.h"
 #include "core/page/PageText.h"
 #include "gui/document/ExerciseDocument.h"
-#include "gui/editor/HtmlPageWriter.h"
-#include "gui/editor/QuestionBankWriter.h"
-#include "gui/editor/ScormPackageWriter.h"
+#include "gui/editor/ExportWriter.h"
 #include "gui/editor/WorksheetPrinter.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -41,8 +41,8 @@ class EditorWindow : public QMainWindow
     Q_OBJECT
 public:
     ExerciseDocument &document() { return *document_; }
-    const HtmlPageWriter &pageWriter() const { return pageWriter_; }
-    const HtmlPageWriter &adaptivePageWriter() const { return adaptivePageWriter_; }
+    // The last file this window wrote for the export; empty before.
+    QString exportPath(exports::Id id) const;
 
     // The step every command that uses the exercise takes first (save,
     // convert, export, preview, close): where the edit panel holds texts
@@ -51,17 +51,12 @@ public:
     // row's check refused the texts and said why.
     virtual bool settleUnwrittenEdits() { return true; }
 
-    // Builds the page from the current exercise, then writes it.
-    void convertToPage();
-    // The same for the page for every screen, under a name of its own.
-    void convertToAdaptivePage();
-    // The same page, packaged for a learning platform.
-    void exportPackage();
-    // Its questions, for a learning platform's question bank.
-    void exportQuestionBank();
+    // The current exercise written as one of its exports (its page, its
+    // package for a platform, its questions, its worksheet), under a name
+    // the teacher chooses.
+    void writeExport(exports::Id id);
     // The exercise as a worksheet on paper, with its answer key.
     void printWorksheet();
-    void exportWorksheetPdf();
 
     // Shows the window centred where the other one stands, moved by shift
     // (so that windows opened together do not hide one another), inside
@@ -109,10 +104,11 @@ protected:
 
 private:
     std::unique_ptr<ExerciseDocument> document_;
-    HtmlPageWriter pageWriter_;
-    HtmlPageWriter adaptivePageWriter_;
-    ScormPackageWriter packageWriter_;
-    QuestionBankWriter bankWriter_;
+    // The exercise as the exports take it, from the window.
+    exports::Material material() const;
+
+    const ExerciseKind &kind_;
+    QList<ExportWriter> exportWriters_;
     QMenu *fileMenu_;
     QAction *lowerSeparator_;
     WorksheetPrinter worksheetPrinter_;

@@ -1,7 +1,7 @@
 #include "gui/editor/PagePreview.h"
 
 #include "core/fileio/FileErrors.h"
-#include "gui/editor/HtmlPageWriter.h"
+#include "gui/editor/ExportWriter.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/EndingSignals.h"
 

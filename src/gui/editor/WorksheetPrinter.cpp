@@ -1,8 +1,5 @@
 #include "gui/editor/WorksheetPrinter.h"
 
-#include "core/fileio/FileIo.h"
-#include "gui/document/ExerciseDocument.h"
-#include "gui/editor/WriteTellingFailure.h"
 #include "gui/platform/Dialogs.h"
 #include "render/WorksheetPainter.h"
 
@@ -19,24 +16,4 @@ void WorksheetPrinter::print(const Worksheet &sheet)
     printer.setDocName(sheet.title);
     appDialogs().printWithPreview(
         window_, printer, [&sheet](QPrinter &pages, bool withKey) { render::drawWorksheet(sheet, withKey, pages); });
-}
-
-void WorksheetPrinter::exportPdf(const Worksheet &sheet, const QString &exercisePath)
-{
-    const QString initial = pdfPath_.isEmpty() ? exerciseNameWith(exercisePath, QStringLiteral(".pdf")) : pdfPath_;
-    bool withKey = true;
-    const std::optional<QString> chosen = appDialogs().saveFileNameWithOption(
-        window_, QStringLiteral("Documents PDF (*.pdf)|*.pdf"), initial, QStringLiteral("Avec le corrigé"), withKey);
-    if (!chosen)
-        return;
-    pdfPath_ = *chosen;
-    if (!confirmReplaceIfExists(window_, pdfPath_))
-        return;
-    const bool written = writeTellingFailure(window_, [&] {
-        return fileio::writeFileAtomically(
-            pdfPath_, [&](QIODevice &device) { return render::writePdf(sheet, withKey, device); },
-            fileio::Existing::Replace);
-    });
-    if (written)
-        appDialogs().inform(window_, QStringLiteral("L'exportation est terminée."));
 }

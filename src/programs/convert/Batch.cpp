@@ -3,7 +3,6 @@
 #include "core/conversion/PageConversion.h"
 #include "core/fileio/FileErrors.h"
 #include "core/fileio/PendingFile.h"
-#include "core/scorm/ScormExport.h"
 #include "programs/convert/Console.h"
 #include "programs/convert/GroupSyncs.h"
 #include "programs/convert/Workers.h"
@@ -57,87 +56,46 @@ fileio::Existing existingFor(const BatchOptions &options)
 }
 
 // What the names alone refuse, before any reading, in the converter's
-// words: the exercise itself as its page, a folder, an existing page
-// without -f; the file layer's for the rest.
-Outcome pageRefusal(const Conversion &conversion, const BatchOptions &options)
+// words, naming what would be written: the exercise itself as its page, a
+// folder, an existing page without -f; the file layer's for the rest.
+Outcome targetRefusal(const Conversion &conversion, const BatchOptions &options)
 {
     const FileResult<> free = fileio::mayTakeName(conversion.page, existingFor(options), conversion.input);
-    const QString pageName = fileio::nativePath(conversion.page);
+    const QString target = fileio::nativePath(conversion.page);
+    const exports::Export &made = *options.made;
     switch (free.kind()) {
     case FileError::None: return {};
     case FileError::SameFile:
         return failed(
             free.kind(),
-            QStringLiteral("La page %1 serait écrite sur l'exercice %2 lui-même : donnez un autre nom de page.")
-                .arg(pageName, fileio::nativePath(conversion.input)));
+            QStringLiteral("%1 %2 serait %3 sur l'exercice %4 lui-même : donnez un autre nom de %5.")
+                .arg(made.TheNoun(), target, made.written(), fileio::nativePath(conversion.input), made.noun));
     case FileError::Folder:
-        return failed(
-            free.kind(),
-            QStringLiteral("La page %1 est un dossier : donnez le nom d'un fichier pour la page.").arg(pageName));
+        return failed(free.kind(), QStringLiteral("%1 %2 est un dossier : donnez le nom d'un fichier pour %3.")
+                                       .arg(made.TheNoun(), target, made.theNoun()));
     case FileError::AlreadyExists:
-        return failed(free.kind(),
-                      QStringLiteral("La page %1 existe déjà ; utilisez -f pour la remplacer.").arg(pageName));
+        return failed(free.kind(), QStringLiteral("%1 %2 existe déjà ; utilisez -f pour %3 remplacer.")
+                                       .arg(made.TheNoun(), target, made.pronoun()));
     default: return failed(free);
     }
-}
-
-bool writePage(QIODevice &device, const PageText &page)
-{
-    return page::write(
-        page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
-}
-
-Outcome pendingWrite(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync,
-                     const std::function<bool(QIODevice &)> &produce)
-{
-    FileResult<PendingFile> written = PendingFile::write(conversion.page, produce, existingFor(options), sync);
-    if (!written.ok())
-        return failed(written);
-    return {FileError::None, {}, std::move(written).value()};
-}
-
-Outcome convertToPdf(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
-{
-    const FileResult<Worksheet> sheet = conversion::worksheetForExerciseFile(conversion.input);
-    if (!sheet.ok())
-        return failed(sheet);
-    return pendingWrite(conversion, options, sync, [&](QIODevice &device) {
-        return options.pdf->writePdf(sheet.value(), options.withKey, device);
-    });
 }
 
 Outcome convertUnguarded(const Conversion &conversion, const BatchOptions &options, PendingFile::Sync sync)
 {
     if (!conversion.refusal.isEmpty())
         return failed(FileError::Other, conversion.refusal);
-    Outcome refused = pageRefusal(conversion, options);
+    Outcome refused = targetRefusal(conversion, options);
     if (refused.kind != FileError::None)
         return refused;
-    if (options.questionBank) {
-        const FileResult<QByteArray> bank = question_bank::bankFileOf(conversion.input, *options.questionBank);
-        if (!bank.ok())
-            return failed(bank);
-        return pendingWrite(conversion, options, sync,
-                            [&](QIODevice &device) { return device.write(bank.value()) == bank.value().size(); });
-    }
-    if (options.pdf)
-        return convertToPdf(conversion, options, sync);
-    const conversion::Result page = conversion::pageForExerciseFile(
-        conversion.input, options.adaptivePage ? conversion::Page::Adaptive : conversion::Page::Classic);
-    if (!page.ok())
-        return failed(page);
-    FileResult<QByteArray> package;
-    if (options.scormPackage) {
-        package = scorm::packageOfPage(conversion.input, page.value(), conversion.page);
-        if (!package.ok())
-            return failed(package);
-    }
-    const auto produce = [&](QIODevice &device) {
-        if (options.scormPackage)
-            return device.write(package.value()) == package.value().size();
-        return writePage(device, page.value());
-    };
-    return pendingWrite(conversion, options, sync, produce);
+    const FileResult<exports::Made> made =
+        options.made->make(exports::materialOfFile(conversion.input), options.exportOptions, conversion.page);
+    if (!made.ok())
+        return failed(made);
+    FileResult<PendingFile> written =
+        PendingFile::write(conversion.page, made.value().content, existingFor(options), sync);
+    if (!written.ok())
+        return failed(written);
+    return {FileError::None, {}, std::move(written).value()};
 }
 
 // A file too large for the memory left is that file's failure, not the
@@ -147,10 +105,9 @@ Outcome convert(const Conversion &conversion, const BatchOptions &options, Pendi
     try {
         return convertUnguarded(conversion, options, sync);
     } catch (const std::bad_alloc &) {
-        return failed(
-            FileError::OutOfMemory,
-            QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire la page.")
-                .arg(fileio::nativePath(conversion.input)));
+        return failed(FileError::OutOfMemory,
+                      QStringLiteral("Le fichier %1 n'a pas pu être converti : la mémoire manque pour en faire %2.")
+                          .arg(fileio::nativePath(conversion.input), options.made->theNoun()));
     }
 }
 

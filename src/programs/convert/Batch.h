@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/question_bank/BankFile.h"
-#include "render/PdfModule.h"
+#include "core/exports/Exports.h"
 
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // One exercise file of the command line (or of a folder) and its page.
 struct Conversion
@@ -20,11 +17,9 @@ struct BatchOptions
 {
     bool force = false; // replace existing pages
     int jobs = 1; // conversions at the same time
-    bool scormPackage = false; // a learning platform's package in place of each page
-    bool adaptivePage = false; // the page for every screen in place of the classic one
-    std::optional<question_bank::Format> questionBank; // the questions for a platform's bank, in place of each page
-    const PdfModule *pdf = nullptr; // when set, the worksheet's PDF document in place of each page
-    bool withKey = true; // the PDF document ends with the answer key
+    // What each exercise becomes: its classic page unless another export is picked.
+    const exports::Export *made = &exports::exportOf(exports::Id::ClassicPage);
+    exports::Options exportOptions;
 };
 
 // Converts every file, jobs at a time (as many as the machine allows),

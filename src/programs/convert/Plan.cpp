@@ -74,12 +74,12 @@ QString identity(const QString &path, QHash<QString, QString> &canonicalFolders)
 
 } // namespace
 
-QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const QString &suffix,
+QList<Conversion> conversionsFor(const QStringList &inputs, const QString &output, const exports::Export &made,
                                  bool recursive, const QSet<QString> &unreadableNames)
 {
     QList<Conversion> conversions;
     const auto add = [&](const QString &input) {
-        Conversion conversion{input, output.isEmpty() ? conversion::outputPathFor(input, suffix) : output, {}};
+        Conversion conversion{input, output.isEmpty() ? conversion::outputPathFor(input, made.suffix) : output, {}};
         const bool nameLost = unreadableNames.contains(input)
                               || (input.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(input));
         if (nameLost)
@@ -124,8 +124,10 @@ QList<Conversion> conversionsFor(const QStringList &inputs, const QString &outpu
         if (first == firstInputOfPage.cend())
             firstInputOfPage.insert(page, conversion.input);
         else
-            conversion.refusal = QStringLiteral("Le fichier %1 n'est pas converti : sa page %2 est déjà celle de %3.")
-                                     .arg(shown(conversion.input), shown(conversion.page), shown(*first));
+            conversion.refusal =
+                QStringLiteral("Le fichier %1 n'est pas converti : %2 %3 est déjà %4 de %5.")
+                    .arg(shown(conversion.input), made.hisNoun(), shown(conversion.page),
+                         made.feminine ? QStringLiteral("celle") : QStringLiteral("celui"), shown(*first));
         planned += conversion;
     }
     return planned;

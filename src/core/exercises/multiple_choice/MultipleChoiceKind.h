@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/multiple_choice/MultipleChoiceAdaptivePage.h"
 #include "core/exercises/multiple_choice/MultipleChoiceLayout.h"
 #include "core/exercises/multiple_choice/MultipleChoicePage.h"
@@ -9,6 +10,8 @@
 // What the multiple-choice kind gives the list of kinds and its editor.
 struct MultipleChoiceKind
 {
+    static constexpr ChooserCaptions chooser{u"choixmultiple", u"Image2", u"Label4", 27.75};
+    static constexpr int lineLimit = multiple_choice_layout::kLineCount;
     using Exercise = MultipleChoiceExercise;
 
     static Exercise read(const QStringList &lines) { return multiple_choice_layout::read(lines); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/puzzle/PuzzleAdaptivePage.h"
 #include "core/exercises/puzzle/PuzzleLayout.h"
 #include "core/exercises/puzzle/PuzzlePage.h"
@@ -10,6 +11,8 @@
 // What the puzzle gives the list of kinds and its editor.
 struct PuzzleKind
 {
+    static constexpr ChooserCaptions chooser{u"puzzle", u"Image4", u"Label6", 26.25};
+    static constexpr int textFrom = puzzle_layout::kItemLineCount;
     using Exercise = PuzzleExercise;
 
     static Exercise read(QStringList lines) { return puzzle_layout::read(std::move(lines)); }

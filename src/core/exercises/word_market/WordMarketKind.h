@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/word_market/WordMarketAdaptivePage.h"
 #include "core/exercises/word_market/WordMarketLayout.h"
 #include "core/exercises/word_market/WordMarketPage.h"
@@ -9,6 +10,9 @@
 // What the word market gives the list of kinds and its editor.
 struct WordMarketKind
 {
+    static constexpr ChooserCaptions chooser{u"Mercavia", u"Image1", u"Label3", 26.25, u"MERCAVIA, le marché des mots"};
+    // The converter's road joins the bank into one buffer too.
+    static constexpr int cp1252TextFrom = word_market_layout::kGridLineCount;
     using Exercise = WordMarketExercise;
 
     static Exercise read(const QStringList &lines) { return word_market_layout::read(lines); }

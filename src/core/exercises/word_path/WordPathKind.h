@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exercises/ExerciseKind.h"
 #include "core/exercises/word_path/WordPathAdaptivePage.h"
 #include "core/exercises/word_path/WordPathLayout.h"
 #include "core/exercises/word_path/WordPathPage.h"
@@ -9,6 +10,8 @@
 // What the word path gives the list of kinds and its editor.
 struct WordPathKind
 {
+    static constexpr ChooserCaptions chooser{u"sentier", u"Image3", u"Label5", 26.25};
+    static constexpr int textFrom = WordPathExercise::kCellCount;
     using Exercise = WordPathExercise;
 
     static Exercise read(QStringList lines) { return word_path_layout::read(std::move(lines)); }

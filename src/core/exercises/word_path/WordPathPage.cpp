@@ -76,8 +76,7 @@ QString grid()
     return rows;
 }
 
-void writeBody(page::PageSink &sink, const WordPathExercise &exercise, const page::LongText &horizontalClues,
-               const page::LongText &verticalClues)
+void writeBody(page::PageSink &sink, const page::LongText &horizontalClues, const page::LongText &verticalClues)
 {
     sink << kCrLf << page::formStart("form", "place") << "\r\n<input type=\"hidden\" name=\"jeu\" value=\"\">"
          << "\r\n<center>" << letterButtons() << "\r\n</center></form>" << kCrLf << page::formStart("form", "mcroise")
@@ -100,7 +99,7 @@ void write(page::PageSink &sink, const WordPathExercise &exercise, const page::L
     sink << page::kHeadLine << page::fixedScriptStart() << script(exercise) << "\r\n}}" << page::kScriptEnd << kCrLf
          << page::fixedBanner(QStringLiteral("<font color=red size=+1> Exercices : Mots sur sentier </font><p>"));
     sink.endPart();
-    writeBody(sink, exercise, horizontalClues, verticalClues);
+    writeBody(sink, horizontalClues, verticalClues);
     sink.endPart();
     sink << page::fixedFooter(QStringLiteral("29/05/2002"));
     sink.endPart();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/exports/Exports.h"
+
+#include <QString>
+
+class QWidget;
+
+// One export of an editor's file menu: when there is anything to write,
+// asks for the file's name (pre-filled with the last one this window wrote
+// for it, else the exercise's name with the export's suffix), asks before
+// replacing a file, writes it whole or not at all under the hourglass, and
+// says so, with what was left out.
+class ExportWriter
+{
+public:
+    ExportWriter(QWidget *window, const exports::Export &made) : window_(window), made_(&made) {}
+
+    // The exercise's file, when it has one, names what is written.
+    void write(const exports::Material &material, const QString &exercisePath);
+
+    const exports::Export &made() const { return *made_; }
+    QString lastPath() const { return lastPath_; }
+
+private:
+    QWidget *window_;
+    const exports::Export *made_;
+    QString lastPath_;
+};
+
+// Writes the page whole or not at all, under the hourglass; false, the
+// reason told, when it could not.
+bool writePageFile(QWidget *window, const QString &path, const PageText &parts);
