@@ -23,12 +23,9 @@ QString csvCell(QString cell)
 QString outcomeText(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Right:
-        return QStringLiteral("juste");
-    case Outcome::Wrong:
-        return QStringLiteral("faux");
-    case Outcome::NotDone:
-        break;
+    case Outcome::Right: return QStringLiteral("juste");
+    case Outcome::Wrong: return QStringLiteral("faux");
+    case Outcome::NotDone: break;
     }
     return {};
 }

@@ -308,8 +308,8 @@ int main(int argc, char *argv[])
     }
     for (const QCommandLineOption &classroomOnly : {listen, port, results})
         if (parser.isSet(classroomOnly))
-            return usageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --classroom.")
-                                  .arg(classroomOnly.names().last()));
+            return usageError(
+                QStringLiteral("L'option --%1 ne s'emploie qu'avec --classroom.").arg(classroomOnly.names().last()));
 #endif
     const QSet<QString> unreadableNames = namesNotInUtf8(argc, argv);
     const QString page = parser.value(output);

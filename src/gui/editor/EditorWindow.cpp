@@ -1,6 +1,7 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/editor/PagePreview.h"
+#include "gui/platform/Dialogs.h"
 #include "gui/shell/AboutWindow.h"
 #include "gui/shell/Picture.h"
 
@@ -13,6 +14,10 @@
 #include <QScreen>
 
 #include <algorithm>
+
+#ifdef LEXIMA_HAS_CLASSROOM
+#include "gui/classroom/SessionWindow.h"
+#endif
 
 namespace {
 
@@ -106,6 +111,10 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         }
     }
     Q_ASSERT(convert);
+#ifdef LEXIMA_HAS_CLASSROOM
+    QAction *session = addItem(file, QStringLiteral("Séance en classe..."), QStringLiteral("mnuSeance"));
+    connect(session, &QAction::triggered, this, &EditorWindow::startClassSession);
+#endif
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
@@ -232,8 +241,39 @@ void EditorWindow::printWorksheet()
         worksheetPrinter_.print(buildWorksheet());
 }
 
+void EditorWindow::startClassSession()
+{
+#ifdef LEXIMA_HAS_CLASSROOM
+    if (session_) {
+        session_->raise();
+        session_->activateWindow();
+        return;
+    }
+    if (!settleUnwrittenEdits())
+        return;
+    const QString path = document_->path();
+    classroom::SessionExercise exercise{path.isEmpty() ? kind_.name : QFileInfo(path).completeBaseName(),
+                                        page::toBytes(buildAdaptivePage())};
+    auto *window = new SessionWindow({exercise}, this);
+    if (!window->listening()) {
+        appDialogs().warn(this, window->failure());
+        delete window;
+        return;
+    }
+    session_ = window;
+    window->show();
+#endif
+}
+
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
+#ifdef LEXIMA_HAS_CLASSROOM
+    // The class's results go with the window only once the teacher says so.
+    if (session_ && !session_->close()) {
+        event->ignore();
+        return;
+    }
+#endif
     // Only texts typed but not yet in the grid are asked about: an
     // unsaved exercise goes with its window.
     if (!settleUnwrittenEdits()) {

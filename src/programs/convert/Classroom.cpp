@@ -60,8 +60,8 @@ int serveClassroom(const ClassroomOptions &options)
     for (const QString &text : options.addresses) {
         QHostAddress address;
         if (!address.setAddress(text)) {
-            console::printError(QStringLiteral("L'adresse %1 n'est pas une adresse IP (par exemple 192.168.1.20).")
-                                    .arg(text));
+            console::printError(
+                QStringLiteral("L'adresse %1 n'est pas une adresse IP (par exemple 192.168.1.20).").arg(text));
             return 2;
         }
         addresses += address;
@@ -84,9 +84,8 @@ int serveClassroom(const ClassroomOptions &options)
         return 1;
     }
     if (options.port != 0 && port != options.port)
-        console::printError(QStringLiteral("Le port %1 est déjà pris : la séance utilise le port %2.")
-                                .arg(options.port)
-                                .arg(port));
+        console::printError(
+            QStringLiteral("Le port %1 est déjà pris : la séance utilise le port %2.").arg(options.port).arg(port));
     if (!options.resultsFile.isEmpty() && !writeResults(options.resultsFile, session))
         return 1;
 
