@@ -89,6 +89,7 @@ ClassSession::ClassSession(QList<SessionExercise> exercises, QObject *parent)
     itemCounts_.fill(0, exercises_.size());
     for (qsizetype n = 0; n < exercises_.size(); ++n) {
         pages_ += sessionExercisePage(exercises_[n].page, code_, int(n + 1), int(exercises_.size()));
+        identities_ += pageIdentity(exercises_[n].page);
         exercises_[n].page.clear(); // held once, as served
     }
     clock_.start();
@@ -270,6 +271,61 @@ Reply ClassSession::result(const QByteArray &body)
     return reply(204);
 }
 
+QStringList ClassSession::addHomeworkCodes(const QString &lines)
+{
+    QStringList refusals;
+    bool added = false;
+    const QStringList codes = lines.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < codes.size(); ++line) {
+        const QString code = codes[line].trimmed();
+        if (code.isEmpty())
+            continue;
+        const auto refuse = [&](const QString &why) {
+            refusals += QStringLiteral("Ligne %1 : %2").arg(line + 1).arg(why);
+        };
+        HomeworkResult result;
+        qsizetype exercise = -1;
+        bool otherExercise = false;
+        for (qsizetype n = 0; n < identities_.size() && exercise < 0; ++n) {
+            const CodeCheck check = readHomeworkCode(code, identities_[n], result);
+            if (check == CodeCheck::Valid)
+                exercise = n;
+            otherExercise = otherExercise || check == CodeCheck::OtherExercise;
+        }
+        if (exercise < 0) {
+            refuse(otherExercise ? QStringLiteral("ce code est celui d'un autre exercice.")
+                                 : QStringLiteral("ce code est mal recopié (une lettre changée, oubliée ou en "
+                                                  "trop) : demandez-le à nouveau à l'élève."));
+            continue;
+        }
+        if (codesAdded_.contains(code.toLower())) {
+            refuse(QStringLiteral("ce code est déjà dans le tableau."));
+            continue;
+        }
+        if (students_.size() >= kMaxStudents) {
+            refuse(QStringLiteral("le tableau est complet (%1 élèves).").arg(kMaxStudents));
+            continue;
+        }
+        codesAdded_.insert(code.toLower());
+        Student student;
+        student.pseudonym = uniquePseudonym(result.pseudonym.left(kMaxPseudonymLength));
+        student.exercises.resize(exercises_.size());
+        ExerciseState &state = student.exercises[exercise];
+        state.opened = true;
+        state.complete = true;
+        state.givenScore = result.score;
+        for (auto item = result.items.begin(); item != result.items.end(); ++item) {
+            if (item.key() <= kMaxItems)
+                state.items.insert(item.key(), ItemState{item.value() ? 1.0 : 0.0, {}});
+        }
+        students_ += student;
+        added = true;
+    }
+    if (added)
+        emit tableChanged();
+    return refusals;
+}
+
 ResultsTable ClassSession::table() const
 {
     ResultsTable table;
@@ -302,6 +358,8 @@ ResultsTable ClassSession::table() const
                 exercise.items += kept->share == 1 ? Outcome::Right : Outcome::Wrong;
             }
             exercise.score = itemCounts_[n] > 0 ? int(std::lround(100 * earned / itemCounts_[n])) : state.reportedScore;
+            if (state.givenScore >= 0)
+                exercise.score = state.givenScore;
             row.exercises += exercise;
         }
         table.students += row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classroom/HomeworkCode.h"
 #include "classroom/ResultsTable.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // A class session: the adaptive pages of its exercises, built in memory
@@ -64,6 +66,12 @@ public:
     ResultsTable table() const;
     int studentCount() const { return int(students_.size()); }
 
+    // The homework codes pasted by the teacher, one a line, each checked
+    // against the session's exercises and added to the table as a student
+    // of its own. Returns the French sentence for each line refused, which
+    // names the line; nothing for a blank line.
+    QStringList addHomeworkCodes(const QString &lines);
+
 Q_SIGNALS:
     void tableChanged();
 
@@ -81,6 +89,7 @@ private:
         bool complete = false;
         qint64 openedAt = 0;
         qint64 changedAt = 0;
+        int givenScore = -1; // a homework code's score, when it came from one
     };
     struct Student
     {
@@ -101,6 +110,8 @@ private:
     QList<SessionExercise> exercises_;
     QList<int> itemCounts_; // 0 until a page reports its items
     QList<QByteArray> pages_; // as served, with the session's script
+    QStringList identities_; // each page's, for its homework codes
+    QSet<QString> codesAdded_;
     QList<Student> students_;
     QHash<QByteArray, qsizetype> studentOfToken_;
     QElapsedTimer clock_;

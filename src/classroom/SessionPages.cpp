@@ -83,6 +83,7 @@ const char kStartScript[] = R"js(
 // browser and goes when the network comes back, or at the next page.
 const char kPageScript[] = R"js(
 (function () {
+  window.leximaSeance = true; // results go to the session, not into a code
   var key = 'lexima-seance-' + code;
   var waitingKey = key + '-envois';
   var me = null;

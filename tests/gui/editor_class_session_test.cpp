@@ -1,6 +1,7 @@
 // "Séance en classe..." in every editor, offscreen, on 127.0.0.1: the
 // window shows where to go, its table follows what the students send, the
 // export is the table, and ending it asks about results not exported.
+#include "classroom/HomeworkCode.h"
 #include "classroom/ResultsTable.h"
 #include "gui/classroom/SessionWindow.h"
 #include "tests/support/EditorHarness.h"
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 using namespace harness;
@@ -131,6 +133,32 @@ private slots:
         QTest::mouseClick(child<QPushButton>(session, "terminer"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!session, 10000);
         QCOMPARE(Client(portOf(address)).get(root).status, 0);
+    }
+
+    void homeworkCodesArePastedIntoTheTable()
+    {
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(u"puzzle/corbeau.TLD"_s, folder_.path());
+        QVERIFY(editor);
+        action(editor.get(), "mnuSeance")->trigger();
+        QPointer<SessionWindow> session = editor->findChild<SessionWindow *>();
+        QVERIFY(session);
+        const auto page = Client(portOf(session->address())).get(pathOf(session->address()) + "/1");
+        const QString identity = classroom::pageIdentity(page.body);
+        QVERIFY(!identity.isEmpty());
+        auto *codes = child<QPlainTextEdit>(session, "codes");
+        QVERIFY(!codes->isVisible());
+        QTest::mouseClick(child<QPushButton>(session, "ajoutercodes"), Qt::LeftButton);
+        QVERIFY(codes->isVisible());
+        codes->setPlainText(classroom::homeworkCode({u"Noé"_s, identity, 70, {}}) + u"\nNoé-abc"_s);
+        QTest::mouseClick(child<QPushButton>(session, "ajouter"), Qt::LeftButton);
+        QCOMPARE(dialogs->messages(),
+                 QStringList({u"Codes ajoutés au tableau : 1.\r\nLigne 2 : ce code est mal recopié (une lettre "
+                              u"changée, oubliée ou en trop) : demandez-le à nouveau à l'élève."_s}));
+        auto *table = child<QTableWidget>(session, "resultats");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(rowOf(table, 0).mid(0, 2), QStringList({u"Noé"_s, u"70"_s}));
+        dialogs->answerYes();
+        QVERIFY(session->close());
     }
 
     void closingTheEditorEndsItsSessionAfterAsking()

@@ -25,6 +25,10 @@
 //   "leximascore".
 // - lexima.scoreChanged(): dispatches that event, for a kind that defines
 //   window.leximaScore itself.
+// Once the score is complete, a page alone (not in a class session, which
+// sets window.leximaSeance, nor in a frame) offers its homework code. The
+// code names the exercise by leximaIdentity: six letters and digits summing
+// up the kind's content and script.
 namespace adaptive_frame {
 
 // Everything before the kind's content, down to "<main>": the kind's style

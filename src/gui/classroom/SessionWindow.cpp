@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -116,6 +117,29 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     table_->verticalHeader()->hide();
     table_->setSortingEnabled(true);
 
+    // Homework done at home, each page alone: its codes pasted here.
+    codesPanel_ = new QWidget(this);
+    codesPanel_->hide();
+    auto *codesLabel =
+        new QLabel(QStringLiteral("Collez les codes de résultat des élèves, un par ligne :"), codesPanel_);
+    codes_ = new QPlainTextEdit(codesPanel_);
+    codes_->setObjectName(QStringLiteral("codes"));
+    codesLabel->setBuddy(codes_);
+    auto *addButton = new QPushButton(QStringLiteral("Ajouter au tableau"), codesPanel_);
+    addButton->setObjectName(QStringLiteral("ajouter"));
+    auto *codesLayout = new QVBoxLayout(codesPanel_);
+    codesLayout->setContentsMargins(0, 0, 0, 0);
+    codesLayout->addWidget(codesLabel);
+    codesLayout->addWidget(codes_);
+    codesLayout->addWidget(addButton, 0, Qt::AlignRight);
+    connect(addButton, &QPushButton::clicked, this, &SessionWindow::addCodes);
+    auto *codesButton = new QPushButton(QStringLiteral("Ajouter des codes..."), this);
+    codesButton->setObjectName(QStringLiteral("ajoutercodes"));
+    connect(codesButton, &QPushButton::clicked, this, [this] {
+        codesPanel_->show();
+        codes_->setFocus();
+    });
+
     auto *exportButton = new QPushButton(QStringLiteral("Exporter (CSV)..."), this);
     exportButton->setObjectName(QStringLiteral("exporter"));
     auto *finishButton = new QPushButton(QStringLiteral("Terminer la séance"), this);
@@ -125,6 +149,7 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(connected_, 1);
+    buttons->addWidget(codesButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(finishButton);
     auto *layout = new QVBoxLayout(this);
@@ -132,6 +157,7 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     layout->addWidget(address);
     layout->addWidget(portNote);
     layout->addWidget(table_, 1);
+    layout->addWidget(codesPanel_);
     layout->addLayout(buttons);
     exportButton->setEnabled(listening());
 
@@ -193,6 +219,23 @@ void SessionWindow::exportCsv()
         return;
     }
     exportedAt_ = exporting;
+}
+
+void SessionWindow::addCodes()
+{
+    const int before = session_.studentCount();
+    const QStringList refusals = session_.addHomeworkCodes(codes_->toPlainText());
+    const int added = session_.studentCount() - before;
+    refreshSoon_.stop();
+    refresh();
+    if (refusals.isEmpty()) {
+        codes_->clear();
+        codesPanel_->hide();
+        appDialogs().inform(this, QStringLiteral("Codes ajoutés au tableau : %1.").arg(added));
+        return;
+    }
+    appDialogs().inform(this, QStringLiteral("Codes ajoutés au tableau : %1.\r\n").arg(added)
+                                  + refusals.join(QStringLiteral("\r\n")));
 }
 
 bool SessionWindow::finish()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -42,6 +43,9 @@ public:
     static void setListenAddresses(const QList<QHostAddress> &addresses, quint16 port);
 
     void exportCsv();
+    // The homework codes pasted in the box, into the table; each refused
+    // one told with its line.
+    void addCodes();
     // "Terminer la séance": false when the teacher keeps it going.
     bool finish();
 
@@ -58,6 +62,8 @@ private:
     QStringList addresses_;
     QLabel *connected_;
     QTableWidget *table_;
+    QWidget *codesPanel_;
+    QPlainTextEdit *codes_;
     QTimer refreshSoon_;
     int changes_ = 0;
     int exportedAt_ = 0;
