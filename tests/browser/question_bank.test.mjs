@@ -1,12 +1,15 @@
 // The questions each kind gives a learning platform's question bank, read
 // back by an independent GIFT parser and by xmllint, as a platform would
-// read them.
+// read them. Each kind's student (support/kinds.mjs) gives the exercise
+// and what both files hold, or the kind's name by which the converter
+// refuses it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { converter, newWorkDir, requireModule, writeExercise } from './support/browser.mjs';
+import { copyFileSync, existsSync, readFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+import { converter, fixturesDir, newWorkDir, requireModule, writeExercise } from './support/browser.mjs';
+import { forEachKind } from './support/kinds.mjs';
 
 const { parse } = requireModule('gift-pegjs');
 
@@ -43,150 +46,131 @@ function moodleXml(fileName, lines) {
     .replace(/\n$/, '');
 }
 
-const mcRows = [
-  ['Capitale de la <b>France</b> ?', 'Paris', 'Rome', 'Paris', 'Berne'],
-  ['Réservés ~ = # { } : \\ ?', 'a=b', 'a=b', '{c}', 'd:e~f#'],
-  ['', '', '', '', ''],
-  ['&eacute;t&eacute; &amp; &lt;', 'l\'été', '&laquo;hiver&raquo;', '5 €', 'l\'été'],
-  ['Deux fois la réponse', 'oui', 'oui', 'oui', 'non'],
-  ['Réponse absente des choix', 'x', 'a', 'b', 'c'],
-];
-const mcLines = [...mcRows, ...Array(4).fill(['', '', '', '', ''])].flat();
+const exporting = [];
+const refused = [];
 
-const mcExpected = [
-  { title: 'Question 1', stem: 'Capitale de la <b>France</b> ?', right: ['Paris'], wrong: ['Rome', 'Berne'] },
-  { title: 'Question 2', stem: 'Réservés ~ = # { } : \\ ?', right: ['a=b'], wrong: ['{c}', 'd:e~f#'] },
-  { title: 'Question 4', stem: '&eacute;t&eacute; &amp; &lt;', right: ['l\'été'], wrong: ['&laquo;hiver&raquo;', '5 €'] },
-  { title: 'Question 5', stem: 'Deux fois la réponse', right: ['oui'], wrong: ['non'] },
-];
+// Whether a kind has questions for a bank is said once, in
+// tests/fixtures/FOLDER/kind.json, which the C++ tests hold to the kinds'
+// list; its student says what the files hold, or the name it is refused by.
+function bankProblem(kind, bank) {
+  const expectations = join(fixturesDir, kind.folder, 'kind.json');
+  if (!existsSync(expectations)) return `tests/fixtures/${kind.folder}/kind.json is missing.`;
+  const { questionBank } = JSON.parse(readFileSync(expectations, 'utf8'));
+  if (typeof questionBank !== 'boolean') return `tests/fixtures/${kind.folder}/kind.json says nothing of "questionBank".`;
+  if (questionBank === false && !bank.refusedAs) {
+    return `tests/fixtures/${kind.folder}/student.mjs: questionBank gives no refusedAs, the kind's name in the `
+      + 'converter\'s refusal, while kind.json says the kind has no question bank.';
+  }
+  if (questionBank === true && (bank.refusedAs || !(bank.gift && bank.moodleXml))) {
+    return `tests/fixtures/${kind.folder}/student.mjs: questionBank says not what its GIFT and its Moodle XML hold `
+      + '(gift, moodleXml), or names a refusal, while kind.json says the kind has a question bank.';
+  }
+  return null;
+}
 
-test('multiple choice: one single-answer question a complete row, in GIFT', () => {
-  const questions = gift('capitales.TLB', mcLines);
-  assert.deepEqual(questions, mcExpected.map((q) => ({ type: 'MC', format: 'html', ...q })));
+await forEachKind('questionBank', (kind, bank) => {
+  const problem = bankProblem(kind, bank);
+  if (problem) {
+    test(`${kind.name}: questionBank`, () => { throw new Error(problem); });
+  } else if (bank.refusedAs) {
+    refused.push({ kind, name: bank.refusedAs });
+  } else {
+    exporting.push({ kind, bank });
+    test(`${kind.name}: ${bank.gift.title}, in GIFT`, () => bank.gift.check(gift(bank.fileName, bank.lines)));
+    test(`${kind.name}: ${bank.moodleXml.title}, in Moodle XML`,
+      () => bank.moodleXml.check(moodleXml(bank.fileName, bank.lines)));
+  }
 });
 
-test('multiple choice: multichoice questions with fractions 100 and 0, in Moodle XML', () => {
-  const value = moodleXml('capitales.TLB', mcLines);
-  assert.equal(value('count(/quiz/question)'), '5');
-  assert.equal(value('/quiz/question[1]/@type'), 'category');
-  assert.equal(value('/quiz/question[1]/category/text'), '$course$/top/capitales');
-  mcExpected.forEach((expected, n) => {
-    const q = `/quiz/question[${n + 2}]`;
-    assert.equal(value(`${q}/@type`), 'multichoice');
-    assert.equal(value(`${q}/name/text`), expected.title);
-    assert.equal(value(`${q}/questiontext/@format`), 'html');
-    assert.equal(value(`${q}/questiontext/text`), expected.stem);
-    assert.equal(value(`${q}/single`), 'true');
-    assert.equal(value(`${q}/shuffleanswers`), 'true');
-    assert.equal(value(`${q}/answernumbering`), 'abc');
-    // In the row's order, each once.
-    const choices = mcRows[Number(expected.title.split(' ')[1]) - 1].slice(2)
-      .filter((choice, n, all) => all.indexOf(choice) === n);
-    assert.equal(value(`count(${q}/answer)`), String(choices.length));
-    choices.forEach((choice, c) => {
-      assert.equal(value(`${q}/answer[${c + 1}]/@format`), 'html');
-      assert.equal(value(`${q}/answer[${c + 1}]/text`), choice);
-      assert.equal(value(`${q}/answer[${c + 1}]/@fraction`), expected.right.includes(choice) ? '100' : '0');
-    });
-  });
+// Teachers' texts that the platform would read as marks of its own (a
+// matching arrow, a weight, a wildcard, a format) or as markup, each read
+// back by the parser as the short answer or choice meant: trimmed, as the
+// platform trims, a wildcard escaped; a blank one makes no question.
+test('tricky answers and choices read back as meant, in GIFT', () => {
+  const texts = ['x -> y', '%25%', '2*3', 'Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau',
+    ' ', '[plain]', '[html] rouge', ' %50%B', '\t%100%B'];
+  for (const text of texts) {
+    const shown = text.trim();
+    const puzzle = ['P', text, ...Array(18).fill(''), 'texte'];
+    const choices = ['Q', text, text, 'autre', '', 'R', 'autre', 'autre', text, '', ...Array(40).fill('')];
+    if (shown === '') {
+      for (const [name, lines] of [['blanc.TLD', puzzle], ['blanc.TLB', choices]]) {
+        const run = spawnSync(converter, ['--gift', writeExercise(newWorkDir(), name, lines)], { encoding: 'utf8' });
+        assert.equal(run.status, 1, text);
+      }
+      continue;
+    }
+    assert.deepEqual(gift('p.TLD', puzzle).map((q) => [q.type, q.right, q.wrong]),
+      [['Short', [shown.replace('*', '\\*')], []]], text);
+    // A choice is markup: its arrow's ">" is written as an entity.
+    const choice = shown.replace('->', '-&gt;');
+    assert.deepEqual(gift('c.TLB', choices).map((q) => [q.type, q.right, q.wrong]),
+      [['MC', [choice], ['autre']], ['MC', ['autre'], [choice]]], text);
+  }
 });
 
-// Sentence start, French term, end, exact answer; then the bank.
-const marketLines = [
-  'Je mange une', 'pomme', 'rouge.', 'apple',
-  '<i>Il</i> boit du', 'lait', 'froid {#2}', 'milk',
-  '', '', '', '',
-  'Encore une', 'pomme & co', ': fin', 'apple',
-  'Sans réponse', 'rien', '', '',
-  ...Array(20).fill(''),
-  'apple', 'cheese', 'pear',
-];
-
-test('word market: a short-answer question a sentence, the hint beside the gap, in GIFT', () => {
-  assert.deepEqual(gift('marche.TLA', marketLines), [
-    { type: 'Short', format: 'html', title: 'Phrase 1', stem: 'Je mange une _____ (pomme) rouge.', right: ['apple'], wrong: [] },
-    { type: 'Short', format: 'html', title: 'Phrase 2', stem: '<i>Il</i> boit du _____ (lait) froid {#2}', right: ['milk'], wrong: [] },
-    { type: 'Short', format: 'html', title: 'Phrase 4', stem: 'Encore une _____ (pomme &amp; co) : fin', right: ['apple'], wrong: [] },
-  ]);
+test('tricky market words as gapselect options the platform shows as the page does, in Moodle XML', () => {
+  const words = ['Tom & "Jerry"', '</script>', '<!-- x', '<b>mot</b>', 'l&#39;eau', 'x -> y', '[plain]'];
+  const lines = ['Un', '', 'deux', 'mot', ...Array(36).fill(''), ...words];
+  const value = moodleXml('options.TLA', lines);
+  const escaped = (word) => word.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;');
+  const options = ['mot', ...words].map((_, n) => value(`/quiz/question[2]/selectoption[${n + 1}]/text`));
+  assert.equal(options[0], 'mot');
+  assert.deepEqual(options.slice(1).sort(), words.map(escaped).sort());
 });
 
-test('word market: one gapselect question, the market\'s words as its options, in Moodle XML', () => {
-  const value = moodleXml('marche.TLA', marketLines);
-  assert.equal(value('count(/quiz/question)'), '2');
-  const q = '/quiz/question[2]';
-  assert.equal(value(`${q}/@type`), 'gapselect');
-  assert.equal(value(`${q}/name/text`), 'marche');
-  assert.equal(value(`${q}/questiontext/@format`), 'html');
-  assert.equal(value(`${q}/questiontext/text`),
-    '<p>Je mange une [[1]] (pomme) rouge.</p><p><i>Il</i> boit du [[2]] (lait) froid {#2}</p>'
-    + '<p>Encore une [[1]] (pomme &amp; co) : fin</p>');
-  const options = ['apple', 'milk', 'cheese', 'pear'];
-  assert.equal(value(`count(${q}/selectoption)`), String(options.length));
-  options.forEach((word, n) => {
-    assert.equal(value(`${q}/selectoption[${n + 1}]/text`), word);
-    assert.equal(value(`${q}/selectoption[${n + 1}]/group`), '1');
-  });
-});
+const literally = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-// Phrase and answer of each item, then the source text.
-const puzzleLines = [
-  'Le <b>corbeau</b>', 'the raven',
-  '', '',
-  'Le fromage : {x}', 'the cheese = 1',
-  'Sans réponse', '',
-  ...Array(12).fill(''),
-  'The raven holds the cheese.',
-];
-
-test('puzzle: a short-answer question an item, in GIFT and in Moodle XML', () => {
-  const expected = [
-    { title: 'Question 1', stem: 'Le <b>corbeau</b>', answer: 'the raven' },
-    { title: 'Question 3', stem: 'Le fromage : {x}', answer: 'the cheese = 1' },
-  ];
-  assert.deepEqual(gift('corbeau.TLD', puzzleLines), expected.map((q) => (
-    { type: 'Short', format: 'html', title: q.title, stem: q.stem, right: [q.answer], wrong: [] })));
-
-  const value = moodleXml('corbeau.TLD', puzzleLines);
-  assert.equal(value('count(/quiz/question)'), '3');
-  expected.forEach((e, n) => {
-    const q = `/quiz/question[${n + 2}]`;
-    assert.equal(value(`${q}/@type`), 'shortanswer');
-    assert.equal(value(`${q}/name/text`), e.title);
-    assert.equal(value(`${q}/questiontext/text`), e.stem);
-    assert.equal(value(`${q}/usecase`), '1');
-    assert.equal(value(`count(${q}/answer)`), '1');
-    assert.equal(value(`${q}/answer/@fraction`), '100');
-    assert.equal(value(`${q}/answer/text`), e.answer);
-  });
-});
-
-test('converter: a word path is refused by name, the other files of a folder exported, -f and -o as for pages', () => {
+test('converter: the kinds without questions refused by name, the other files of a folder exported, -f and -o as for pages', () => {
   const dir = newWorkDir();
-  writeExercise(dir, 'capitales.TLB', mcLines);
-  writeExercise(dir, 'marche.TLA', marketLines);
-  const path = writeExercise(dir, 'maison.TLC', ['x']);
+  const written = exporting.map(({ bank }) => writeExercise(dir, bank.fileName, bank.lines));
+  const refusals = refused.map(({ kind, name }) => {
+    const path = join(dir, basename(kind.fixture));
+    copyFileSync(join(fixturesDir, kind.fixture), path);
+    return { path, message: `L'exercice ${path} n'est pas exporté vers une banque de questions : les `
+      + `plates-formes d'apprentissage n'ont pas de question du type « ${name} ».\n` };
+  });
   const run = (...args) => spawnSync(converter, args, { encoding: 'utf8' });
+  const giftOf = (path) => path.replace(/\.[^.]+$/, '.gift.txt');
 
   const folder = run('--gift', dir);
-  assert.equal(folder.status, 1);
-  assert.equal(folder.stderr, `L'exercice ${path} n'est pas exporté vers une banque de questions : les `
-    + 'plates-formes d\'apprentissage n\'ont pas de question du type « Mots sur sentier ».\n');
-  assert.deepEqual(['capitales', 'marche'].map((name) => existsSync(join(dir, `${name}.gift.txt`))), [true, true]);
-  assert.ok(!existsSync(join(dir, 'maison.gift.txt')));
+  assert.equal(folder.status, refusals.length ? 1 : 0);
+  assert.deepEqual(folder.stderr.split(/(?<=\n)/).filter(Boolean).sort(), refusals.map((r) => r.message).sort());
+  assert.deepEqual(written.map((path) => existsSync(giftOf(path))), written.map(() => true));
+  assert.deepEqual(refusals.map(({ path }) => existsSync(giftOf(path))), refusals.map(() => false));
 
-  const again = run('--gift', join(dir, 'capitales.TLB'));
+  const [first] = written;
+  const again = run('--gift', first);
   assert.equal(again.status, 1);
-  assert.match(again.stderr, /Le fichier de questions .*capitales\.gift\.txt existe déjà ; utilisez -f pour le remplacer\./);
-  assert.equal(run('--gift', '-f', join(dir, 'capitales.TLB')).status, 0);
+  assert.match(again.stderr, new RegExp(`Le fichier de questions .*${literally(basename(giftOf(first)))} existe déjà ; `
+    + 'utilisez -f pour le remplacer\\.'));
+  assert.equal(run('--gift', '-f', first).status, 0);
 
-  const named = join(dir, 'banque.xml');
-  assert.equal(run('--moodle-xml', '-o', named, join(dir, 'marche.TLA')).status, 0);
-  execFileSync('xmllint', ['--noout', named]);
-  assert.equal(run('--gift', '--moodle-xml', join(dir, 'marche.TLA')).status, 2);
+  for (const path of written) {
+    const named = join(dir, `banque-${basename(path)}.xml`);
+    assert.equal(run('--moodle-xml', '-o', named, path).status, 0);
+    execFileSync('xmllint', ['--noout', named]);
+  }
+  assert.equal(run('--gift', '--moodle-xml', first).status, 2);
 
-  const empty = writeExercise(dir, 'vide.TLD', []);
-  const nothing = run('--moodle-xml', empty);
-  assert.equal(nothing.status, 1);
-  assert.equal(nothing.stderr, `L'exercice ${empty} n'est pas exporté : il n'a aucune question complète, `
-    + 'avec sa réponse exacte.\n');
+  // Two exercises of one name, one file of questions: named as what it is.
+  if (exporting.length > 1) {
+    const { kind, bank } = exporting.at(-1);
+    const twin = writeExercise(dir, basename(first).replace(/[^.]+$/, kind.extension), bank.lines);
+    for (const [option, suffix] of [['--gift', '.gift.txt'], ['--moodle-xml', '.moodle.xml']]) {
+      const both = run(option, '-f', first, twin);
+      assert.equal(both.status, 1);
+      assert.equal(both.stderr, `Le fichier ${twin} n'est pas converti : son fichier de questions `
+        + `${first.replace(/\.[^.]+$/, suffix)} est déjà celui de ${first}.\n`);
+    }
+  }
+
+  for (const { kind } of exporting) {
+    const empty = writeExercise(dir, `vide.${kind.extension}`, []);
+    const nothing = run('--moodle-xml', empty);
+    assert.equal(nothing.status, 1);
+    assert.equal(nothing.stderr, `L'exercice ${empty} n'est pas exporté : il n'a aucune question complète, `
+      + 'avec sa réponse exacte.\n');
+  }
 });

@@ -4,7 +4,8 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openUrlInFirefox, closeFirefox } from './support/firefox.mjs';
 import { startPlatform, unpackedPackage } from './support/platform.mjs';
-import { fixture, spanishAnswers, spanishWrong } from './support/students.mjs';
+import { fixture } from './support/students.mjs';
+import { answers, wrongWord } from '../fixtures/word_market/student.mjs';
 
 after(closeFirefox);
 
@@ -21,9 +22,9 @@ test('word market: each sentence counts once, whatever is validated again', asyn
     await frame.click(`form[name="rep"] input[value="${word}"]`);
     await frame.click(`xpath/(//input[@value="Valider"])[${sentence}]`);
   };
-  for (let again = 0; again < 3; again++) await validate(1, spanishAnswers[0]);
-  await validate(2, spanishWrong);
-  await validate(2, spanishAnswers[1]);
+  for (let again = 0; again < 3; again++) await validate(1, answers[0]);
+  await validate(2, wrongWord);
+  await validate(2, answers[1]);
   await page.waitForFunction(() => window.commits.at(-1).raw === '15', { timeout: 5000 }).catch(() => {});
   assert.deepEqual(await page.evaluate(() => window.commits), [
     { raw: '', status: 'incomplete' },

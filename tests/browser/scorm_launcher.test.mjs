@@ -1,17 +1,54 @@
-// The package's launcher between the exercise page and the platform: a
-// window.API that is no platform, the page hidden, and a page that keeps
-// its own score.
+// The package's launcher between the exercise page and the platform, the
+// same for every kind, shown on capitales.TLB: the platform's pass mark,
+// an earlier visit, no platform at all, a window.API that is no platform,
+// the page hidden, and a page that keeps its own score.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { closeBrowser, openUrl } from './support/browser.mjs';
 import { openOnPlatform, startPlatform, unpackedPackage } from './support/platform.mjs';
-import { answerQuestion, fixture } from './support/students.mjs';
+import { assertFinished, fixture } from './support/students.mjs';
+import { answerQuestion, answerQuestions } from '../fixtures/multiple_choice/student.mjs';
 
 after(closeBrowser);
 
 const capitalsPackage = () => unpackedPackage(fixture('multiple_choice/capitales.TLB'));
+
+test('the pass mark the platform gives replaces 50', async (t) => {
+  const s = await openOnPlatform(t, capitalsPackage(), { mastery: 80 });
+  await answerQuestions(s, [1, 2, 3, 4, 5, 6]);
+  await assertFinished(s, { raw: '60', status: 'failed' });
+});
+
+test('a later visit keeps what was recorded until the student earns a new score', async (t) => {
+  const s = await openOnPlatform(t, capitalsPackage(), { earlier: 'passed,80' });
+  await s.exercise.locator('input[name="repetud1"]').nth(1).click(); // chosen, not validated
+  await assertFinished(s, { raw: '80', status: 'passed' });
+});
+
+test('without a platform the package is the loose page, and nothing complains', async (t) => {
+  const dir = capitalsPackage();
+  const consoleErrors = [];
+  const s = await openUrl(pathToFileURL(join(dir, 'index.html')).href, async (page) => {
+    page.on('console', (message) => message.type() === 'error' && consoleErrors.push(message.text()));
+  });
+  t.after(s.close);
+  const exercise = s.page.frameLocator('#exercice');
+  await exercise.locator('input[name="repetud1"]').nth(1).click();
+  await exercise.locator('input[value="Valider"]').first().click();
+  assert.equal(await exercise.locator('input[name="app1"]').inputValue(), 'Bravo');
+  assert.equal(await exercise.locator('input[name="result"]').inputValue(), '5/5');
+  assert.match(await exercise.locator('body').innerText(), /Résultat final/);
+  const frame = await s.page.locator('#exercice').boundingBox();
+  const viewport = s.page.viewportSize();
+  assert.deepEqual([frame.width, frame.height], [viewport.width, viewport.height]);
+  await s.page.goto('about:blank');
+  assert.deepEqual(s.dialogs, []);
+  assert.deepEqual(s.errors, []);
+  assert.deepEqual(consoleErrors, []);
+});
 
 // Question 1 answered right, whatever becomes of the score.
 async function answerFirstQuestion(s) {

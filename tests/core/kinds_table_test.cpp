@@ -34,8 +34,9 @@ private slots:
 
     // What a kind needs beyond its C++ entries, which the build makes from
     // the same table: its picture for the chooser, the score reader of its
-    // page on a platform, its pages' browser tests, and what the per-kind
-    // tests expect of it (its worksheet, its question-bank decision).
+    // page on a platform, the student the browser tests of every kind send
+    // to its pages, and what the per-kind tests expect of it (its
+    // worksheet, its question-bank decision).
     void everyKindHasItsPieces()
     {
         const QDir source(QStringLiteral(LEXIMA_FIXTURES "/../.."));
@@ -45,8 +46,7 @@ private slots:
                 QVERIFY2(QFileInfo(source.filePath(path)).isFile(), qPrintable(kind.folder + u": no "_s + path));
             };
             has(u"resources/pictures/kind_"_s + folder + u".svg"_s);
-            has(u"tests/browser/"_s + folder + u".test.mjs"_s);
-            has(u"tests/browser/"_s + folder + u"_adaptive.test.mjs"_s);
+            has(u"tests/fixtures/"_s + folder + u"/student.mjs"_s);
             QVERIFY2(!QDir(source.filePath(u"src/core/exercises/"_s + folder))
                           .entryList({u"*ScoreReader.js"_s}, QDir::Files)
                           .isEmpty(),

@@ -1,16 +1,18 @@
-// The three editors with an item grid share one grid editor; every case
-// here runs against each of them, as the teacher meets it: real windows,
+// The editors with an item grid share one grid editor; every case here
+// runs against each of them, as the teacher meets it: real windows,
 // real keys and clicks, scripted dialogs.
-#include "gui/exercises/multiple_choice/MultipleChoiceEditor.h"
-#include "gui/exercises/puzzle/PuzzleEditor.h"
-#include "gui/exercises/word_market/WordMarketEditor.h"
+#include "core/exports/Exports.h"
+#include "gui/app/EditorKinds.h"
 #include "tests/support/EditorHarness.h"
+#include "tests/support/KindTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -25,16 +27,24 @@ using namespace harness;
 
 namespace {
 
-enum class Kind { MultipleChoice, WordMarket, Puzzle };
-
-EditorWindow *newEditor(Kind kind)
+// The kinds whose editor has the item grid: their kind.json says what it
+// shows.
+QList<kind_table::Row> gridKinds()
 {
-    switch (kind) {
-    case Kind::MultipleChoice: return new MultipleChoiceEditor;
-    case Kind::WordMarket: return new WordMarketEditor;
-    case Kind::Puzzle: return new PuzzleEditor;
+    QList<kind_table::Row> found;
+    for (const kind_table::Row &row : kind_table::rows()) {
+        if (kind_table::expected(row, "grid").isObject())
+            found += row;
     }
-    return nullptr;
+    return found;
+}
+
+QStringList gridTexts(const kind_table::Row &row, const char *entry)
+{
+    QStringList texts;
+    for (const QJsonValue &text : kind_table::expected(row, "grid")[QLatin1String(entry)].toArray())
+        texts += text.toString();
+    return texts;
 }
 
 QString boxText(QWidget *box)
@@ -104,9 +114,10 @@ class GridEditorTest : public DialogsTest
                && numbers->model()->headerData(row, Qt::Vertical).toString() == QString::number(row);
     }
 
-    void open(int kind)
+    // The editor of the kind whose extension this is.
+    void open(const QString &kind)
     {
-        editor.reset(newEditor(Kind(kind)));
+        editor.reset(editorKindForPath(u"exercice."_s + kind)->create());
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
         editor->show();
         editor->activateWindow();
@@ -115,25 +126,13 @@ class GridEditorTest : public DialogsTest
 
     static void kinds()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("boxNames");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("multiple choice") << int(Kind::MultipleChoice)
-                                         << QStringList{u"Numéro"_qs, u"Question"_s, u"Réponse exacte"_qs,
-                                                        u"Choix 1"_s, u"Choix 2"_s,  u"Choix 3"_s}
-                                         << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s}
-                                         << QStringList{u"Question:"_s, u"Réponse:"_qs, u"Choix 1:"_s, u"Choix 2:"_s,
-                                                        u"Choix 3:"_s};
-        QTest::newRow("word market") << int(Kind::WordMarket)
-                                     << QStringList{u"Numéro"_qs, u"Début de phrase"_qs, u"Terme français"_qs,
-                                                    u"Fin de phrase"_s, u"Réponse exacte"_qs}
-                                     << QStringList{u"text2"_s, u"Text3"_s, u"text4"_s, u"Text5"_s}
-                                     << QStringList{u"Début de phrase:"_qs, u"Terme français:"_qs, u"Fin de phrase:"_s,
-                                                    u"Réponse exacte:"_qs};
-        QTest::newRow("puzzle") << int(Kind::Puzzle)
-                                << QStringList{u"Numéro"_qs, u" (segments de) Phrases"_s, u"Réponses - Traductions"_qs}
-                                << QStringList{u"text2"_s, u"text5"_s} << QStringList{u"Phrase:"_s, u"Réponse :"_qs};
+        for (const kind_table::Row &row : gridKinds())
+            QTest::newRow(qPrintable(row.folder)) << row.extension << gridTexts(row, "captions")
+                                                  << gridTexts(row, "boxNames") << gridTexts(row, "labels");
     }
 
 private slots:
@@ -147,7 +146,7 @@ private slots:
     void captionsAndNumbersStayWithRowTenOpen_data() { kinds(); }
     void captionsAndNumbersStayWithRowTenOpen()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, captions);
         open(kind);
         // Narrower than the columns too: they scroll, the numbers stay.
@@ -178,7 +177,7 @@ private slots:
     void everyCaptionWhole_data() { kinds(); }
     void everyCaptionWhole()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, captions);
         open(kind);
         const QHeaderView *header = grid()->horizontalHeader();
@@ -196,7 +195,7 @@ private slots:
     void cutCellShowsItsWholeTextInATip_data() { kinds(); }
     void cutCellShowsItsWholeTextInATip()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         open(kind);
         const QString longText = QStringLiteral("Une phrase bien trop longue pour tenir dans la largeur de sa colonne");
         auto *grid = this->grid();
@@ -231,7 +230,7 @@ private slots:
     void longCellLooksAsItsStartDrawnWhole()
     {
         QFETCH(QString, text);
-        open(int(Kind::MultipleChoice));
+        open(u"TLB"_s);
         QTableWidget *grid = this->grid();
         QTableWidgetItem *item = grid->item(2, 1);
         const QRect cell = grid->visualItemRect(item);
@@ -249,7 +248,7 @@ private slots:
     void allTenRowsShownWithThePanelOpen_data() { kinds(); }
     void allTenRowsShownWithThePanelOpen()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         open(kind);
         const QRect gridBefore = grid()->geometry();
@@ -272,7 +271,7 @@ private slots:
     void keyboardEditsTheHighlightedRow_data() { kinds(); }
     void keyboardEditsTheHighlightedRow()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         open(kind);
         const QList<QWidget *> panelBoxes = boxes(boxNames);
@@ -334,7 +333,7 @@ private slots:
     void enterGoesThroughTheFieldsThenWritesBack_data() { kinds(); }
     void enterGoesThroughTheFieldsThenWritesBack()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         open(kind);
         const QList<QWidget *> panelBoxes = boxes(boxNames);
@@ -350,7 +349,7 @@ private slots:
             if (n + 1 < panelBoxes.size())
                 QCOMPARE(boxText(panelBoxes[n]), typed.last());
         }
-        if (Kind(kind) == Kind::MultipleChoice) {
+        if (kind_table::expected(kind_table::rowOf(kind), "grid")[u"exactAnswerAmongChoices"_s].toBool()) {
             // The answer is none of the choices: refused, the panel stays.
             QCOMPARE(dialogs->messages().size(), 1);
             QCOMPARE(focused(), panelBoxes.last());
@@ -368,19 +367,18 @@ private slots:
     // without a word: each command that uses the exercise asks first.
     void unwrittenTextsAreAskedAbout_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("answer");
-        for (const auto &[kind, name] :
-             {std::pair{Kind::MultipleChoice, "multiple choice"}, std::pair{Kind::WordMarket, "word market"},
-              std::pair{Kind::Puzzle, "puzzle"}}) {
-            QTest::addRow("%s, yes", name) << int(kind) << int(Dialogs::Answer::Yes);
-            QTest::addRow("%s, no", name) << int(kind) << int(Dialogs::Answer::No);
-            QTest::addRow("%s, cancel", name) << int(kind) << int(Dialogs::Answer::Cancel);
+        for (const kind_table::Row &row : gridKinds()) {
+            const QByteArray name = row.folder.toLatin1();
+            QTest::addRow("%s, yes", name.constData()) << row.extension << int(Dialogs::Answer::Yes);
+            QTest::addRow("%s, no", name.constData()) << row.extension << int(Dialogs::Answer::No);
+            QTest::addRow("%s, cancel", name.constData()) << row.extension << int(Dialogs::Answer::Cancel);
         }
     }
     void unwrittenTextsAreAskedAbout()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(int, answer);
         open(kind);
         clickCell(editor.get(), 4, 1);
@@ -425,19 +423,21 @@ private slots:
     // Cancel stops every one of them, the window's closing too.
     void everyCommandAsksFirst_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("command");
-        for (const auto &[kind, name] :
-             {std::pair{Kind::MultipleChoice, "multiple choice"}, std::pair{Kind::WordMarket, "word market"},
-              std::pair{Kind::Puzzle, "puzzle"}}) {
-            for (const char *command : {"Command4", "Command5", "creationhtml", "mnuConversionAdaptee", "mnuScorm",
-                                        "mnuApercu", "mnuApercuAdaptee", "mnuBanque", "close"})
-                QTest::addRow("%s, %s", name, command) << int(kind) << QString::fromLatin1(command);
+        QStringList commands{u"Command4"_s, u"Command5"_s, u"mnuApercu"_s, u"mnuApercuAdaptee"_s, u"close"_s};
+        for (const exports::Export &made : exports::exportList()) {
+            if (!made.menuName.isEmpty())
+                commands += made.menuName;
+        }
+        for (const kind_table::Row &row : gridKinds()) {
+            for (const QString &command : commands)
+                QTest::addRow("%s, %s", qPrintable(row.folder), qPrintable(command)) << row.extension << command;
         }
     }
     void everyCommandAsksFirst()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QString, command);
         open(kind);
         const QAction *item = editor->findChild<QAction *>(command);
@@ -462,7 +462,7 @@ private slots:
     // closed with Escape.
     void nothingIsAskedOfAPanelInStepWithItsRow()
     {
-        open(int(Kind::WordMarket));
+        open(u"TLA"_s);
         grid()->item(3, 1)->setText(u"Tengo"_s);
         clickCell(editor.get(), 3, 1);
         dialogs->cancelFileDialog();
@@ -481,7 +481,7 @@ private slots:
     void clickOnANumberChoosesItsRow_data() { kinds(); }
     void clickOnANumberChoosesItsRow()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         open(kind);
         clickCell(editor.get(), 7, 0);
@@ -503,7 +503,7 @@ private slots:
     void noBreakSpacesKeptThroughThePanel_data() { kinds(); }
     void noBreakSpacesKeptThroughThePanel()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         open(kind);
         // The same text in every field passes the exact-answer check.
@@ -522,7 +522,7 @@ private slots:
     void panelFieldsAreNamedByTheirLabels_data() { kinds(); }
     void panelFieldsAreNamedByTheirLabels()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QStringList, boxNames);
         QFETCH(QStringList, labels);
         open(kind);
@@ -537,12 +537,12 @@ private slots:
     void opensCentredOnAnotherWindow_data() { kinds(); }
     void opensCentredOnAnotherWindow()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QWidget chooser;
         chooser.resize(300, 200);
         chooser.move(chooser.screen()->availableGeometry().center() - QPoint(150, 100));
         chooser.show();
-        editor.reset(newEditor(Kind(kind)));
+        editor.reset(editorKindForPath(u"exercice."_s + kind)->create());
         editor->showCentredOn(&chooser);
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
         const QRect screen = chooser.screen()->availableGeometry();

@@ -118,6 +118,17 @@ Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &questi
     return threeWay_.takeFirst();
 }
 
+Dialogs::Answer ScriptedDialogs::askChoice(QWidget *, const QString &question, const QString &first,
+                                           const QString &second)
+{
+    shown_.append({Kind::Choice, first + u'|' + second, question, QString()});
+    if (threeWay_.isEmpty()) {
+        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        return Answer::Cancel;
+    }
+    return threeWay_.takeFirst();
+}
+
 void ScriptedDialogs::inform(QWidget *, const QString &message)
 {
     // A message box would come up while the hourglass is gone.

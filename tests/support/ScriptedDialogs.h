@@ -12,12 +12,12 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { SaveFile, OpenFile, YesNo, YesNoCancel, Inform, Warn, Print };
+    enum class Kind { SaveFile, OpenFile, YesNo, YesNoCancel, Choice, Inform, Warn, Print };
 
     struct Shown
     {
         Kind kind;
-        QString title;
+        QString title; // of a choice: its two captions, "Remplacer|Ajouter"
         QString text; // question or message, or the filter of a file dialog
         QString initialName; // file dialogs only
         bool option = false; // the check box under a file dialog, as it was shown
@@ -40,7 +40,8 @@ public:
     void cancelFileDialog() { answerFileName(QString()); }
     void answerYes() { yesNo_.append(true); }
     void answerNo() { yesNo_.append(false); }
-    // For the questions that offer Cancel too.
+    // For the questions that offer Cancel too; of a choice, Yes for the
+    // first caption and No for the second.
     void answer(Answer answer) { threeWay_.append(answer); }
     // The check box under the next file dialog that has one.
     void answerOption(bool checked) { options_.append(checked); }
@@ -65,6 +66,7 @@ public:
     bool printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *, const QString &question) override;
+    Answer askChoice(QWidget *, const QString &question, const QString &first, const QString &second) override;
     void inform(QWidget *, const QString &message) override;
     void warn(QWidget *, const QString &message) override;
 

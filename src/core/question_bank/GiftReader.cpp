@@ -1,8 +1,10 @@
 #include "core/question_bank/GiftReader.h"
 
 #include "core/question_bank/QuestionBank.h"
+#include "core/text/Cp1252.h"
 
 #include <QRegularExpression>
+#include <QStringConverter>
 #include <QStringList>
 
 namespace question_bank {
@@ -87,35 +89,52 @@ QList<QStringView> answerPieces(QStringView body)
     return pieces;
 }
 
-// The answers of a multiple choice, "=right ~wrong ~%50%half", each with
-// its feedback after "#" left out; empty when the body is anything else.
-QList<GiftAnswer> choicesOf(QStringView body)
+// An answer's text after its weight: the feedback after "#" left out, and
+// a format of its own before it.
+GiftAnswer answerOf(QStringView content, double weight, bool &hasFeedback)
+{
+    const qsizetype feedback = findUnescaped(content, u"#");
+    if (feedback >= 0) {
+        content = content.left(feedback);
+        hasFeedback = true;
+    }
+    content = content.trimmed();
+    GiftAnswer answer{{}, {}, weight};
+    static const QRegularExpression format(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
+    const QRegularExpressionMatch match = format.match(content);
+    if (match.hasMatch()) {
+        answer.format = match.captured(1);
+        content = content.mid(match.capturedLength());
+    }
+    answer.text = unescaped(content);
+    return answer;
+}
+
+// The answers of a multiple choice, "=right ~wrong ~%50%half", as the
+// platform reads them: any answer holding "~" is one, a text before the
+// first mark a wrong choice. Empty when the body is anything else.
+QList<GiftAnswer> choicesOf(QStringView body, bool &hasFeedback)
 {
     const QStringView trimmed = body.trimmed();
-    if (trimmed.isEmpty() || (trimmed[0] != u'=' && trimmed[0] != u'~') || findUnescaped(trimmed, u"->") >= 0)
+    if (trimmed.isEmpty() || trimmed[0] == u'#' || findUnescaped(trimmed, u"~") < 0)
         return {};
     QList<GiftAnswer> answers;
-    bool anyWrong = false;
-    for (const QStringView piece : answerPieces(trimmed)) {
-        QStringView content = piece.mid(1);
-        const qsizetype feedback = findUnescaped(content, u"#");
-        if (feedback >= 0)
-            content = content.left(feedback);
-        GiftAnswer answer{{}, piece[0] == u'=' ? 100.0 : 0.0};
-        if (piece[0] == u'~') {
-            anyWrong = true;
-            static const QRegularExpression weighted(QStringLiteral("^\\s*%(-?[0-9]+(?:\\.[0-9]*)?)%"));
-            const QRegularExpressionMatch match = weighted.match(content);
-            if (match.hasMatch()) {
-                answer.weight = match.captured(1).toDouble();
-                content = content.mid(match.capturedLength());
-            }
+    for (QStringView piece : answerPieces(trimmed)) {
+        piece = piece.trimmed();
+        if (piece.isEmpty())
+            continue;
+        if (piece[0] == u'=') {
+            answers += answerOf(piece.mid(1), 100, hasFeedback);
+            continue;
         }
-        answer.text = unescaped(content);
-        answers += answer;
+        if (piece[0] == u'~')
+            piece = piece.mid(1).trimmed();
+        static const QRegularExpression weighted(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]*)?)%"));
+        const QRegularExpressionMatch match = weighted.match(piece);
+        const double weight = match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+        answers += answerOf(piece.mid(match.hasMatch() ? match.capturedLength() : 0), weight, hasFeedback);
     }
-    // Only right answers make a short-answer question.
-    return anyWrong ? answers : QList<GiftAnswer>{};
+    return answers;
 }
 
 GiftQuestion questionOf(QStringView block)
@@ -145,7 +164,7 @@ GiftQuestion questionOf(QStringView block)
     const QString after = unescaped(rest.mid(close + 1));
     if (!after.isEmpty())
         question.text += QStringLiteral(" _____ ") + after;
-    question.answers = choicesOf(rest.mid(open + 1, close - open - 1));
+    question.answers = choicesOf(rest.mid(open + 1, close - open - 1), question.hasFeedback);
     if (!question.answers.isEmpty())
         question.kind = GiftQuestion::Kind::MultipleChoice;
     return question;
@@ -153,16 +172,34 @@ GiftQuestion questionOf(QStringView block)
 
 } // namespace
 
-QList<GiftQuestion> readGift(QByteArrayView bytes)
+GiftFile readGift(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QList<GiftQuestion> questions;
-    for (const QString &block : blocksOf(QString::fromUtf8(bytes))) {
-        if (!block.trimmed().startsWith(QLatin1String("$CATEGORY:")))
-            questions += questionOf(block);
+    GiftFile file;
+    QString text;
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
+        text = QStringDecoder(*marked)(bytes);
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        text = utf8(bytes);
+        if (utf8.hasError()) {
+            text = cp1252::decode(bytes);
+            file.readAsWindows1252 = true;
+        }
     }
-    return questions;
+    // No text file holds a NUL; a picture, a document or an archive does.
+    if (text.contains(QChar(0))) {
+        file.isText = false;
+        return file;
+    }
+    for (const QString &block : blocksOf(text)) {
+        if (block.trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
+            file.hasCategory = true;
+            continue;
+        }
+        file.questions += questionOf(block);
+        file.questions.last().number = int(file.questions.size());
+    }
+    return file;
 }
 
 } // namespace question_bank

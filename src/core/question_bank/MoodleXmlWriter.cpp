@@ -34,7 +34,14 @@ public:
     }
 
 private:
-    void plainText(const QString &text) { xml_.writeTextElement(QStringLiteral("text"), platformText(text)); }
+    // In CDATA, as the platform's own exports: its reader drops a space
+    // that stands alone between two entities ("Tom &amp; &quot;Jerry").
+    void plainText(const QString &text)
+    {
+        xml_.writeStartElement(QStringLiteral("text"));
+        xml_.writeCDATA(platformText(text));
+        xml_.writeEndElement();
+    }
 
     // Leaves the element open, for what follows the text.
     void openWithHtml(const QString &element, const QString &html, const QString &fraction = {})
@@ -68,7 +75,8 @@ private:
     {
         start(QStringLiteral("multichoice"), question.name, question.html);
         xml_.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
-        xml_.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+        // In the teacher's order, as on the page.
+        xml_.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("0"));
         xml_.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
         for (const Choice &choice : question.choices) {
             openWithHtml(QStringLiteral("answer"), choice.html,
@@ -86,7 +94,7 @@ private:
         xml_.writeStartElement(QStringLiteral("answer"));
         xml_.writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
         xml_.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
-        plainText(question.answer);
+        plainText(literalAnswer(question.answer));
         emptyFeedback();
         xml_.writeEndElement();
         xml_.writeEndElement();
@@ -115,10 +123,14 @@ private:
                 options += word;
         }
         start(QStringLiteral("gapselect"), question.name, html);
+        // The options' order would tell the gaps' answers.
         xml_.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("1"));
         for (const QString &option : options) {
             xml_.writeStartElement(QStringLiteral("selectoption"));
-            plainText(option);
+            // The platform shows an option as markup (tags stripped,
+            // entities decoded); escaped, it shows the word as the page's
+            // button does.
+            plainText(option.toHtmlEscaped());
             xml_.writeTextElement(QStringLiteral("group"), QStringLiteral("1"));
             xml_.writeEndElement();
         }

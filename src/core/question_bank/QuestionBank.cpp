@@ -11,4 +11,14 @@ QString platformText(QString text)
     return text;
 }
 
+bool isBlank(const QString &text)
+{
+    return platformText(text).trimmed().isEmpty();
+}
+
+QString literalAnswer(const QString &answer)
+{
+    return QString(answer).replace(u'*', QLatin1String("\\*"));
+}
+
 } // namespace question_bank

@@ -26,7 +26,8 @@ struct SingleChoiceQuestion
     QList<Choice> choices;
 };
 
-// The student types the answer; case and accents count, as on the page.
+// The student types the answer; accents count, and case too where the
+// format can say so (Moodle XML; GIFT cannot).
 struct ShortAnswerQuestion
 {
     QString name;
@@ -68,5 +69,10 @@ struct Bank
 // carry (line breaks inside a line included) become spaces. Shared by the
 // writers and the reader, so a text comes back as it was exported.
 QString platformText(QString text);
+// A text the platform trims to nothing: an answer it would drop.
+bool isBlank(const QString &text);
+// A typed answer as the platform compares it: "*" matches anything there
+// unless escaped.
+QString literalAnswer(const QString &answer);
 
 } // namespace question_bank

@@ -41,6 +41,10 @@ public:
     // Yes, No and Cancel, Yes the default, Escape cancelling; no title of
     // its own.
     virtual Answer askYesNoCancel(QWidget *parent, const QString &question) = 0;
+    // Two answers named by their captions, then "Annuler": Yes for the
+    // first, the default, No for the second; Escape cancelling; no title
+    // of its own.
+    virtual Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) = 0;
 
     // An information message with an OK button and no title of its own.
     virtual void inform(QWidget *parent, const QString &message) = 0;

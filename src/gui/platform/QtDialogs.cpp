@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {
@@ -176,6 +177,25 @@ Dialogs::Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &questi
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+Dialogs::Answer QtDialogs::askChoice(QWidget *parent, const QString &question, const QString &first,
+                                     const QString &second)
+{
+    NormalPointerWhileAsking pointer;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question, QMessageBox::NoButton,
+                    parent);
+    QPushButton *firstButton = box.addButton(first, QMessageBox::YesRole);
+    QPushButton *secondButton = box.addButton(second, QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == firstButton)
+        return Answer::Yes;
+    if (box.clickedButton() == secondButton)
+        return Answer::No;
+    return Answer::Cancel;
 }
 
 void QtDialogs::inform(QWidget *parent, const QString &message)

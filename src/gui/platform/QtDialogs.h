@@ -9,6 +9,7 @@ public:
     bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *parent, const QString &question) override;
+    Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) override;
     void inform(QWidget *parent, const QString &message) override;
     void warn(QWidget *parent, const QString &message) override;
 

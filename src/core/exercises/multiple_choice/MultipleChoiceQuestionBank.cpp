@@ -11,14 +11,20 @@ Bank multipleChoiceBank(const MultipleChoiceExercise &exercise, const QString &n
         const MultipleChoiceQuestion &row = exercise.questions[n];
         SingleChoiceQuestion question{QStringLiteral("Question %1").arg(n + 1), row.question, {}};
         bool hasRight = false;
+        // Choices the platform would show alike, once trimmed, are offered
+        // once; blank ones it would drop are not offered.
         for (const QString &choice : row.choices) {
-            const bool offered = std::any_of(question.choices.cbegin(), question.choices.cend(),
-                                             [&](const Choice &c) { return c.html == choice; });
-            if (choice.isEmpty() || offered)
-                continue;
+            const QString shown = platformText(choice).trimmed();
+            const auto same = std::find_if(question.choices.begin(), question.choices.end(),
+                                           [&](const Choice &c) { return platformText(c.html).trimmed() == shown; });
             const bool right = choice == row.exactAnswer;
-            hasRight = hasRight || right;
-            question.choices += Choice{choice, right};
+            hasRight = hasRight || (right && !shown.isEmpty());
+            if (shown.isEmpty())
+                continue;
+            if (same != question.choices.end())
+                same->right = same->right || right;
+            else
+                question.choices += Choice{choice, right};
         }
         if (hasRight && question.choices.size() >= 2) {
             bank.questions += question;

@@ -9,7 +9,7 @@ Bank wordMarketBank(const WordMarketExercise &exercise, const QString &name)
     QStringList answers;
     for (int n = 0; n < WordMarketExercise::kSentenceCount; ++n) {
         const WordMarketSentence &sentence = exercise.sentences[n];
-        if (!sentence.exactAnswer.isEmpty()) {
+        if (!isBlank(sentence.exactAnswer)) {
             question.gaps += Gap{QStringLiteral("Phrase %1").arg(n + 1), sentence.start, sentence.frenchTerm,
                                  sentence.exactAnswer, sentence.end};
             answers += sentence.exactAnswer;
@@ -18,7 +18,7 @@ Bank wordMarketBank(const WordMarketExercise &exercise, const QString &name)
         }
     }
     for (const QString &word : exercise.bank) {
-        if (!word.isEmpty() && !answers.contains(word) && !question.otherWords.contains(word))
+        if (!isBlank(word) && !answers.contains(word) && !question.otherWords.contains(word))
             question.otherWords += word;
     }
     if (!question.gaps.isEmpty())

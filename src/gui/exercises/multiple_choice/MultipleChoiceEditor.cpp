@@ -91,8 +91,11 @@ MultipleChoiceEditor::MultipleChoiceEditor()
 
 void MultipleChoiceEditor::importGiftQuestions()
 {
+    // The rows the questions may go after are the ones the teacher sees.
+    if (!settleUnwrittenEdits())
+        return;
     const std::optional<QString> chosen =
-        appDialogs().openFileName(this, QStringLiteral("GIFT (*.txt)|*.txt"), QString());
+        appDialogs().openFileName(this, QStringLiteral("GIFT (*.gift *.txt)|*.gift *.txt"), QString());
     if (!chosen)
         return;
     FileResult<QByteArray> bytes;
@@ -107,9 +110,29 @@ void MultipleChoiceEditor::importGiftQuestions()
         appDialogs().warn(this, bytes.error());
         return;
     }
-    // A file without a question to take leaves the teacher's grid alone.
-    if (import.imported > 0)
-        setExercise(import.exercise);
+    if (!import.isText) {
+        appDialogs().warn(this, notTextMessage(*chosen));
+        return;
+    }
+    MultipleChoiceExercise grid = exercise();
+    // A file without a question to take leaves the teacher's grid alone,
+    // and one with questions asks before a row is lost.
+    if (!import.taken.isEmpty()) {
+        bool add = false;
+        if (holdsAnything(grid)) {
+            const Dialogs::Answer answer = appDialogs().askChoice(
+                this,
+                QStringLiteral("Remplacer les lignes de la grille, ou ajouter les questions après la dernière "
+                               "ligne remplie ?"),
+                QStringLiteral("Remplacer"), QStringLiteral("Ajouter"));
+            if (answer == Dialogs::Answer::Cancel)
+                return;
+            add = answer == Dialogs::Answer::No;
+        }
+        placeImport(import, grid, add);
+        if (import.placed > 0)
+            setExercise(grid);
+    }
     appDialogs().inform(this, importNotice(import));
 }
 
