@@ -9,7 +9,8 @@ import { copyFileSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, converter, fixturesDir, newWorkDir, sharedBrowser } from './support/browser.mjs';
 import { phone } from './support/adaptive.mjs';
-import { capitalsRight, spanishAnswers, spanishWrong, wrongOf } from './support/students.mjs';
+import { rightChoices as capitalsRight, wrongOf } from '../fixtures/multiple_choice/student.mjs';
+import { answers as spanishAnswers, wrongWord as spanishWrong } from '../fixtures/word_market/student.mjs';
 
 after(closeBrowser);
 

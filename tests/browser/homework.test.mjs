@@ -6,7 +6,7 @@ import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, fixturesDir, newWorkDir } from './support/browser.mjs';
 import { announcement, convertAdaptive, openAdaptive, phone } from './support/adaptive.mjs';
-import { capitalsRight, wrongOf } from './support/students.mjs';
+import { rightChoices as capitalsRight, wrongOf } from '../fixtures/multiple_choice/student.mjs';
 
 after(closeBrowser);
 
