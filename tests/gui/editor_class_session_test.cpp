@@ -6,6 +6,7 @@
 #include "gui/classroom/SessionWindow.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/HttpClient.h"
+#include "tests/support/PdfReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,6 +115,15 @@ private slots:
         QCOMPARE(rowOf(table, 1).mid(0, 5), QStringList({u"Zoé"_s, u"juste"_s, u"faux"_s, QString(), u"50"_s}));
         table->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(table->item(0, 0)->text(), u"Zoé"_s);
+
+        // Printed as shown, markup and all as text, with no answer key to offer.
+        const QString pdf = folder_.filePath(u"résultats.pdf"_s);
+        dialogs->answerPrint(pdf);
+        QTest::mouseClick(child<QPushButton>(session, "imprimer"), Qt::LeftButton);
+        QCOMPARE(dialogs->shown().last().kind, ScriptedDialogs::Kind::Print);
+        QCOMPARE(dialogs->shown().last().text, QString());
+        const QString printed = pdf_reader::text(pdf);
+        QVERIFY2(printed.contains(u"Zoé"_s) && printed.contains(u"=Adam"_s), qPrintable(printed));
 
         // Not exported: ending is asked, and refused the session goes on.
         dialogs->answerNo();

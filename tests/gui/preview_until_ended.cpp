@@ -19,7 +19,7 @@ public:
     bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
     Answer askChoice(QWidget *, const QString &, const QString &, const QString &) override { return Answer::Cancel; }
-    bool printWithPreview(QWidget *, QPrinter &, const PaintPages &) override { return false; }
+    bool printWithPreview(QWidget *, QPrinter &, const PaintPages &, const QString &) override { return false; }
     void inform(QWidget *, const QString &message) override { printAndEnd(message); }
     void warn(QWidget *, const QString &message) override { printAndEnd(message); }
 

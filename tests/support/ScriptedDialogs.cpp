@@ -78,7 +78,8 @@ std::optional<QString> ScriptedDialogs::askSaveFileNameWithOption(QWidget *, con
 
 // The widget the real dialog shows its preview in, drawn the same way;
 // printing from it is what the dialog's print button does.
-bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint)
+bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint,
+                                       const QString &optionCaption)
 {
     if (prints_.isEmpty()) {
         QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
@@ -89,7 +90,7 @@ bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const Paint
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
                      [&](QPrinter *pages) { paint(*pages, answer.withKey); });
     preview.updatePreview();
-    shown_.append({Kind::Print, printer.docName(), QString(), QString(), answer.withKey, preview.pageCount()});
+    shown_.append({Kind::Print, printer.docName(), optionCaption, QString(), answer.withKey, preview.pageCount()});
     if (answer.pdfPath.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

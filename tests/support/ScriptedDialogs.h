@@ -18,7 +18,9 @@ public:
     {
         Kind kind;
         QString title; // of a choice: its two captions, "Remplacer|Ajouter"
-        QString text; // question or message, or the filter of a file dialog
+        // question or message, the filter of a file dialog, or the caption
+        // of a print dialog's check box
+        QString text;
         QString initialName; // file dialogs only
         bool option = false; // the check box under a file dialog, as it was shown
         int previewPages = 0; // the pages the print preview showed
@@ -63,7 +65,7 @@ public:
     }
 
     std::optional<QString> openFileName(QWidget *, const QString &filter, const QString &initialName) override;
-    bool printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint) override;
+    bool printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint, const QString &optionCaption) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *, const QString &question) override;
     Answer askChoice(QWidget *, const QString &question, const QString &first, const QString &second) override;

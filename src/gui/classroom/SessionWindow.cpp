@@ -12,9 +12,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <qrencode.h>
 
@@ -142,6 +144,9 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
 
     auto *exportButton = new QPushButton(QStringLiteral("Exporter (CSV)..."), this);
     exportButton->setObjectName(QStringLiteral("exporter"));
+    auto *printButton = new QPushButton(QStringLiteral("Imprimer..."), this);
+    printButton->setObjectName(QStringLiteral("imprimer"));
+    connect(printButton, &QPushButton::clicked, this, &SessionWindow::printTable);
     auto *finishButton = new QPushButton(QStringLiteral("Terminer la séance"), this);
     finishButton->setObjectName(QStringLiteral("terminer"));
     connect(exportButton, &QPushButton::clicked, this, &SessionWindow::exportCsv);
@@ -151,6 +156,7 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     buttons->addWidget(connected_, 1);
     buttons->addWidget(codesButton);
     buttons->addWidget(exportButton);
+    buttons->addWidget(printButton);
     buttons->addWidget(finishButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(picture);
@@ -236,6 +242,36 @@ void SessionWindow::addCodes()
     }
     appDialogs().inform(this, QStringLiteral("Codes ajoutés au tableau : %1.\r\n").arg(added)
                                   + refusals.join(QStringLiteral("\r\n")));
+}
+
+void SessionWindow::printTable()
+{
+    if (refreshSoon_.isActive()) {
+        refreshSoon_.stop();
+        refresh();
+    }
+    // Every text is escaped: the pseudonyms are the students' own typing.
+    QString html = QStringLiteral("<h2>Séance en classe : résultats</h2><table border=\"1\" cellspacing=\"0\" "
+                                  "cellpadding=\"3\"><tr>");
+    for (int column = 0; column < table_->columnCount(); ++column)
+        html += QStringLiteral("<th>%1</th>").arg(table_->horizontalHeaderItem(column)->text().toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < table_->columnCount(); ++column)
+            html += QStringLiteral("<td>%1</td>").arg(table_->item(row, column)->text().toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Séance en classe"));
+    appDialogs().printWithPreview(this, printer,
+                                  [&html](QPrinter &pages, bool) {
+                                      QTextDocument document;
+                                      document.setHtml(html);
+                                      document.print(&pages);
+                                  },
+                                  {});
 }
 
 bool SessionWindow::finish()

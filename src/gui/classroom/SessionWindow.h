@@ -43,6 +43,8 @@ public:
     static void setListenAddresses(const QList<QHostAddress> &addresses, quint16 port);
 
     void exportCsv();
+    // "Imprimer...": the table as the window shows it, sorted alike.
+    void printTable();
     // The homework codes pasted in the box, into the table; each refused
     // one told with its line.
     void addCodes();

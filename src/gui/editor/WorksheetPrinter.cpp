@@ -15,5 +15,6 @@ void WorksheetPrinter::print(const Worksheet &sheet)
         printer.setPageSize(printersOwn.defaultPageSize());
     printer.setDocName(sheet.title);
     appDialogs().printWithPreview(
-        window_, printer, [&sheet](QPrinter &pages, bool withKey) { render::drawWorksheet(sheet, withKey, pages); });
+        window_, printer, [&sheet](QPrinter &pages, bool withKey) { render::drawWorksheet(sheet, withKey, pages); },
+        QStringLiteral("Avec le corrigé"));
 }

@@ -31,10 +31,12 @@ public:
                                                   const QString &optionCaption, bool &option);
 
     // The print dialog, with its preview of printer's pages: paint draws
-    // them, with or without the answer key as the teacher chooses there.
-    // True once printed.
+    // them, with or without the answer key as the teacher chooses there in
+    // a check box captioned optionCaption ("Avec le corrigé"); no box when
+    // that is empty. True once printed.
     using PaintPages = std::function<void(QPrinter &printer, bool withKey)>;
-    virtual bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) = 0;
+    virtual bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
+                                  const QString &optionCaption) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;

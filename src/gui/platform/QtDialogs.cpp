@@ -136,15 +136,17 @@ std::optional<QString> QtDialogs::askSaveFileNameWithOption(QWidget *parent, con
     return chosen(dialog->selectedFiles().constFirst());
 }
 
-bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint)
+bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
+                                 const QString &optionCaption)
 {
     NormalPointerWhileAsking pointer;
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer"));
-    auto *withKey = new QCheckBox(QStringLiteral("Avec le corrigé"), &dialog);
+    auto *withKey = new QCheckBox(optionCaption, &dialog);
     withKey->setObjectName(QStringLiteral("corrige"));
     withKey->setChecked(true);
-    if (auto *tools = dialog.findChild<QToolBar *>()) {
+    withKey->setVisible(!optionCaption.isEmpty());
+    if (auto *tools = dialog.findChild<QToolBar *>(); tools && !optionCaption.isEmpty()) {
         tools->addSeparator();
         tools->addWidget(withKey);
     }

@@ -6,7 +6,8 @@ class QtDialogs : public Dialogs
 {
 public:
     std::optional<QString> openFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
-    bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint) override;
+    bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
+                          const QString &optionCaption) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *parent, const QString &question) override;
     Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) override;
