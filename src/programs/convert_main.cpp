@@ -109,7 +109,8 @@ const char kClassroomHelp[] = "      --classroom    ne convertit rien : propose 
                               "      --port N       avec --classroom, le port (par défaut 8080, ou le\n"
                               "                     suivant qui est libre)\n"
                               "      --results FICHIER.csv  avec --classroom, tient à jour les résultats\n"
-                              "                     des élèves dans ce fichier (UTF-8, séparateur ;)\n";
+                              "                     des élèves dans ce fichier (UTF-8, séparateur ;),\n"
+                              "                     qui ne doit pas exister, sauf avec -f\n";
 #else
 const char kClassroomHelp[] = "";
 #endif
@@ -282,7 +283,7 @@ int main(int argc, char *argv[])
 #ifdef LEXIMA_HAS_CLASSROOM
     if (parser.isSet(classroom)) {
         QStringList others;
-        for (const QCommandLineOption &other : {force, output, recursive, jobs, adaptive, noKey})
+        for (const QCommandLineOption &other : {output, recursive, jobs, adaptive, noKey})
             others += other.names().last();
         for (const exports::Export *made : inPlaceOfThePage)
             others += made->option;
@@ -294,6 +295,7 @@ int main(int argc, char *argv[])
         served.exercises = inputs;
         served.addresses = parser.values(listen);
         served.resultsFile = parser.value(results);
+        served.replaceResults = parser.isSet(force);
         if (parser.isSet(port)) {
             bool isNumber = false;
             const uint number = parser.value(port).toUInt(&isNumber);

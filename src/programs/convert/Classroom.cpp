@@ -54,6 +54,19 @@ int serveClassroom(const ClassroomOptions &options)
                                     .arg(QDir::toNativeSeparators(options.resultsFile)));
             return 1;
         }
+        // An earlier session's results are never lost to a command typed again.
+        const FileResult<> free = fileio::mayTakeName(
+            options.resultsFile, options.replaceResults ? fileio::Existing::Replace : fileio::Existing::Keep);
+        if (free.kind() == FileError::AlreadyExists) {
+            console::printError(QStringLiteral("Le fichier des résultats %1 existe déjà : il n'est pas remplacé "
+                                               "(avec -f, il l'est).")
+                                    .arg(QDir::toNativeSeparators(options.resultsFile)));
+            return 1;
+        }
+        if (!free.ok()) {
+            console::printError(free.error());
+            return 1;
+        }
     }
 
     QList<QHostAddress> addresses;

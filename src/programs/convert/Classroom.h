@@ -11,6 +11,7 @@ struct ClassroomOptions
     QStringList addresses; // empty: the machine's private-network addresses
     quint16 port = 8080;
     QString resultsFile; // empty: none written
+    bool replaceResults = false; // an existing results file is replaced (-f)
 };
 
 // The exit status: 0 once stopped, 1 when nothing could be served or the

@@ -189,4 +189,4 @@ private slots:
 };
 
 QTEST_MAIN(EditorClassSessionTest)
-#include "editor_class_session_test.moc"
+#include "editor_session_window_test.moc"
