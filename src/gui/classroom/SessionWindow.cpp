@@ -5,6 +5,7 @@
 #include "gui/platform/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -55,6 +56,11 @@ QTableWidgetItem *cell(const QString &text, bool number)
     else
         item->setText(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // The pages' colours for the verdicts, beside their words.
+    if (text == classroom::outcomeText(classroom::Outcome::Right))
+        item->setForeground(QColor(0x0a, 0x5c, 0x1b));
+    else if (text == classroom::outcomeText(classroom::Outcome::Wrong))
+        item->setForeground(QColor(0x9b, 0x00, 0x00));
     return item;
 }
 
