@@ -24,6 +24,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -250,6 +252,40 @@ int main(int argc, char **argv)
         ->UseRealTime();
     ratios.addTimeRatio("converter start-up, an empty exercise / a Qt Core program's same file work",
                         "start/convert_empty", "start/qt_core_program", 1.5);
+
+    // The worksheet of a long puzzle text, at 2 MB and at a tenth: each
+    // page lays out and draws only its own lines, so the time follows the
+    // text (20 MB would be some 5 000 pages a run). And a bold tag opened
+    // 40 000 times over, and 4 000: printed as once.
+    const std::vector<std::tuple<std::string, std::function<QString(const QString &)>>> sheets = {
+        {"puzzle/2MB", [](const QString &path) { return large::writePuzzle(path, 2 * 1024 * 1024); }},
+        {"puzzle/200KB", [](const QString &path) { return large::writePuzzle(path, 200 * 1024); }},
+        {"nested/40000", [](const QString &path) { return large::writeNestedTags(path, 40000); }},
+        {"nested/4000", [](const QString &path) { return large::writeNestedTags(path, 4000); }},
+    };
+    for (const auto &[what, write] : sheets) {
+        const QString stem = dir.filePath(QStringLiteral("fiche_") + QString::fromStdString(what).replace(u'/', u'_'));
+        const Lazy<QString> input([=, write = write] {
+            return write(stem + (what.starts_with("puzzle") ? QStringLiteral(".TLD") : QStringLiteral(".TLB")));
+        });
+        const QString sheet = stem + QStringLiteral(".pdf");
+        benchmark::RegisterBenchmark(
+            ("convert_pdf/" + what).c_str(),
+            [=](benchmark::State &state) {
+                input();
+                for (auto _ : state) {
+                    startWithout(state, sheet);
+                    if (child::run({LEXIMA_CONVERTER, "--pdf", "-f", "-o", str(sheet), str(input())}) != 0)
+                        state.SkipWithError("the worksheet was not written");
+                }
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    ratios.addTimeRatio("converter --pdf, 10x text / 1x, puzzle 2 MB", "convert_pdf/puzzle/2MB",
+                        "convert_pdf/puzzle/200KB", 11);
+    ratios.addTimeRatio("converter --pdf, a tag nested 40 000 deep / 4 000", "convert_pdf/nested/40000",
+                        "convert_pdf/nested/4000", 11);
 
     // Ten thousand ordinary exercises in one call, beside copying the same
     // inputs and their pages and one sync. What each run starts from is

@@ -20,9 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lexima.example/)
 # (libzip.so.4: libzip4).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^lib(.*)\\.so\\.([0-9]+)$" "lib\\1\\2" libzip_package "${LEXIMA_LIBZIP_RUNTIME}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS ${libzip_package})
-# Times New Roman's metrics, Qt's own dialogs in French, the browser for the preview.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-symbola, qt6-translations-l10n, xdg-utils")
+# The worksheets are drawn in Liberation Sans: without a font they could
+# not be drawn at all.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${libzip_package}, fonts-liberation2")
+# Qt's own dialogs in French, the browser for the preview.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-symbola, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "language exercises made by teachers, as web pages for students
 Tavrona Lexima is an authoring tool for language teachers. The teacher

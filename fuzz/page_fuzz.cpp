@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!forEveryScreen.endsWith(u"</html>\n") || utf8.hasError())
         std::abort();
     const Worksheet sheet = kind.worksheetFromLines(lines);
-    for (const QString &item : sheet.items + sheet.keyItems) {
-        if (!printable(item))
+    for (const WorksheetBlock &item : sheet.items + sheet.keyItems) {
+        if (!printable(item.html) || !printable(item.orElse))
             std::abort();
     }
     return 0;

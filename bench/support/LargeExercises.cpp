@@ -111,4 +111,14 @@ QString writeMultipleChoice(const QString &path, qsizetype bytes)
     return writeLines(path, multiple_choice_layout::write(exercise));
 }
 
+QString writeNestedTags(const QString &path, int depth)
+{
+    MultipleChoiceExercise exercise;
+    exercise.questions[0] = {QStringLiteral("<b>").repeated(depth) + QStringLiteral("profond")
+                                 + QStringLiteral("</b>").repeated(depth),
+                             QStringLiteral("a"),
+                             {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
+    return writeLines(path, multiple_choice_layout::write(exercise));
+}
+
 } // namespace large

@@ -27,6 +27,10 @@ QString writeWordPath(const QString &path, int clueLines);
 // each one long line of prose.
 QString writeMultipleChoice(const QString &path, qsizetype bytes);
 
+// Multiple choice whose first question is one word in bold, the tag
+// opened that many times over.
+QString writeNestedTags(const QString &path, int depth);
+
 // A value worked out the first time it is asked for, then kept: a run of
 // some of the benchmarks makes only the files those use.
 template <typename T>

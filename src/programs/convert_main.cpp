@@ -21,6 +21,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIER...\n"
@@ -65,6 +70,11 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "                     corrigé sur une nouvelle page ; refus, messages et\n"
                      "                     code de retour sont ceux d'une page\n"
                      "      --no-key       avec --pdf, la fiche sans son corrigé\n"
+                     "      --title TITRE  avec --pdf, le titre de la fiche (par défaut, le\n"
+                     "                     nom du fichier d'exercice sans son extension)\n"
+                     "      --instruction CONSIGNE\n"
+                     "                     avec --pdf, la consigne de la fiche (par défaut,\n"
+                     "                     celle du type d'exercice)\n"
                      "%4"
                      "  -h, --help         affiche cette aide\n"
                      "      --version      affiche la version\n"
@@ -194,6 +204,28 @@ QString optionsSaid(const QList<const exports::Export *> &list)
     return said.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
 
+// The command line as the converter reads it, taken before any
+// application is made: Qt Gui's takes its own options (-reverse,
+// -qwindowtitle, -platformpluginpath DIR...) out of what it is given,
+// which would drop the converter's files and options.
+QStringList commandLine([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
+{
+    QStringList words;
+#ifdef Q_OS_WIN
+    // Qt reads them there from the wide command line too.
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int n = 0; n < count; ++n)
+            words += QString::fromWCharArray(wide[n]);
+        LocalFree(wide);
+    }
+#else
+    for (int n = 0; n < argc; ++n)
+        words += QString::fromLocal8Bit(argv[n]);
+#endif
+    return words;
+}
+
 // QCommandLineParser's own error texts are English.
 QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
 {
@@ -221,6 +253,10 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
         return QStringLiteral("L'option -o attend le nom de la page à écrire.");
     if (last == QLatin1String("-j") || last == QLatin1String("--jobs"))
         return QStringLiteral("L'option -j attend le nombre de conversions à mener en même temps.");
+    if (last == QLatin1String("--title"))
+        return QStringLiteral("L'option --title attend le titre de la fiche.");
+    if (last == QLatin1String("--instruction"))
+        return QStringLiteral("L'option --instruction attend la consigne de la fiche.");
     return QStringLiteral("Ligne de commande incomprise (voir --help) : %1").arg(parser.errorText());
 }
 
@@ -238,8 +274,20 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const std::unique_ptr<QCoreApplication> app(pdfModule ? pdfModule->makeApplication(argc, argv)
-                                                          : new QCoreApplication(argc, argv));
+    const QStringList arguments = commandLine(argc, argv);
+    // The application is given the program's name alone: no word of the
+    // command line is Qt's.
+    static int programOnlyCount = 1;
+    static char *programOnly[] = {argv[0], nullptr};
+    const std::unique_ptr<QCoreApplication> app(pdfModule ? pdfModule->makeApplication(programOnlyCount, programOnly)
+                                                          : new QCoreApplication(programOnlyCount, programOnly));
+    if (pdfModule) {
+        const QString fonts = pdfModule->fontProblem();
+        if (!fonts.isEmpty()) {
+            console::printError(fonts);
+            return 1;
+        }
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tavrona-lexima-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIMA_VERSION));
 
@@ -252,7 +300,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption adaptive(exports::exportOf(exports::Id::AdaptivePage).option, {});
     const QCommandLineOption noKey(QStringLiteral("no-key"), {});
-    parser.addOptions({force, output, recursive, jobs, helpOption, version, adaptive, noKey});
+    const QCommandLineOption title(QStringLiteral("title"), {}, QStringLiteral("TITRE"));
+    const QCommandLineOption instruction(QStringLiteral("instruction"), {}, QStringLiteral("CONSIGNE"));
+    parser.addOptions({force, output, recursive, jobs, helpOption, version, adaptive, noKey, title, instruction});
     const QList<const exports::Export *> inPlaceOfThePage = exportsInPlaceOfThePage();
     for (const exports::Export *made : inPlaceOfThePage)
         parser.addOption(QCommandLineOption(made->option, {}));
@@ -263,7 +313,6 @@ int main(int argc, char *argv[])
     const QCommandLineOption results(QStringLiteral("results"), {}, QStringLiteral("FICHIER"));
     parser.addOptions({classroom, listen, port, results});
 #endif
-    const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
     if (parser.isSet(helpOption)) {
@@ -283,7 +332,7 @@ int main(int argc, char *argv[])
 #ifdef LEXIMA_HAS_CLASSROOM
     if (parser.isSet(classroom)) {
         QStringList others;
-        for (const QCommandLineOption &other : {output, recursive, jobs, adaptive, noKey})
+        for (const QCommandLineOption &other : {output, recursive, jobs, adaptive, noKey, title, instruction})
             others += other.names().last();
         for (const exports::Export *made : inPlaceOfThePage)
             others += made->option;
@@ -351,8 +400,15 @@ int main(int argc, char *argv[])
     if (pdfModule)
         options.exportOptions.drawPdf = pdfModule->writePdf;
     options.exportOptions.withKey = !parser.isSet(noKey);
-    if (parser.isSet(noKey) && !pdf)
-        return usageError(QStringLiteral("L'option --no-key ne s'emploie qu'avec --pdf."));
+    for (const QCommandLineOption *sheetOnly : {&noKey, &title, &instruction}) {
+        if (parser.isSet(*sheetOnly) && !pdf)
+            return usageError(
+                QStringLiteral("L'option --%1 ne s'emploie qu'avec --pdf.").arg(sheetOnly->names().first()));
+    }
+    if (parser.isSet(title))
+        options.exportOptions.title = parser.value(title);
+    if (parser.isSet(instruction))
+        options.exportOptions.instruction = parser.value(instruction);
     options.jobs = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool isNumber = false;

@@ -25,7 +25,7 @@ QCoreApplication *makeApplication(int &argc, char **argv)
     return new QGuiApplication(argc, argv);
 }
 
-constexpr PdfModule kModule{makeApplication, render::writePdf};
+constexpr PdfModule kModule{makeApplication, render::fontProblem, render::writePdf};
 
 } // namespace
 

@@ -13,6 +13,8 @@ struct PdfModule
     // The application the drawing needs, in place of the converter's
     // QCoreApplication: Qt Gui's, on a platform that needs no display.
     QCoreApplication *(*makeApplication)(int &argc, char **argv);
+    // Empty when the worksheets' text can be drawn, else why not, in French.
+    QString (*fontProblem)();
     // The worksheet as an A4 PDF document written to out.
     bool (*writePdf)(const Worksheet &sheet, bool withKey, QIODevice &out);
 };

@@ -1,13 +1,18 @@
 #include "render/WorksheetPainter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,14 +59,21 @@ std::unique_ptr<QTextDocument> laidOut(const QString &html, qreal width)
     return document;
 }
 
-// Where each block goes: its page, its top on that page, and for a block
-// taller than a page the page its layout was broken into.
+// The part of a block's layout, from one height of it to another, that a
+// page shows with its top at top.
+struct Part
+{
+    int page = 0;
+    qreal top = 0;
+    qreal from = 0;
+    qreal to = 0;
+};
+
 struct Placement
 {
     std::unique_ptr<QTextDocument> document;
-    int page = 0;
-    qreal top = 0;
-    bool broken = false;
+    std::vector<Part> parts;
+    bool flows = false;
 };
 
 struct Pages
@@ -70,33 +82,141 @@ struct Pages
     int count = 1;
 };
 
+// The heights a layout may be broken at, top to bottom, so that no line is
+// cut: the end of each of its lines, and of each table, kept whole.
+std::vector<qreal> breaks(const QTextDocument &document)
+{
+    std::vector<qreal> bottoms;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame *table = it.currentFrame()) {
+            bottoms.push_back(layout->frameBoundingRect(const_cast<QTextFrame *>(table)).bottom());
+            continue;
+        }
+        const QTextLayout *lines = it.currentBlock().layout();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            bottoms.push_back(lines->position().y() + line.y() + line.height());
+        }
+    }
+    return bottoms;
+}
+
+// Whether a page can hold every piece between two breaks.
+bool breaksFit(const std::vector<qreal> &bottoms, qreal pageHeight)
+{
+    qreal last = 0;
+    for (const qreal bottom : bottoms) {
+        if (bottom - last > pageHeight)
+            return false;
+        last = bottom;
+    }
+    return true;
+}
+
+// The block laid out, or its other layout when that one is shorter.
+std::unique_ptr<QTextDocument> shorterLayout(const WorksheetBlock &block, qreal width)
+{
+    std::unique_ptr<QTextDocument> document = laidOut(block.html, width);
+    if (!block.orElse.isEmpty()) {
+        std::unique_ptr<QTextDocument> other = laidOut(block.orElse, width);
+        if (other->size().height() < document->size().height())
+            document = std::move(other);
+    }
+    return document;
+}
+
+class Placer
+{
+public:
+    explicit Placer(QSizeF room) : room_(room) {}
+
+    Placement place(const WorksheetBlock &block)
+    {
+        Placement p{shorterLayout(block, room_.width()), {}, block.flows};
+        // The parts of one long text follow each other without a gap.
+        if (y_ > 0 && !(block.flows && lastFlowed_))
+            y_ += kGapAfterBlock;
+        lastFlowed_ = block.flows;
+        if (block.startsPage && y_ > 0)
+            nextPage();
+        if (block.flows)
+            flow(p);
+        else
+            keepWhole(p);
+        return p;
+    }
+    int pageCount() const { return page_ + 1; }
+
+private:
+    void nextPage()
+    {
+        ++page_;
+        y_ = 0;
+    }
+
+    // Broken between two lines wherever the page ends, from where the
+    // block before it ended: only this block's own lines are looked at.
+    void flow(Placement &p)
+    {
+        qreal from = 0;
+        qreal last = 0;
+        for (const qreal bottom : breaks(*p.document)) {
+            if (y_ + bottom - from > room_.height() && (last > from || y_ > 0)) {
+                if (last > from) {
+                    p.parts.push_back({page_, y_, from, last});
+                    from = last;
+                }
+                nextPage();
+            }
+            last = bottom;
+        }
+        const qreal end = std::max(p.document->size().height(), last);
+        p.parts.push_back({page_, y_, from, end});
+        y_ += end - from;
+    }
+
+    // On the next page when it does not fit on this one. A block taller
+    // than a page starts where it falls and goes on over the next ones,
+    // broken between its lines, so that no page holds the heading alone;
+    // one with a table taller than a page starts a page and is broken
+    // where its own layout puts the page ends.
+    void keepWhole(Placement &p)
+    {
+        const qreal height = p.document->size().height();
+        if (height > room_.height() && breaksFit(breaks(*p.document), room_.height())) {
+            flow(p);
+            return;
+        }
+        if (y_ > 0 && y_ + height > room_.height())
+            nextPage();
+        if (height <= room_.height()) {
+            p.parts.push_back({page_, y_, 0, height});
+            y_ += height;
+            return;
+        }
+        p.document->setPageSize(room_);
+        const int pages = p.document->pageCount();
+        for (int n = 0; n < pages; ++n)
+            p.parts.push_back({page_ + n, 0, n * room_.height(), (n + 1) * room_.height()});
+        page_ += pages - 1;
+        y_ = p.document->size().height() - (pages - 1) * room_.height();
+    }
+
+    QSizeF room_;
+    int page_ = 0;
+    qreal y_ = 0;
+    bool lastFlowed_ = false;
+};
+
 Pages placed(const QList<WorksheetBlock> &blocks, QSizeF room)
 {
+    Placer placer(room);
     std::vector<Placement> placements;
-    int page = 0;
-    qreal y = 0;
-    for (const WorksheetBlock &block : blocks) {
-        Placement p{laidOut(block.html, room.width())};
-        const qreal height = p.document->size().height();
-        if (y > 0 && (block.startsPage || y + height > room.height())) {
-            ++page;
-            y = 0;
-        }
-        p.page = page;
-        p.top = y;
-        if (height > room.height()) {
-            // Broken where its own layout puts the page ends, so no line is cut.
-            p.broken = true;
-            p.document->setPageSize(room);
-            page += p.document->pageCount() - 1;
-            y = p.document->size().height() - (p.document->pageCount() - 1) * room.height();
-        } else {
-            y += height;
-        }
-        y += kGapAfterBlock;
-        placements.push_back(std::move(p));
-    }
-    return {std::move(placements), page + 1};
+    placements.reserve(blocks.size());
+    for (const WorksheetBlock &block : blocks)
+        placements.push_back(placer.place(block));
+    return {std::move(placements), placer.pageCount()};
 }
 
 void drawFooter(QPainter &painter, const QSizeF &room, const QString &title, int page, int pageCount)
@@ -113,11 +233,15 @@ void drawFooter(QPainter &painter, const QSizeF &room, const QString &title, int
     painter.restore();
 }
 
-void drawPart(QPainter &painter, QTextDocument &document, qreal top, const QRectF &part)
+void drawPart(QPainter &painter, QTextDocument &document, const Part &part, bool flows)
 {
     painter.save();
-    painter.translate(0, top - part.top());
-    document.drawContents(&painter, part);
+    if (flows) {
+        // A long text's rule at its left, from page to page.
+        painter.fillRect(QRectF(2, part.top, 1.5, part.to - part.from), QColor(0x88, 0x88, 0x88));
+    }
+    painter.translate(0, part.top - part.from);
+    document.drawContents(&painter, QRectF(0, part.from, document.textWidth(), part.to - part.from));
     painter.restore();
 }
 
@@ -131,6 +255,18 @@ void setUpSheetPages(QPagedPaintDevice &device)
                     QPageLayout::Millimeter));
 }
 
+QString fontProblem()
+{
+    // Without a font, Qt draws every letter as an empty box: a sheet no
+    // pupil can read, which must not pass for one.
+    // (Qt's raw font of such a machine is no safe question: it crashes.)
+    if (!QFontInfo(sheetFont()).family().isEmpty())
+        return {};
+    return QStringLiteral("Les fiches ne peuvent pas être dessinées : aucune police de caractères utilisable n'est "
+                          "installée sur cet ordinateur (le programme a besoin des polices Liberation). "
+                          "Réinstallez le programme.");
+}
+
 bool drawWorksheet(const Worksheet &sheet, bool withKey, QPagedPaintDevice &device)
 {
     QPainter painter;
@@ -142,35 +278,30 @@ bool drawWorksheet(const Worksheet &sheet, bool withKey, QPagedPaintDevice &devi
     const QSizeF room(paintable.width() / scale, paintable.height() / scale - kFooterHeight);
 
     const Pages pages = placed(worksheet::blocks(sheet, withKey), room);
-    const int pageCount = pages.count;
+    const QString footer = sheet.title.trimmed().isEmpty() ? sheet.kind : sheet.title;
     int page = 0;
     const auto turnTo = [&](int next) {
         while (page < next) {
-            drawFooter(painter, room, sheet.title, page + 1, pageCount);
+            drawFooter(painter, room, footer, page + 1, pages.count);
             device.newPage();
             ++page;
         }
     };
     for (const Placement &p : pages.placements) {
-        turnTo(p.page);
-        if (!p.broken) {
-            drawPart(painter, *p.document, p.top, QRectF(QPointF(0, 0), p.document->size()));
-            continue;
-        }
-        for (int n = 0; n < p.document->pageCount(); ++n) {
-            turnTo(p.page + n);
-            drawPart(painter, *p.document, 0, QRectF(0, n * room.height(), room.width(), room.height()));
+        for (const Part &part : p.parts) {
+            turnTo(part.page);
+            drawPart(painter, *p.document, part, p.flows);
         }
     }
-    turnTo(pageCount - 1);
-    drawFooter(painter, room, sheet.title, pageCount, pageCount);
+    turnTo(pages.count - 1);
+    drawFooter(painter, room, footer, pages.count, pages.count);
     return painter.end();
 }
 
 bool writePdf(const Worksheet &sheet, bool withKey, QIODevice &out)
 {
     QPdfWriter writer(&out);
-    writer.setTitle(sheet.title);
+    writer.setTitle(sheet.title.trimmed().isEmpty() ? sheet.kind : sheet.title);
     writer.setCreator(QStringLiteral("Tavrona Lexima"));
     setUpSheetPages(writer);
     return drawWorksheet(sheet, withKey, writer);

@@ -116,12 +116,11 @@ private slots:
         table->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(table->item(0, 0)->text(), u"Zoé"_s);
 
-        // Printed as shown, markup and all as text, with no answer key to offer.
+        // Printed as shown, markup and all as text.
         const QString pdf = folder_.filePath(u"résultats.pdf"_s);
         dialogs->answerPrint(pdf);
         QTest::mouseClick(child<QPushButton>(session, "imprimer"), Qt::LeftButton);
         QCOMPARE(dialogs->shown().last().kind, ScriptedDialogs::Kind::Print);
-        QCOMPARE(dialogs->shown().last().text, QString());
         const QString printed = pdf_reader::text(pdf);
         QVERIFY2(printed.contains(u"Zoé"_s) && printed.contains(u"=Adam"_s), qPrintable(printed));
 

@@ -271,6 +271,18 @@ private slots:
         QTest::newRow("--no-key without --pdf") << QStringList{u"--no-key"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
         QTest::newRow("--pdf and --scorm")
             << QStringList{u"--pdf"_s, u"--scorm"_s, u"a.TLB"_s} << u"ne se combinent pas"_s;
+        QTest::newRow("--title without --pdf") << QStringList{u"--title"_s, u"T"_s, u"a.TLB"_s} << u"qu'avec --pdf"_s;
+        QTest::newRow("--instruction without its text")
+            << QStringList{u"--pdf"_s, u"a.TLB"_s, u"--instruction"_s} << u"attend la consigne"_s;
+        // The drawing's application is given none of the command line.
+        QTest::newRow("Qt's -qwindowtitle with --pdf")
+            << QStringList{u"--pdf"_s, u"-qwindowtitle"_s, u"a.TLB"_s, u"b.TLB"_s}
+            << u"Option inconnue : -qwindowtitle"_s;
+        QTest::newRow("Qt's -reverse with --pdf")
+            << QStringList{u"--pdf"_s, u"-reverse"_s, u"a.TLB"_s} << u"Option inconnue : -reverse"_s;
+        QTest::newRow("Qt's -platformpluginpath with --pdf")
+            << QStringList{u"--pdf"_s, u"-platformpluginpath"_s, u"/tmp"_s, u"a.TLB"_s}
+            << u"Option inconnue : -platformpluginpath"_s;
     }
     void commandLineErrors()
     {
@@ -378,6 +390,24 @@ private slots:
         }
     }
 
+    void theWorksheetTakesTheTitleAndInstructionGiven()
+    {
+        SKIP_WITHOUT_POPPLER();
+        QVERIFY(QFile::copy(kFixture, at(u"Les capitales.TLB"_s)));
+        QCOMPARE(convert({u"--pdf"_s, at(u"Les capitales.TLB"_s)}).exitCode, 0);
+        const QString byDefault = pdf_reader::text(at(u"Les capitales.pdf"_s)).simplified();
+        QVERIFY2(byDefault.startsWith(u"Exercice : Choix multiple Les capitales Nom :"_s), qPrintable(byDefault));
+        QVERIFY(byDefault.contains(u"Pour chaque question, cochez la bonne réponse parmi les trois choix."_s));
+
+        const Run run = convert({u"--pdf"_s, u"-f"_s, u"--title"_s, u"Contrôle : l'Europe"_s, u"--instruction"_s,
+                                 u"Une seule case par question !"_s, at(u"Les capitales.TLB"_s)});
+        QCOMPARE(run.exitCode, 0);
+        const QString given = pdf_reader::text(at(u"Les capitales.pdf"_s)).simplified();
+        QVERIFY2(given.startsWith(u"Exercice : Choix multiple Contrôle : l'Europe Nom :"_s), qPrintable(given));
+        QVERIFY(given.contains(u"Une seule case par question !"_s));
+        QVERIFY(!given.contains(u"cochez la bonne réponse"_s));
+    }
+
 #ifdef Q_OS_LINUX // the dynamic loader's own report
     void onlyThePdfLoadsQtGui()
     {
@@ -408,6 +438,54 @@ private slots:
         const QString errors = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(errors.contains(u"Les documents PDF ne peuvent pas être écrits"_s), qPrintable(errors));
         QVERIFY(errors.contains(u"Réinstallez le programme."_s));
+        QVERIFY(!QFile::exists(at(u"a.pdf"_s)));
+    }
+
+    // Cut off (a full disk during an update), the module would be mapped
+    // and crash the converter on its first missing page.
+    void aCutOffModuleIsSaidSo()
+    {
+        const QString module = QStringLiteral(LEXIMA_PDF_MODULE_FILE);
+        const QString program = at(u"bin/tavrona-lexima-convert"_s);
+        const QString cut = at(QDir(u"bin"_s).filePath(QStringLiteral(LEXIMA_PDF_MODULE_FROM_PROGRAMS))) + u".so"_s;
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()) && QDir().mkpath(QFileInfo(cut).path()));
+        QVERIFY(QFile::copy(QStringLiteral(LEXIMA_CONVERTER), program));
+        QFile whole(module);
+        QFile part(cut);
+        QVERIFY(whole.open(QIODevice::ReadOnly) && part.open(QIODevice::WriteOnly));
+        QVERIFY(part.write(whole.read(whole.size() * 2 / 3)) > 0);
+        part.close();
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QProcess process;
+        process.start(program, {u"--pdf"_s, at(u"a.TLB"_s)});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(errors.contains(u"est abîmé, il est incomplet"_s), qPrintable(errors));
+        QVERIFY(errors.contains(u"Réinstallez le programme."_s));
+        QVERIFY(!QFile::exists(at(u"a.pdf"_s)));
+    }
+
+    // A machine without a font would get pages of empty boxes.
+    void noFontIsAFailure()
+    {
+        QVERIFY(QDir(dir).mkdir(u"polices"_s));
+        QFile config(at(u"fonts.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + QFile::encodeName(at(u"polices"_s))
+                     + "</dir><cachedir>" + QFile::encodeName(at(u"polices"_s)) + "</cachedir></fontconfig>\n");
+        config.close();
+        QVERIFY(QFile::copy(kFixture, at(u"a.TLB"_s)));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LEXIMA_CONVERTER), {u"--pdf"_s, at(u"a.TLB"_s)});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(errors.contains(u"aucune police de caractères utilisable"_s), qPrintable(errors));
         QVERIFY(!QFile::exists(at(u"a.pdf"_s)));
     }
 #endif

@@ -19,14 +19,17 @@ public:
     bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
     Answer askChoice(QWidget *, const QString &, const QString &, const QString &) override { return Answer::Cancel; }
-    bool printWithPreview(QWidget *, QPrinter &, const PaintPages &, const QString &) override { return false; }
+    bool printWithPreview(QWidget *, QPrinter &, SheetChoices &, const PaintPages &) override { return false; }
+    bool printPlainWithPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
+    {
+        return false;
+    }
     void inform(QWidget *, const QString &message) override { printAndEnd(message); }
     void warn(QWidget *, const QString &message) override { printAndEnd(message); }
 
 protected:
     std::optional<QString> askSaveFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    std::optional<QString> askSaveFileNameWithOption(QWidget *, const QString &, const QString &, const QString &,
-                                                     bool &) override
+    std::optional<QString> askSaveSheetFileName(QWidget *, const QString &, const QString &, SheetChoices &) override
     {
         return {};
     }

@@ -41,6 +41,7 @@ unexpected=$(cd "$root" && find . -type f | grep -vE '^\./usr/(bin|lib/tavrona-l
 # The programs load libzip only to write a package: no link names it, so
 # the package must depend on it by name.
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libzip[0-9]+( |,|$)' || fail "Depends lacks libzip: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-liberation2( |,|$)' || fail "Depends lacks the worksheets' font: $(dpkg-deb -f "$deb" Depends)"
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "appstreamcli validate"

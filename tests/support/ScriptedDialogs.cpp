@@ -63,23 +63,49 @@ std::optional<QString> ScriptedDialogs::openFileName(QWidget *, const QString &f
     return nextFileName(Kind::OpenFile, filter, initialName);
 }
 
-std::optional<QString> ScriptedDialogs::askSaveFileNameWithOption(QWidget *, const QString &filter,
-                                                                  const QString &initialName,
-                                                                  const QString &optionCaption, bool &option)
+std::optional<QString> ScriptedDialogs::askSaveSheetFileName(QWidget *, const QString &filter,
+                                                             const QString &initialName, SheetChoices &choices)
 {
-    const bool shownChecked = option;
+    const SheetChoices shown = choices;
     const std::optional<QString> name = nextFileName(Kind::SaveFile, filter, initialName);
-    shown_.last().title = optionCaption;
-    shown_.last().option = shownChecked;
+    shown_.last().title = QStringLiteral("Avec le corrigé");
+    shown_.last().option = shown.withKey;
+    shown_.last().sheet = shown;
     if (!options_.isEmpty())
-        option = options_.takeFirst();
+        choices.withKey = options_.takeFirst();
+    if (!sheetTexts_.isEmpty())
+        std::tie(choices.title, choices.instruction) = sheetTexts_.takeFirst();
     return name;
 }
 
 // The widget the real dialog shows its preview in, drawn the same way;
 // printing from it is what the dialog's print button does.
-bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint,
-                                       const QString &optionCaption)
+bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, SheetChoices &choices, const PaintPages &paint)
+{
+    if (prints_.isEmpty()) {
+        QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
+        return false;
+    }
+    const Print answer = prints_.takeFirst();
+    const SheetChoices shown = choices;
+    choices.withKey = answer.withKey;
+    choices.title = answer.title.value_or(choices.title);
+    choices.instruction = answer.instruction.value_or(choices.instruction);
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&](QPrinter *pages) { paint(*pages, choices); });
+    preview.updatePreview();
+    shown_.append({Kind::Print, printer.docName(), QString(), QString(), shown.withKey, preview.pageCount(), shown});
+    if (answer.pdfPath.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfPath);
+    preview.print();
+    return true;
+}
+
+bool ScriptedDialogs::printPlainWithPreview(QWidget *, QPrinter &printer,
+                                            const std::function<void(QPrinter &printer)> &paint)
 {
     if (prints_.isEmpty()) {
         QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
@@ -87,10 +113,9 @@ bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, const Paint
     }
     const Print answer = prints_.takeFirst();
     QPrintPreviewWidget preview(&printer);
-    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
-                     [&](QPrinter *pages) { paint(*pages, answer.withKey); });
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [&](QPrinter *pages) { paint(*pages); });
     preview.updatePreview();
-    shown_.append({Kind::Print, printer.docName(), optionCaption, QString(), answer.withKey, preview.pageCount()});
+    shown_.append({Kind::Print, printer.docName(), QString(), QString(), false, preview.pageCount(), {}});
     if (answer.pdfPath.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

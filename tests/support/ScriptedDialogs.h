@@ -18,12 +18,11 @@ public:
     {
         Kind kind;
         QString title; // of a choice: its two captions, "Remplacer|Ajouter"
-        // question or message, the filter of a file dialog, or the caption
-        // of a print dialog's check box
-        QString text;
+        QString text; // question or message, or the filter of a file dialog
         QString initialName; // file dialogs only
         bool option = false; // the check box under a file dialog, as it was shown
         int previewPages = 0; // the pages the print preview showed
+        SheetChoices sheet = {}; // a worksheet's dialog's fields, as they were shown
     };
 
 private:
@@ -31,6 +30,8 @@ private:
     {
         QString pdfPath; // empty: cancel
         bool withKey = true;
+        std::optional<QString> title = {};
+        std::optional<QString> instruction = {};
     };
 
 public:
@@ -51,6 +52,16 @@ public:
     // pages are printed by a PDF printer into pdfPath, with or without the
     // key as the box says.
     void answerPrint(const QString &pdfPath, bool withKey = true) { prints_.append(Print{pdfPath, withKey}); }
+    // The same, the worksheet's title and instruction typed in its fields.
+    void answerPrint(const QString &pdfPath, bool withKey, const QString &title, const QString &instruction)
+    {
+        prints_.append(Print{pdfPath, withKey, title, instruction});
+    }
+    // The title and instruction typed in the next worksheet's file dialog.
+    void answerSheetTexts(const QString &title, const QString &instruction)
+    {
+        sheetTexts_.append({title, instruction});
+    }
     void cancelPrint() { prints_.append(Print{}); }
 
     const QList<Shown> &shown() const { return shown_; }
@@ -61,11 +72,15 @@ public:
     bool allAnswered() const
     {
         return fileNames_.isEmpty() && yesNo_.isEmpty() && threeWay_.isEmpty() && options_.isEmpty()
-               && prints_.isEmpty();
+               && prints_.isEmpty() && sheetTexts_.isEmpty();
     }
 
     std::optional<QString> openFileName(QWidget *, const QString &filter, const QString &initialName) override;
-    bool printWithPreview(QWidget *, QPrinter &printer, const PaintPages &paint, const QString &optionCaption) override;
+    bool printWithPreview(QWidget *, QPrinter &printer, SheetChoices &choices, const PaintPages &paint) override;
+    // Answered from the same queue as the worksheets' (answerPrint), its
+    // choices left aside.
+    bool printPlainWithPreview(QWidget *, QPrinter &printer,
+                               const std::function<void(QPrinter &printer)> &paint) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *, const QString &question) override;
     Answer askChoice(QWidget *, const QString &question, const QString &first, const QString &second) override;
@@ -74,8 +89,8 @@ public:
 
 protected:
     std::optional<QString> askSaveFileName(QWidget *, const QString &filter, const QString &initialName) override;
-    std::optional<QString> askSaveFileNameWithOption(QWidget *, const QString &filter, const QString &initialName,
-                                                     const QString &optionCaption, bool &option) override;
+    std::optional<QString> askSaveSheetFileName(QWidget *, const QString &filter, const QString &initialName,
+                                                SheetChoices &choices) override;
 
 private:
     std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
@@ -85,5 +100,6 @@ private:
     QList<Answer> threeWay_;
     QList<bool> options_;
     QList<Print> prints_;
+    QList<std::pair<QString, QString>> sheetTexts_;
     QList<Shown> shown_;
 };

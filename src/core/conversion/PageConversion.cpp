@@ -56,7 +56,10 @@ Result pageForExerciseFile(const QString &path, Page page)
 
 FileResult<Worksheet> worksheetForExerciseFile(const QString &path)
 {
-    return fromExerciseFile(path, &ExerciseKind::worksheetFromLines);
+    FileResult<Worksheet> sheet = fromExerciseFile(path, &ExerciseKind::worksheetFromLines);
+    if (sheet.ok())
+        sheet.value().title = worksheet::defaultTitle(QFileInfo(path).completeBaseName(), sheet.value().kind);
+    return sheet;
 }
 
 } // namespace conversion

@@ -24,7 +24,8 @@ enum class Page { Classic, Adaptive };
 // Reads the exercise file, recognising its kind from the extension.
 Result pageForExerciseFile(const QString &path, Page page = Page::Classic);
 
-// The same file's worksheet and key, with the same refusals.
+// The same file's worksheet and key, with the same refusals, titled by
+// the file's name.
 FileResult<Worksheet> worksheetForExerciseFile(const QString &path);
 
 } // namespace conversion

@@ -105,10 +105,13 @@ FileResult<Made> moodleXml(const Material &material, const Options &, const QStr
 
 FileResult<Made> pdfWorksheet(const Material &material, const Options &options, const QString &)
 {
-    FileResult<Worksheet> sheet = material.worksheet();
-    if (!sheet.ok())
-        return FileResult<Made>::failure(sheet);
-    return Made{[sheet = std::move(sheet).value(), options](QIODevice &device) {
+    FileResult<Worksheet> read = material.worksheet();
+    if (!read.ok())
+        return FileResult<Made>::failure(read);
+    Worksheet sheet = std::move(read).value();
+    sheet.title = options.title.value_or(worksheet::defaultTitle(material.name, sheet.kind));
+    sheet.instruction = options.instruction.value_or(sheet.instruction);
+    return Made{[sheet = std::move(sheet), options](QIODevice &device) {
                     return options.drawPdf(sheet, options.withKey, device);
                 },
                 {}};
@@ -193,7 +196,6 @@ const QList<Export> &exportList()
          .menuCaption = u"Exporter en PDF..."_s,
          .menuName = u"mnuPdf"_s,
          .filter = u"Documents PDF (*.pdf)|*.pdf"_s,
-         .dialogOption = u"Avec le corrigé"_s,
          .doneMessage = kExported,
          .make = pdfWorksheet},
         {.id = Id::ScormPackage,

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -44,6 +45,8 @@ struct Options
 {
     conversion::Page page = conversion::Page::Classic; // the page of the page and package exports
     bool withKey = true; // the worksheet ends with its answer key
+    std::optional<QString> title; // the worksheet's, in place of the exercise's name
+    std::optional<QString> instruction; // the worksheet's, in place of its kind's
     PdfDrawer drawPdf = nullptr;
 };
 
@@ -72,7 +75,6 @@ struct Export
     QString menuCaption = {};
     QString menuName = {};
     QString filter = {};
-    QString dialogOption = {}; // a check box under the file name, checked at first; empty for none
     QString doneMessage = {}; // once the file is written
     // An editor makes it once before asking a name, so that an exercise
     // with nothing to write is told so first.

@@ -1,7 +1,10 @@
 #include "core/worksheet/RichText.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace worksheet {
 namespace {
@@ -12,17 +15,27 @@ bool printable(QChar c)
     return c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+// French typography: the blank before a high sign (; : ! ?) and inside
+// guillemets never ends a line, so no sign starts one alone.
+bool holdsToItsNeighbour(QStringView text, qsizetype at)
+{
+    static const QString before = QStringLiteral(";:!?\u00bb");
+    return (at + 1 < text.size() && before.contains(text[at + 1])) || (at > 0 && text[at - 1] == u'\u00ab');
+}
+
 QString escaped(QStringView text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
         if (!printable(c))
             continue;
         switch (c.unicode()) {
         case u'<': out += QLatin1String("&lt;"); break;
         case u'>': out += QLatin1String("&gt;"); break;
         case u'&': out += QLatin1String("&amp;"); break;
+        case u' ': out += holdsToItsNeighbour(text, at) ? QChar(u'\u00a0') : c; break;
         default: out += c;
         }
     }
@@ -69,14 +82,28 @@ QString plain(const QString &text)
 
 QString fromTeacherHtml(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("\\G<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
-    static const QRegularExpression comment(QStringLiteral("\\G<!--.*?(-->|$)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
     static const QRegularExpression entity(
-        QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
 
+    // Tried at one place, on the few characters a tag or an entity can
+    // take there: handed the whole text, each try would look it all over,
+    // and a text of many tags would take the square of its length.
+    const auto here = [&text](const QRegularExpression &pattern, qsizetype at, qsizetype end) {
+        return pattern.match(QStringView(text).mid(at, end - at), 0, QRegularExpression::NormalMatch,
+                             QRegularExpression::AnchorAtOffsetMatchOption);
+    };
     QString out;
-    QStringList open; // the kept tags not closed yet, innermost last
+    // The kept tags not closed yet, innermost last, and whether each was
+    // written: one already open is not opened again, so a tag nested
+    // thousands of times deep prints as once.
+    struct Open
+    {
+        QString name;
+        bool written;
+    };
+    QList<Open> open;
+    QHash<QString, int> depth;
     QString hiddenUntil; // the end tag that ends a script's or style's text
     qsizetype at = 0;
     qsizetype plainFrom = 0;
@@ -87,14 +114,21 @@ QString fromTeacherHtml(const QString &text)
     while (at < text.size()) {
         const QChar c = text.at(at);
         QRegularExpressionMatch m;
-        if (c == u'<' && (m = comment.match(text, at)).hasMatch()) {
+        if (c == u'<' && QStringView(text).mid(at).startsWith(u"<!--")) {
+            // To its end, or to the text's end when it has none.
+            const qsizetype end = text.indexOf(QLatin1String("-->"), at + 4);
             flushPlain(at);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = end < 0 ? text.size() : end + 3;
             continue;
         }
-        if (c == u'<' && (m = tag.match(text, at)).hasMatch()) {
+        // A tag ends at the first ">", before any other "<": each stretch
+        // of the text is looked at once.
+        qsizetype tagEnd = at + 1;
+        while (c == u'<' && tagEnd < text.size() && text[tagEnd] != u'<' && text[tagEnd] != u'>')
+            ++tagEnd;
+        if (c == u'<' && tagEnd < text.size() && text[tagEnd] == u'>' && (m = here(tag, at, tagEnd + 1)).hasMatch()) {
             flushPlain(at);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = at + m.capturedEnd();
             const bool closing = !m.capturedView(1).isEmpty();
             const QString name = m.captured(2).toLower();
             if (!hiddenUntil.isEmpty()) {
@@ -109,14 +143,18 @@ QString fromTeacherHtml(const QString &text)
             const QString qtName = kept(name);
             if (!qtName.isEmpty()) {
                 if (!closing) {
-                    out += QLatin1Char('<') + qtName + QLatin1Char('>');
-                    open.append(qtName);
-                } else if (open.contains(qtName)) {
+                    const bool written = depth[qtName]++ == 0;
+                    if (written)
+                        out += QLatin1Char('<') + qtName + QLatin1Char('>');
+                    open.append({qtName, written});
+                } else if (depth.value(qtName) > 0) {
                     // Closing an outer tag closes the ones inside it.
                     while (!open.isEmpty()) {
-                        const QString last = open.takeLast();
-                        out += QLatin1String("</") + last + QLatin1Char('>');
-                        if (last == qtName)
+                        const Open last = open.takeLast();
+                        --depth[last.name];
+                        if (last.written)
+                            out += QLatin1String("</") + last.name + QLatin1Char('>');
+                        if (last.name == qtName)
                             break;
                     }
                 }
@@ -125,38 +163,88 @@ QString fromTeacherHtml(const QString &text)
             }
             continue;
         }
-        if (c == u'&' && (m = entity.match(text, at)).hasMatch()) {
+        if (c == u'&' && (m = here(entity, at, std::min(text.size(), at + 40))).hasMatch()) {
             flushPlain(at);
             if (hiddenUntil.isEmpty())
                 out += m.captured(0);
-            at = plainFrom = m.capturedEnd();
+            at = plainFrom = at + m.capturedEnd();
             continue;
         }
         ++at;
     }
     flushPlain(at);
-    while (!open.isEmpty())
-        out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
+    while (!open.isEmpty()) {
+        const Open last = open.takeLast();
+        if (last.written)
+            out += QLatin1String("</") + last.name + QLatin1Char('>');
+    }
     return out;
 }
 
-QString paragraphsOf(const QString &text)
+namespace {
+
+// A lone LF breaks a line too, as the editors show it; the empty lines at
+// the end are dropped.
+QList<QStringView> linesOf(const QString &text)
 {
-    // A lone LF breaks a line too, as the editors show it.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
+    QList<QStringView> lines;
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
             line.chop(1);
+        lines.append(line);
     }
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
+    return lines;
+}
+
+QString paragraph(QStringView line, const QString &style)
+{
+    const QString rich = fromTeacherHtml(line.toString());
+    return QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0;%1\">%2</p>")
+        .arg(style, rich.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : rich);
+}
+
+// A part of a flowing text holds at most so many of its lines, or lines of
+// so many characters, whichever comes first.
+constexpr int kLinesPerPart = 32;
+constexpr qsizetype kCharactersPerPart = 8192;
+
+} // namespace
+
+QString paragraphsOf(const QString &text)
+{
     QString out;
-    for (const QString &line : lines) {
-        const QString rich = fromTeacherHtml(line);
-        out += QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0;\">%1</p>")
-                   .arg(rich.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : rich);
-    }
+    for (const QStringView line : linesOf(text))
+        out += paragraph(line, QString());
     return out;
+}
+
+QList<WorksheetBlock> flowingParagraphs(const QString &text)
+{
+    QList<WorksheetBlock> parts;
+    QString part;
+    int lines = 0;
+    for (const QStringView line : linesOf(text)) {
+        part += paragraph(line, QStringLiteral(" margin-left: 14px;"));
+        if (++lines == kLinesPerPart || part.size() >= kCharactersPerPart) {
+            parts.append({part, false, true});
+            part.clear();
+            lines = 0;
+        }
+    }
+    if (!part.isEmpty())
+        parts.append({part, false, true});
+    return parts;
+}
+
+int shownLength(const QString &teacherHtml)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&[#A-Za-z0-9]{1,32};"));
+    QString shown = teacherHtml;
+    shown.remove(tag).replace(entity, QStringLiteral("x"));
+    return int(shown.simplified().size());
 }
 
 QString blank(int width)
@@ -174,6 +262,11 @@ QString writingLine()
 QString numbered(int number, const QString &html)
 {
     return QStringLiteral("<p><b>%1.</b>&nbsp;%2</p>").arg(number).arg(html);
+}
+
+QString answer(const QString &html)
+{
+    return QStringLiteral("<p style=\"margin-left: 28px;\">Réponse&nbsp;: <b>%1</b></p>").arg(html);
 }
 
 QString tickBox()

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/worksheet/Worksheet.h"
+
+#include <QList>
 #include <QString>
 
 // The rich text of a worksheet, in the subset of HTML that Qt's text
 // documents read.
 namespace worksheet {
+
+// Every text of a sheet keeps to French typography: a blank before ; : ! ?
+// or inside « » is a no-break space.
 
 // A text the page shows as typed (a button's word, a hint in a field):
 // its characters, never markup.
@@ -24,6 +30,16 @@ QString fromTeacherHtml(const QString &text);
 // minutes to lay out). The empty lines at its end are dropped.
 QString paragraphsOf(const QString &text);
 
+// The same lines as blocks that flow over the pages, a few dozen lines to a
+// block, each indented beside the rule the drawing puts at its left: a
+// text of any length is laid out and drawn block by block, each page only
+// its own.
+QList<WorksheetBlock> flowingParagraphs(const QString &text);
+
+// How many characters a teacher's text shows once its tags are gone (an
+// entity counts as one): enough to tell a short choice from a long one.
+int shownLength(const QString &teacherHtml);
+
 // A line of the given number of characters' width, to write on.
 QString blank(int width);
 
@@ -32,6 +48,9 @@ QString writingLine();
 
 // An item's paragraph, its number in bold before it: "3. ...".
 QString numbered(int number, const QString &html);
+
+// The key's answer under its item: "Réponse : ...".
+QString answer(const QString &html);
 
 // The box a pupil ticks, and a space after it.
 QString tickBox();

@@ -271,13 +271,11 @@ void SessionWindow::printTable()
     html += QStringLiteral("</table>");
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Séance en classe"));
-    appDialogs().printWithPreview(this, printer,
-                                  [&html](QPrinter &pages, bool) {
-                                      QTextDocument document;
-                                      document.setHtml(html);
-                                      document.print(&pages);
-                                  },
-                                  {});
+    appDialogs().printPlainWithPreview(this, printer, [&html](QPrinter &pages) {
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(&pages);
+    });
 }
 
 bool SessionWindow::finish()

@@ -93,6 +93,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         const bool classic = made.id == exports::Id::ClassicPage;
         QAction *item = addItem(file, classic ? names.convertCaption : made.menuCaption, made.menuName);
         exportWriters_.append(ExportWriter(this, made));
+        if (made.id == exports::Id::PdfWorksheet)
+            exportWriters_.last().takeSheetChoicesFrom(worksheetPrinter_.choices());
         connect(item, &QAction::triggered, this, [this, id = made.id] { writeExport(id); });
         if (classic)
             convert = item;
@@ -238,7 +240,7 @@ void EditorWindow::showEvent(QShowEvent *event)
 void EditorWindow::printWorksheet()
 {
     if (settleUnwrittenEdits())
-        worksheetPrinter_.print(buildWorksheet());
+        worksheetPrinter_.print(buildWorksheet(), material().name);
 }
 
 void EditorWindow::startClassSession()

@@ -6,6 +6,8 @@
 #include "gui/platform/Dialogs.h"
 #include "render/WorksheetPainter.h"
 
+#include <QDir>
+
 bool writePageFile(QWidget *window, const QString &path, const PageText &parts)
 {
     return writeTellingFailure(window, [&] { return page::writeFile(path, parts); });
@@ -25,10 +27,22 @@ void ExportWriter::write(const exports::Material &material, const QString &exerc
         }
     }
     const QString initial = lastPath_.isEmpty() ? exerciseNameWith(exercisePath, made_->suffix) : lastPath_;
-    const std::optional<QString> chosen =
-        made_->dialogOption.isEmpty() ? appDialogs().saveFileName(window_, made_->filter, initial)
-                                      : appDialogs().saveFileNameWithOption(window_, made_->filter, initial,
-                                                                            made_->dialogOption, options.withKey);
+    std::optional<QString> chosen;
+    if (sheetChoices_) {
+        if (sheetFontsMissing(window_))
+            return;
+        const FileResult<Worksheet> sheet = material.worksheet();
+        SheetChoices choices = sheetChoices_->offered(sheet.value(), material.name);
+        chosen = appDialogs().saveSheetFileName(window_, made_->filter, initial, choices);
+        if (!chosen)
+            return;
+        sheetChoices_->keep(choices, sheet.value(), material.name);
+        options.withKey = choices.withKey;
+        options.title = choices.title;
+        options.instruction = choices.instruction;
+    } else {
+        chosen = appDialogs().saveFileName(window_, made_->filter, initial);
+    }
     if (!chosen)
         return;
     lastPath_ = *chosen;
@@ -43,6 +57,9 @@ void ExportWriter::write(const exports::Material &material, const QString &exerc
         notice = made.value().notice;
         return fileio::writeFileAtomically(lastPath_, made.value().content, fileio::Existing::Replace);
     });
+    // The sheet's message says where it is, as a save's does.
+    if (sheetChoices_)
+        notice = QDir::toNativeSeparators(lastPath_);
     if (written)
         appDialogs().inform(window_, notice.isEmpty() ? made_->doneMessage : made_->doneMessage + u'\n' + notice);
 }

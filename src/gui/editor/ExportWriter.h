@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exports/Exports.h"
+#include "gui/editor/WorksheetPrinter.h"
 
 #include <QString>
 
@@ -19,6 +20,10 @@ public:
     // The exercise's file, when it has one, names what is written.
     void write(const exports::Material &material, const QString &exercisePath);
 
+    // The worksheet's: its dialog asks the title and instruction too,
+    // offered as the window's print preview offers them.
+    void takeSheetChoicesFrom(SheetChoiceMemory &choices) { sheetChoices_ = &choices; }
+
     const exports::Export &made() const { return *made_; }
     QString lastPath() const { return lastPath_; }
 
@@ -26,6 +31,7 @@ private:
     QWidget *window_;
     const exports::Export *made_;
     QString lastPath_;
+    SheetChoiceMemory *sheetChoices_ = nullptr;
 };
 
 // Writes the page whole or not at all, under the hourglass; false, the

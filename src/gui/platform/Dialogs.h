@@ -8,6 +8,14 @@
 class QPrinter;
 class QWidget;
 
+// What the teacher chooses for a worksheet in the print and PDF dialogs.
+struct SheetChoices
+{
+    QString title;
+    QString instruction;
+    bool withKey = true;
+};
+
 // Every question the program puts to the user goes through here, so tests
 // can answer from a script instead of a modal dialog.
 class Dialogs
@@ -24,19 +32,23 @@ public:
     // "capitales.TLB". A name typed with an extension is kept as typed.
     std::optional<QString> saveFileName(QWidget *parent, const QString &filter, const QString &initialName);
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter, const QString &initialName) = 0;
-    // A save dialog with a check box under the names, shown as option
-    // holds it; the box's state comes back in option. The name gets its
-    // extension as above.
-    std::optional<QString> saveFileNameWithOption(QWidget *parent, const QString &filter, const QString &initialName,
-                                                  const QString &optionCaption, bool &option);
+    // A save dialog for a worksheet: under the names, its fields "Titre"
+    // and "Consigne" and the box "Avec le corrigé", shown as choices holds
+    // them, which come back in choices. The name gets its extension as
+    // above.
+    std::optional<QString> saveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
+                                             SheetChoices &choices);
 
-    // The print dialog, with its preview of printer's pages: paint draws
-    // them, with or without the answer key as the teacher chooses there in
-    // a check box captioned optionCaption ("Avec le corrigé"); no box when
-    // that is empty. True once printed.
-    using PaintPages = std::function<void(QPrinter &printer, bool withKey)>;
-    virtual bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
-                                  const QString &optionCaption) = 0;
+    // The print preview of a worksheet, with the same fields and box:
+    // paint draws the printer's pages as they are chosen, the teacher
+    // prints from it. True once printed.
+    using PaintPages = std::function<void(QPrinter &printer, const SheetChoices &choices)>;
+    virtual bool printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices,
+                                  const PaintPages &paint) = 0;
+    // The print preview of pages with nothing to choose (a table of
+    // results): paint draws them. True once printed.
+    virtual bool printPlainWithPreview(QWidget *parent, QPrinter &printer,
+                                       const std::function<void(QPrinter &printer)> &paint) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;
@@ -58,14 +70,17 @@ protected:
     // The name exactly as the user confirmed it.
     virtual std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter,
                                                    const QString &initialName) = 0;
-    virtual std::optional<QString> askSaveFileNameWithOption(QWidget *parent, const QString &filter,
-                                                             const QString &initialName, const QString &optionCaption,
-                                                             bool &option) = 0;
+    virtual std::optional<QString> askSaveSheetFileName(QWidget *parent, const QString &filter,
+                                                        const QString &initialName, SheetChoices &choices) = 0;
 };
 
 // name with the extension of the filter's pattern ("*.HTML") when the
 // file's own name has none; else name unchanged.
 QString withFilterExtension(const QString &name, const QString &filter);
+
+// A title as a file's name, on every system: the characters Windows
+// refuses in a name (: / \\ * ? " < > |) become dashes.
+QString fileNameOfTitle(const QString &title);
 
 // The dialogs the windows use; the real ones unless a test put others.
 Dialogs &appDialogs();

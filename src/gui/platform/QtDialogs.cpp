@@ -1,16 +1,15 @@
 #include "gui/platform/QtDialogs.h"
 
 #include "gui/platform/FileDialog.h"
+#include "gui/platform/SheetPreviewDialog.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
-#include <QToolBar>
 
 namespace {
 
@@ -61,11 +60,10 @@ std::optional<QString> Dialogs::saveFileName(QWidget *parent, const QString &fil
     return withFilterExtension(*typed, filter);
 }
 
-std::optional<QString> Dialogs::saveFileNameWithOption(QWidget *parent, const QString &filter,
-                                                       const QString &initialName, const QString &optionCaption,
-                                                       bool &option)
+std::optional<QString> Dialogs::saveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
+                                                  SheetChoices &choices)
 {
-    const std::optional<QString> typed = askSaveFileNameWithOption(parent, filter, initialName, optionCaption, option);
+    const std::optional<QString> typed = askSaveSheetFileName(parent, filter, initialName, choices);
     if (!typed)
         return typed;
     return withFilterExtension(*typed, filter);
@@ -82,6 +80,16 @@ QString withFilterExtension(const QString &name, const QString &filter)
     if (!pattern.startsWith(QLatin1String("*.")) || typed.fileName().contains(QLatin1Char('.')) || typed.isDir())
         return name;
     return name + pattern.mid(1);
+}
+
+QString fileNameOfTitle(const QString &title)
+{
+    QString name = title.trimmed();
+    for (QChar &c : name) {
+        if (QStringView(u":/\\*?\"<>|").contains(c) || c.unicode() < 0x20)
+            c = u'-';
+    }
+    return name;
 }
 
 Dialogs &appDialogs()
@@ -118,42 +126,39 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &f
     return askFileName(parent, QFileDialog::AcceptOpen, filter, initialName);
 }
 
-std::optional<QString> QtDialogs::askSaveFileNameWithOption(QWidget *parent, const QString &filter,
-                                                            const QString &initialName, const QString &optionCaption,
-                                                            bool &option)
+std::optional<QString> QtDialogs::askSaveSheetFileName(QWidget *parent, const QString &filter,
+                                                       const QString &initialName, SheetChoices &choices)
 {
     NormalPointerWhileAsking pointer;
     const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, QFileDialog::AcceptSave, filter, initialName);
-    auto *box = new QCheckBox(optionCaption, dialog.get());
-    box->setObjectName(QStringLiteral("option"));
-    box->setChecked(option);
-    // Qt's own dialog is a grid: the box takes a row of its own under it.
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout()))
-        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    SheetChoiceFields fields(dialog.get(), choices);
+    // Qt's own dialog is a grid: the fields take rows of their own under it.
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
+        const int columns = grid->columnCount();
+        fields.addTo(*grid, grid->rowCount(), columns);
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    option = box->isChecked();
+    choices = fields.choices();
     return chosen(dialog->selectedFiles().constFirst());
 }
 
-bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
-                                 const QString &optionCaption)
+bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices, const PaintPages &paint)
+{
+    NormalPointerWhileAsking pointer;
+    SheetPreviewDialog dialog(printer, choices, paint, parent);
+    const bool printed = dialog.exec() == QDialog::Accepted;
+    choices = dialog.choices();
+    return printed;
+}
+
+bool QtDialogs::printPlainWithPreview(QWidget *parent, QPrinter &printer,
+                                      const std::function<void(QPrinter &printer)> &paint)
 {
     NormalPointerWhileAsking pointer;
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer"));
-    auto *withKey = new QCheckBox(optionCaption, &dialog);
-    withKey->setObjectName(QStringLiteral("corrige"));
-    withKey->setChecked(true);
-    withKey->setVisible(!optionCaption.isEmpty());
-    if (auto *tools = dialog.findChild<QToolBar *>(); tools && !optionCaption.isEmpty()) {
-        tools->addSeparator();
-        tools->addWidget(withKey);
-    }
-    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
-        QObject::connect(withKey, &QCheckBox::toggled, preview, &QPrintPreviewWidget::updatePreview);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter *pages) { paint(*pages, withKey->isChecked()); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *pages) { paint(*pages); });
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -6,8 +6,9 @@ class QtDialogs : public Dialogs
 {
 public:
     std::optional<QString> openFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
-    bool printWithPreview(QWidget *parent, QPrinter &printer, const PaintPages &paint,
-                          const QString &optionCaption) override;
+    bool printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices, const PaintPages &paint) override;
+    bool printPlainWithPreview(QWidget *parent, QPrinter &printer,
+                               const std::function<void(QPrinter &printer)> &paint) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *parent, const QString &question) override;
     Answer askChoice(QWidget *parent, const QString &question, const QString &first, const QString &second) override;
@@ -16,6 +17,6 @@ public:
 
 protected:
     std::optional<QString> askSaveFileName(QWidget *parent, const QString &filter, const QString &initialName) override;
-    std::optional<QString> askSaveFileNameWithOption(QWidget *parent, const QString &filter, const QString &initialName,
-                                                     const QString &optionCaption, bool &option) override;
+    std::optional<QString> askSaveSheetFileName(QWidget *parent, const QString &filter, const QString &initialName,
+                                                SheetChoices &choices) override;
 };

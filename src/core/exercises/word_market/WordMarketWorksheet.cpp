@@ -36,14 +36,13 @@ QString sentence(int number, const WordMarketSentence &s, const QString &gap)
 
 Worksheet build(const WordMarketExercise &exercise)
 {
-    Worksheet sheet{QStringLiteral("Exercice : Mercavia, le marché des mots"),
-                    QStringLiteral("Complétez chaque phrase avec un mot du marché ; le terme français entre "
-                                   "parenthèses vous aide."),
-                    {},
-                    {}};
+    Worksheet sheet;
+    sheet.kind = worksheet::kindLine(QStringLiteral("Mercavia, le marché des mots"));
+    sheet.instruction = QStringLiteral("Complétez chaque phrase avec un mot du marché ; le terme français entre "
+                                       "parenthèses vous aide.");
     const QStringList words = word_market::marketWords(exercise);
     if (!words.isEmpty())
-        sheet.items += market(words);
+        sheet.items.append({market(words)});
     int number = 0;
     for (const WordMarketSentence &s : exercise.sentences) {
         if (s == WordMarketSentence())
@@ -52,9 +51,11 @@ Worksheet build(const WordMarketExercise &exercise)
         QString gap = worksheet::blank(16);
         if (!s.frenchTerm.isEmpty())
             gap += QStringLiteral(" (%1)").arg(worksheet::plain(s.frenchTerm));
-        sheet.items += sentence(number, s, gap);
-        sheet.keyItems += sentence(number, s, QStringLiteral("<b><u>%1</u></b>").arg(worksheet::plain(s.exactAnswer)));
+        sheet.items.append({sentence(number, s, gap)});
+        sheet.keyItems.append(
+            {sentence(number, s, QStringLiteral("<b><u>%1</u></b>").arg(worksheet::plain(s.exactAnswer)))});
     }
+    sheet.points = number;
     return sheet;
 }
 
