@@ -65,7 +65,12 @@ const char kStartScript[] = R"js(
       })
       .then(function (joined) {
         var me = { token: joined.token, pseudonym: joined.pseudonym };
-        localStorage.setItem(key, JSON.stringify(me));
+        try {
+          localStorage.setItem(key, JSON.stringify(me));
+        } catch (e) {
+          throw new Error('Ce navigateur ne garde rien pour la séance : ouvrez-la dans une fenêtre ' +
+            'ordinaire, pas en navigation privée.');
+        }
         go(me);
       })
       .catch(function (error) {
