@@ -156,3 +156,26 @@ test('35 students on phones: the results file says what each did, item by item',
     session.server.kill('SIGKILL');
   }
 });
+
+test('a pseudonym holding markup is shown as typed, never run', { timeout: 60000 }, async () => {
+  const session = startSession(newWorkDir());
+  try {
+    const address = await session.address;
+    const context = await (await sharedBrowser()).newContext(phone);
+    const page = await context.newPage();
+    const typed = '<img src=x onerror="window.pwned=1">';
+    await page.goto(address);
+    await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill(typed);
+    await page.getByRole('button', { name: 'Commencer' }).tap();
+    await page.getByRole('link', { name: 'capitales' }).waitFor();
+    assert.equal(await page.locator('#bonjour').textContent(), `Bonjour ${typed}, choisissez un exercice :`);
+    await page.getByRole('link', { name: 'capitales' }).tap();
+    await page.locator('.seance').waitFor();
+    assert.equal(await page.locator('.seance').textContent(), `Élève : ${typed} – Autres exercices`);
+    assert.equal(await page.evaluate(() => window.pwned), undefined);
+    assert.equal(await page.locator('img[src="x"]').count(), 0);
+    await context.close();
+  } finally {
+    session.server.kill('SIGKILL');
+  }
+});
