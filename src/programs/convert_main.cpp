@@ -22,8 +22,10 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
 #include <windows.h>
+
+// Needs the types of windows.h.
+#include <shellapi.h>
 #endif
 
 namespace {

@@ -230,6 +230,27 @@ private slots:
         QCOMPARE(lastClosed.count(), 1);
     }
 
+    // Work not saved is asked about first; "Annuler" keeps the program.
+    void quitAsksAboutWorkNotSaved()
+    {
+        MultipleChoiceEditor *editor = openMultipleChoice();
+        QVERIFY(editor);
+        child<QTableWidget>(editor, "grille01")->setFocus();
+        QTest::keyClick(child<QTableWidget>(editor, "grille01"), 'q');
+        click(editor, "Command3");
+        QVERIFY(editor->isWindowModified());
+        dialogs.answer(Dialogs::Answer::Cancel);
+        dialogs.answer(Dialogs::Answer::No);
+        QTimer::singleShot(0, chooser, [this] {
+            action(chooser, "Quitter")->trigger();
+            // Still running: asked again, the work let go this time.
+            QTimer::singleShot(0, chooser, [this] { action(chooser, "Quitter")->trigger(); });
+        });
+        QCOMPARE(runProgram(), 0);
+        QCOMPARE(dialogs.questions(), QStringList(2, u"Enregistrer les modifications de « Sans titre » ?"_s));
+        QVERIFY(editor->isVisible());
+    }
+
     void quitEndsAtOnceWithoutClosingAnyWindow()
     {
         showAboutWindow(chooser);

@@ -233,16 +233,23 @@ private slots:
         open(u"TLB"_s);
         QTableWidget *grid = this->grid();
         QTableWidgetItem *item = grid->item(2, 1);
-        const QRect cell = grid->visualItemRect(item);
-        item->setText(text);
-        const QImage drawn = grid->viewport()->grab(cell).toImage();
-        QAbstractItemDelegate *const own = grid->itemDelegate();
-        QStyledItemDelegate whole;
-        grid->setItemDelegate(&whole);
-        item->setText(text.size() > 300 ? text.left(300) + QChar(0x2026) : text);
-        const QImage wholeStart = grid->viewport()->grab(cell).toImage();
-        grid->setItemDelegate(own);
-        QCOMPARE(drawn, wholeStart);
+        const auto check = [&] {
+            const QRect cell = grid->visualItemRect(item);
+            item->setText(text);
+            const QImage drawn = grid->viewport()->grab(cell).toImage();
+            QAbstractItemDelegate *const own = grid->itemDelegate();
+            QStyledItemDelegate whole;
+            grid->setItemDelegate(&whole);
+            item->setText(text.size() > 300 ? text.left(300) + QChar(0x2026) : text);
+            const QImage wholeStart = grid->viewport()->grab(cell).toImage();
+            grid->setItemDelegate(own);
+            QCOMPARE(drawn, wholeStart);
+        };
+        check();
+        // And on rows of two lines, in a tall window.
+        editor->resize(editor->width(), 1400);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->rowHeight(2) >= 2 * grid->fontMetrics().lineSpacing(), 5000);
+        check();
     }
 
     void allTenRowsShownWithThePanelOpen_data() { kinds(); }

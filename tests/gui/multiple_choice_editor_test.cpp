@@ -56,7 +56,8 @@ private slots:
     void startsEmptyWithCaptionsAndSaveDisabled()
     {
         QCOMPARE(editor->objectName(), u"frmchoixmultiple"_s);
-        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Choix multiple"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Choix multiple[*]"_s);
+        QVERIFY(!editor->isWindowModified());
         QVERIFY(!panelVisible());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(editor->document().path(), QString());
@@ -233,6 +234,9 @@ private slots:
         clickCell(editor, 2, 1);
         fillPanel(u"en cours"_s, u"p"_s, {u"p"_s, u"q"_s, u"r"_s});
 
+        // The panel's texts stay out of the grid, the work not saved goes.
+        dialogs->answer(Dialogs::Answer::No);
+        dialogs->answer(Dialogs::Answer::No);
         dialogs->answerFileName(path);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(cell(1, 1), u"Question"_s);
@@ -247,6 +251,7 @@ private slots:
         click(editor, "Command3");
         QCOMPARE(cell(2, 1), u"en cours"_s);
 
+        dialogs->answer(Dialogs::Answer::No);
         dialogs->cancelFileDialog();
         action(editor, "ouvrir")->trigger();
         QCOMPARE(cell(2, 1), u"en cours"_s);
@@ -257,6 +262,7 @@ private slots:
         const QString path = tempDir->filePath(u"vide.TLB"_s);
         QVERIFY(writeBytes(path, ""));
         writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
+        dialogs->answer(Dialogs::Answer::No);
         dialogs->answerFileName(path);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(editor->exercise(), MultipleChoiceExercise{});
@@ -294,6 +300,7 @@ private slots:
         writeRow(1, u"Q"_s, u"a"_s, {u"a"_s, u"b"_s, u"c"_s});
         const MultipleChoiceExercise before = editor->exercise();
         const QString missing = tempDir->filePath(u"disparu.TLB"_s);
+        dialogs->answer(Dialogs::Answer::No);
         dialogs->answerFileName(missing);
         action(editor, "ouvrir")->trigger();
         QCOMPARE(dialogs->warnings().size(), 1);

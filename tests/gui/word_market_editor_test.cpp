@@ -61,7 +61,7 @@ private slots:
     void startsEmpty()
     {
         QCOMPARE(editor->objectName(), u"frmmercavia"_s);
-        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, le marché des mots"_qs);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, le marché des mots[*]"_qs);
         QCOMPARE(caption(), u"Listes des mots (0/35)"_s);
         QVERIFY(!panelVisible());
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
@@ -227,6 +227,9 @@ private slots:
         // 38 lines: rows 1 to 9 and half of row 10, no bank.
         const QString shortFile = dir.filePath(u"corto.TLA"_s);
         QVERIFY(writeBytes(shortFile, QByteArray("x\r\n").repeated(38)));
+        // The panel's texts stay there; the work not saved goes.
+        dialogs->answer(Dialogs::Answer::No);
+        dialogs->answer(Dialogs::Answer::No);
         openFile(shortFile);
         QCOMPARE(cell(9, 4), u"x"_s);
         QCOMPARE(cell(10, 2), u"x"_s);
@@ -246,6 +249,7 @@ private slots:
             bytes += QByteArray::number(n % 10) + "\r\n";
         const QString longFile = dir.filePath(u"largo.TLA"_s);
         QVERIFY(writeBytes(longFile, bytes));
+        dialogs->answer(Dialogs::Answer::No);
         openFile(longFile);
         QCOMPARE(caption(), u"Listes des mots (37/35)"_s);
         QCOMPARE(bankWords().mid(0, 4), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"1"_s}));

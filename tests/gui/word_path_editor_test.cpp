@@ -57,7 +57,7 @@ private slots:
     void startsEmptyWithItsCaptionsAndAccessKeys()
     {
         QCOMPARE(editor->objectName(), u"frmsentier"_s);
-        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, Mots sur sentier"_s);
+        QCOMPARE(editor->windowTitle(), u"Tavrona Lexima - Mercavia, Mots sur sentier[*]"_s);
         QCOMPARE(editor->exercise(), WordPathExercise{});
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(editor->document().path(), QString());
@@ -183,8 +183,10 @@ private slots:
     {
         QTest::keyClicks(square(99), u"x"_s);
         QTest::keyClicks(clueBox("vertical"), u"ancien"_s);
+        dialogs->answer(Dialogs::Answer::No);
         openFile(kFixture);
-        QCOMPARE(dialogs->shown().first().text, u"Fichiers exercices (*.TLC)|*.TLC"_s);
+        QCOMPARE(dialogs->shown().first().text, u"Enregistrer les modifications de « Sans titre » ?"_qs);
+        QCOMPARE(dialogs->shown().at(1).text, u"Fichiers exercices (*.TLC)|*.TLC"_s);
         QCOMPARE(square(0)->text(), u"M"_s);
         QCOMPARE(square(40)->text(), u"L"_s);
         QCOMPARE(square(41)->text(), u"'"_s);
@@ -219,6 +221,7 @@ private slots:
         QTest::keyClicks(square(50), u"x"_s);
         QTest::keyClicks(clueBox("horizontal"), u"h"_s);
         QTest::keyClicks(clueBox("vertical"), u"v"_s);
+        dialogs->answer(Dialogs::Answer::No);
         openFile(path);
         WordPathExercise expected;
         expected.setCell(0, u"A"_s);

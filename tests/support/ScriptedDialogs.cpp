@@ -30,6 +30,16 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
+QStringList ScriptedDialogs::questions() const
+{
+    QStringList texts;
+    for (const Shown &s : shown_) {
+        if (s.kind == Kind::YesNo || s.kind == Kind::YesNoCancel || s.kind == Kind::Choice)
+            texts += s.text;
+    }
+    return texts;
+}
+
 QStringList ScriptedDialogs::warnings() const
 {
     QStringList texts;
@@ -134,25 +144,25 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &q
     return yesNo_.takeFirst();
 }
 
-Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
+Dialogs::Answer ScriptedDialogs::nextThreeWay(Kind kind, const QString &title, const QString &question)
 {
-    shown_.append({Kind::YesNoCancel, QString(), question, QString()});
+    shown_.append({kind, title, question, QString()});
     if (threeWay_.isEmpty()) {
-        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + question), __FILE__, __LINE__);
         return Answer::Cancel;
     }
     return threeWay_.takeFirst();
 }
 
+Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &question)
+{
+    return nextThreeWay(Kind::YesNoCancel, QString(), question);
+}
+
 Dialogs::Answer ScriptedDialogs::askChoice(QWidget *, const QString &question, const QString &first,
                                            const QString &second)
 {
-    shown_.append({Kind::Choice, first + u'|' + second, question, QString()});
-    if (threeWay_.isEmpty()) {
-        QTest::qFail("unexpected question", __FILE__, __LINE__);
-        return Answer::Cancel;
-    }
-    return threeWay_.takeFirst();
+    return nextThreeWay(Kind::Choice, first + u'|' + second, question);
 }
 
 void ScriptedDialogs::inform(QWidget *, const QString &message)

@@ -67,6 +67,7 @@ public:
     const QList<Shown> &shown() const { return shown_; }
     QStringList messages() const; // informations and warnings, in order
     QStringList warnings() const;
+    QStringList questions() const; // every question asked, in order
     void clear() { shown_.clear(); }
     // True when every queued answer was used.
     bool allAnswered() const
@@ -94,6 +95,7 @@ protected:
 
 private:
     std::optional<QString> nextFileName(Kind kind, const QString &filter, const QString &initialName);
+    Answer nextThreeWay(Kind kind, const QString &title, const QString &question);
 
     QList<QString> fileNames_;
     QList<bool> yesNo_;

@@ -3,6 +3,7 @@
 #include "core/exercises/ExerciseKind.h"
 #include "gui/app/ChooserWindow.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/editor/EditorWindow.h"
 #include "gui/shell/Picture.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 
 namespace {
@@ -77,6 +79,16 @@ int runTavronaLexima(int argc, char *argv[])
     if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // The desktop's session ending (logging out) asks as "Quitter" does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager &session) {
+        if (session.allowsInteraction()) {
+            const bool mayEnd = editorsMaySetWorkAside();
+            session.release();
+            if (!mayEnd)
+                session.cancel();
+        }
+    });
 
     showFirstWindows(QApplication::arguments());
     return app.exec();

@@ -42,8 +42,12 @@ ChooserWindow::ChooserWindow()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
     file->setObjectName(QStringLiteral("fichier"));
     QAction *quit = addItem(file, QStringLiteral("&Quitter"), QStringLiteral("Quitter"));
-    // At once: no window is asked to close, so none runs its close steps.
-    connect(quit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    // No window is asked to close, so none runs its close steps; only
+    // work not saved is asked about first.
+    connect(quit, &QAction::triggered, this, [] {
+        if (editorsMaySetWorkAside())
+            QCoreApplication::exit(0);
+    });
     QMenu *kinds = menuBar()->addMenu(QStringLiteral("&Exercices"));
     kinds->setObjectName(QStringLiteral("exercices"));
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));

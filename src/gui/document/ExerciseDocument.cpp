@@ -41,6 +41,8 @@ ExerciseDocument::ExerciseDocument(QWidget *window, ExerciseRecord record, QActi
 
 bool ExerciseDocument::open()
 {
+    if (!record_.readyToReplace())
+        return false;
     const std::optional<QString> chosen = appDialogs().openFileName(window_, record_.fileFilter, path_);
     return chosen && openFile(*chosen);
 }
@@ -64,33 +66,51 @@ bool ExerciseDocument::openFile(const QString &path)
     return error.isEmpty();
 }
 
-void ExerciseDocument::save()
+QString ExerciseDocument::name() const
+{
+    return path_.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(path_).fileName();
+}
+
+bool ExerciseDocument::save()
 {
     if (path_.isEmpty() || !record_.readyToSave())
-        return;
-    if (writeTo(path_))
-        appDialogs().inform(window_, savedMessage(path_));
+        return false;
+    if (!writeTo(path_))
+        return false;
+    appDialogs().inform(window_, savedMessage(path_));
+    return true;
 }
 
-void ExerciseDocument::saveAs()
+bool ExerciseDocument::saveAs()
 {
-    if (!record_.readyToSave())
-        return;
+    return record_.readyToSave() && saveAsReady();
+}
+
+bool ExerciseDocument::saveAsReady()
+{
     const std::optional<QString> chosen = appDialogs().saveFileName(window_, record_.fileFilter, path_);
     if (!chosen || !confirmReplaceIfExists(window_, *chosen))
-        return;
+        return false;
     if (!writeTo(*chosen))
-        return;
+        return false;
     attachTo(*chosen);
     appDialogs().inform(window_, savedMessage(*chosen));
+    return true;
 }
 
-void ExerciseDocument::saveOrSaveAs()
+bool ExerciseDocument::saveOrSaveAs()
+{
+    return path_.isEmpty() ? saveAs() : save();
+}
+
+bool ExerciseDocument::saveOrSaveAsReady()
 {
     if (path_.isEmpty())
-        saveAs();
-    else
-        save();
+        return saveAsReady();
+    if (!writeTo(path_))
+        return false;
+    appDialogs().inform(window_, savedMessage(path_));
+    return true;
 }
 
 bool ExerciseDocument::writeTo(const QString &path)
@@ -104,6 +124,7 @@ bool ExerciseDocument::writeTo(const QString &path)
         appDialogs().warn(window_, error);
         return false;
     }
+    record_.written();
     return true;
 }
 

@@ -21,6 +21,11 @@ struct ExerciseRecord
     qsizetype lineLimit = 0;
     // Taken before a save writes anything; false stops the save.
     std::function<bool()> readyToSave = [] { return true; };
+    // Taken before "Editer un exercice" replaces the exercise shown; false
+    // keeps it.
+    std::function<bool()> readyToReplace = [] { return true; };
+    // The exercise is in a file now, as the window shows it.
+    std::function<void()> written = [] {};
 };
 
 // The exercise file of one editor window and the commands "Editer un
@@ -37,15 +42,21 @@ public:
 
     // True when a file was read.
     bool open();
+    // The exercise's file name, or "Sans titre" before its first save.
+    QString name() const;
     // What "Editer un exercice" does once the file is chosen; false, the
     // reason told, when the file could not be read.
     bool openFile(const QString &path);
-    void save();
-    void saveAs();
+    // Each true once the file is written.
+    bool save();
+    bool saveAs();
     // The toolbar's save button: save when attached to a file, else save as.
-    void saveOrSaveAs();
+    bool saveOrSaveAs();
+    // The same, once the window's readiness was already taken.
+    bool saveOrSaveAsReady();
 
 private:
+    bool saveAsReady();
     bool writeTo(const QString &path);
     void attachTo(const QString &path);
 

@@ -1,17 +1,21 @@
 #include "gui/editor/EditorWindow.h"
 
+#include "gui/editor/GridEditor.h"
 #include "gui/editor/PagePreview.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/shell/AboutWindow.h"
 #include "gui/shell/Picture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -66,8 +70,11 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     : kind_(kind), worksheetPrinter_(this)
 {
     setObjectName(objectName);
-    setWindowTitle(caption);
+    // The mark of an exercise changed since it was read or saved.
+    setWindowTitle(caption + QStringLiteral("[*]"));
     setAttribute(Qt::WA_DeleteOnClose);
+    undoStack_ = new QUndoStack(this);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QMenu *file = fileMenu_;
@@ -120,6 +127,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addItem(file, names.closeCaption, names.closeName);
+    editMenu_ = buildEditMenu();
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
     help->setObjectName(names.helpMenuName);
@@ -132,15 +140,24 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
 
     // The record functions are virtual: they are called only once the
     // window is complete, never from here.
-    document_ =
-        std::make_unique<ExerciseDocument>(this,
-                                           ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
-                                                          [this](const QStringList &lines) {
-                                                              loadRecord(lines);
-                                                              focusFirstPlace();
-                                                          },
-                                                          kind.lineLimit, [this] { return settleUnwrittenEdits(); }},
-                                           save);
+    document_ = std::make_unique<ExerciseDocument>(
+        this,
+        ExerciseRecord{kind.fileFilter(), [this] { return recordLines(); },
+                       [this](const QStringList &lines) {
+                           loadRecord(lines);
+                           undoStack_->clear();
+                           focusFirstPlace();
+                       },
+                       kind.lineLimit, [this] { return settleUnwrittenEdits(); }, [this] { return maySetWorkAside(); },
+                       [this] { undoStack_->setClean(); }},
+        save);
+    // "Enregistrer" waits for a file to save to, but Ctrl+S never does
+    // nothing: before the first save it is "Enregistrer sous...". One of
+    // the two shortcuts at a time, as two alike would silence each other.
+    auto *firstSave = new QShortcut(QKeySequence::Save, this);
+    connect(firstSave, &QShortcut::activated, this, [this] { document_->saveAs(); });
+    firstSave->setEnabled(!save->isEnabled());
+    connect(save, &QAction::enabledChanged, firstSave, [firstSave](bool enabled) { firstSave->setEnabled(!enabled); });
 
     connect(open, &QAction::triggered, this, [this] { document_->open(); });
     connect(save, &QAction::triggered, this, [this] { document_->save(); });
@@ -157,6 +174,57 @@ QAction *EditorWindow::addFileMenuItem(const QString &caption, const QString &na
     action->setObjectName(name);
     fileMenu_->insertAction(lowerSeparator_, action);
     return action;
+}
+
+QMenu *EditorWindow::buildEditMenu()
+{
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Édition"));
+    edit->setObjectName(QStringLiteral("edition"));
+    QAction *undo = addItem(edit, QStringLiteral("Annuler"), QStringLiteral("mnuAnnuler"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = addItem(edit, QStringLiteral("Rétablir"), QStringLiteral("mnuRetablir"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undoStack_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undoStack_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(undo, &QAction::triggered, undoStack_, &QUndoStack::undo);
+    connect(redo, &QAction::triggered, undoStack_, &QUndoStack::redo);
+    return edit;
+}
+
+void EditorWindow::addGridItems(GridEditor *grid)
+{
+    connect(addFileMenuItem(QStringLiteral("Importer un tableur (CSV)..."), QStringLiteral("mnuImportCsv")),
+            &QAction::triggered, grid, &GridEditor::importSpreadsheet);
+    editMenu_->addSeparator();
+    editMenu_->addActions(grid->rowActions());
+}
+
+bool editorsMaySetWorkAside()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *editor = qobject_cast<EditorWindow *>(window);
+        if (editor && editor->isVisible() && !editor->maySetWorkAside())
+            return false;
+    }
+    return true;
+}
+
+bool EditorWindow::maySetWorkAside()
+{
+    if (!settleUnwrittenEdits())
+        return false;
+    if (undoStack_->isClean())
+        return true;
+    const QString question = QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document_->name());
+    switch (
+        appDialogs().askChoice(this, question, QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"))) {
+    case Dialogs::Answer::Yes: return document_->saveOrSaveAsReady();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Cancel: break;
+    }
+    return false;
 }
 
 QWidget *EditorWindow::makeCentralWidget()
@@ -269,6 +337,10 @@ void EditorWindow::startClassSession()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
+    if (!maySetWorkAside()) {
+        event->ignore();
+        return;
+    }
 #ifdef LEXIMA_HAS_CLASSROOM
     // The class's results go with the window only once the teacher says so.
     if (session_ && !session_->close()) {
@@ -276,12 +348,6 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         return;
     }
 #endif
-    // Only texts typed but not yet in the grid are asked about: an
-    // unsaved exercise goes with its window.
-    if (!settleUnwrittenEdits()) {
-        event->ignore();
-        return;
-    }
     emit closed();
     event->accept();
 }

@@ -13,9 +13,11 @@
 
 #include <memory>
 
+class GridEditor;
 class QAction;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 class SessionWindow;
 
 // Captions and object names of an editor's "&Fichier" menu; the four kinds
@@ -35,6 +37,10 @@ struct FileMenuNames
     static FileMenuNames withoutAccessKeys();
 };
 
+// Before the program ends: every editor window open asked in turn as
+// EditorWindow::maySetWorkAside() asks; false as soon as one must stay.
+bool editorsMaySetWorkAside();
+
 // What the four editor windows share: the file menu and the "&Aide" menu,
 // the two toolbar buttons, the exercise document, the page writer, and the
 // return to the chooser when the window closes for any reason.
@@ -52,6 +58,17 @@ public:
     // False when the command must not run: the teacher cancelled, or the
     // row's check refused the texts and said why.
     virtual bool settleUnwrittenEdits() { return true; }
+
+    // Before the exercise shown goes (the window closes, another file is
+    // read in its place, the program ends): its texts settled as above,
+    // then, when it changed since it was read or saved, "Enregistrer les
+    // modifications de « NAME » ?". False when it must stay: the teacher
+    // cancelled, or the save failed or was cancelled.
+    bool maySetWorkAside();
+
+    // Every change of the exercise, clean where it was read or saved; the
+    // title's mark follows it.
+    QUndoStack *undoStack() const { return undoStack_; }
 
     // The current exercise written as one of its exports (its page, its
     // package for a platform, its questions, its worksheet), under a name
@@ -89,6 +106,9 @@ protected:
 
     // An item of the editor's own in the file menu, above "Fermer".
     QAction *addFileMenuItem(const QString &caption, const QString &name);
+    // The grid's items: "Importer un tableur (CSV)..." in the file menu,
+    // its row commands in the "Édition" menu, under "Rétablir".
+    void addGridItems(GridEditor *grid);
 
     // The window's pale yellow central widget, for the editor to fill.
     QWidget *makeCentralWidget();
@@ -108,6 +128,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QMenu *buildEditMenu();
+
+    QUndoStack *undoStack_;
+    QMenu *editMenu_;
     std::unique_ptr<ExerciseDocument> document_;
     // The exercise as the exports take it, from the window.
     exports::Material material() const;

@@ -3,6 +3,7 @@
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ItemGrid.h"
 #include "gui/editor/TextBoxes.h"
+#include "gui/editor/UndoSteps.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,25 +57,39 @@ void setBoxText(QWidget *box, const QString &text)
     wide->moveCursor(QTextCursor::End);
 }
 
+void typeAtEnd(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->end(false);
+        line->insert(text);
+        return;
+    }
+    auto *wide = static_cast<QPlainTextEdit *>(box);
+    wide->moveCursor(QTextCursor::End);
+    wide->insertPlainText(text);
+}
+
 } // namespace
 
-GridEditor::GridEditor(GridSetup setup, QWidget *parent)
-    : QGroupBox(QStringLiteral("Questions - réponses"), parent), setup_(std::move(setup))
+GridEditor::GridEditor(GridSetup setup, QUndoStack *undoStack, QWidget *parent)
+    : QGroupBox(QStringLiteral("Questions - réponses"), parent), setup_(std::move(setup)), undoStack_(undoStack)
 {
     setObjectName(QStringLiteral("Frame1"));
     edit_panel::styleFrameCaption(this);
 
     grid_ = new ItemGrid(int(setup_.fields.size()) + 1);
     grid_->setAccessibleName(title());
-    connect(grid_, &ItemGrid::rowChosen, this, [this](int row) { chooseRow(row, Focus::ToPanel); });
+    connect(grid_, &ItemGrid::rowChosen, this, &GridEditor::rowChosen);
+    connect(grid_, &ItemGrid::typedOnRow, this, &GridEditor::typedOnRow);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
-        if (panel_->isVisible() && row >= 1 && row != previousRow)
-            chooseRow(row, Focus::Stay);
+        if (row != previousRow)
+            currentRowMoved(row);
     });
     panel_ = buildPanel();
 
     auto *gridAndPanel = new QVBoxLayout;
-    gridAndPanel->addWidget(grid_);
+    // The grid takes the height first, up to rows of two lines.
+    gridAndPanel->addWidget(grid_, 1);
     gridAndPanel->addWidget(panel_);
     gridAndPanel->addStretch();
     rightEdge_ = new QVBoxLayout;
@@ -98,6 +114,8 @@ GridEditor::GridEditor(GridSetup setup, QWidget *parent)
     });
 
     setUpGrid();
+
+    buildRowActions();
 }
 
 QFrame *GridEditor::buildPanel()
@@ -155,6 +173,7 @@ void GridEditor::setUpGrid()
         const GridField &field = setup_.fields[column - 1];
         grid_->setCellText(0, column, field.caption);
         grid_->setColumnWidthTwips(column, field.widthTwips);
+        grid_->setColumnStretch(column, field.box == GridField::Box::Wide ? 2 : 1);
     }
     firstColumnCurrent();
 }
@@ -184,6 +203,34 @@ void GridEditor::loadRows(const QList<QStringList> &rows)
     firstColumnCurrent();
 }
 
+void GridEditor::changeRows(const QList<QStringList> &rows, const QString &what)
+{
+    const QList<QStringList> before = this->rows();
+    if (rows == before)
+        return;
+    undoStack_->push(
+        new ValueChange<QList<QStringList>>(what, before, rows, [this](const QList<QStringList> &r) { applyRows(r); }));
+}
+
+void GridEditor::applyRows(const QList<QStringList> &rows)
+{
+    const QList<QStringList> before = this->rows();
+    setRows(rows);
+    if (!panel_->isVisible()) {
+        // The teacher sees the row that changed.
+        for (int n = 0; n < before.size() && n < rows.size(); ++n) {
+            if (before[n] != rows[n]) {
+                grid_->setCurrentCell(n + 1, 1);
+                break;
+            }
+        }
+    } else if (editRow_ >= 1 && panelTexts() == loadedPanel_) {
+        // A panel that holds its row as it was shows the row as it is now;
+        // one that holds the teacher's texts keeps them.
+        chooseRow(editRow_, Focus::Stay);
+    }
+}
+
 void GridEditor::addAtRightEdge(QWidget *widget)
 {
     rightEdge_->insertWidget(rightEdge_->count() - 1, widget);
@@ -196,9 +243,14 @@ void GridEditor::focusFirstRow()
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
+bool GridEditor::holdsUnwrittenTexts() const
+{
+    return panel_->isVisible() && editRow_ >= 1 && (panelTexts() != loadedPanel_ || rowTexts(editRow_) != loadedRow_);
+}
+
 bool GridEditor::settleUnwrittenRow()
 {
-    if (!panel_->isVisible() || editRow_ < 1 || (panelTexts() == loadedPanel_ && rowTexts(editRow_) == loadedRow_))
+    if (!holdsUnwrittenTexts())
         return true;
     const QString question =
         QStringLiteral("La ligne %1 a des modifications qui ne sont pas dans la grille. Les y mettre ?").arg(editRow_);
@@ -208,6 +260,53 @@ bool GridEditor::settleUnwrittenRow()
     case Dialogs::Answer::Cancel: break;
     }
     return false;
+}
+
+bool GridEditor::mayLeaveRow()
+{
+    const int row = editRow_;
+    if (settleUnwrittenRow())
+        return true;
+    // Back where the texts belong.
+    grid_->setCurrentCell(row, 1);
+    return false;
+}
+
+void GridEditor::rowChosen(int row)
+{
+    // A choice the question above turned down: the row left was kept.
+    if (row != grid_->currentRow())
+        return;
+    if (panel_->isVisible() && row == editRow_ && holdsUnwrittenTexts()) {
+        boxes_.constFirst()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (mayLeaveRow())
+        chooseRow(row, Focus::ToPanel);
+}
+
+void GridEditor::currentRowMoved(int row)
+{
+    if (!panel_->isVisible() || row < 1 || row == editRow_)
+        return;
+    if (mayLeaveRow())
+        chooseRow(row, Focus::Stay);
+}
+
+void GridEditor::typedOnRow(int row, const QString &text)
+{
+    QWidget *first = boxes_.constFirst();
+    if (panel_->isVisible() && row == editRow_ && holdsUnwrittenTexts()) {
+        first->setFocus(Qt::OtherFocusReason);
+        typeAtEnd(first, text);
+        return;
+    }
+    if (!mayLeaveRow())
+        return;
+    chooseRow(row, Focus::ToPanel);
+    // As a spreadsheet's cell: the character takes the field's place.
+    setBoxText(first, QString());
+    typeAtEnd(first, text);
 }
 
 void GridEditor::chooseRow(int row, Focus focus)
@@ -237,8 +336,9 @@ bool GridEditor::writeRowBack()
     }
     if (editRow_ < 1)
         return true;
-    for (int n = 0; n < texts.size(); ++n)
-        grid_->setCellText(editRow_, n + 1, texts[n]);
+    QList<QStringList> written = rows();
+    written[editRow_ - 1] = texts;
+    changeRows(written, QStringLiteral("Ligne %1").arg(editRow_));
     firstColumnCurrent();
     closePanel();
     return true;

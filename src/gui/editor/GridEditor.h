@@ -8,9 +8,11 @@
 #include <functional>
 
 class ItemGrid;
+class QAction;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 class QVBoxLayout;
 class QWidget;
 
@@ -45,14 +47,17 @@ struct GridSetup
 // or F2 loads a row and puts the focus in the first field; moving the
 // current row with the keyboard while the panel is open loads the new
 // row. Enter in a field moves on to the next one, and in the last one
-// writes the row back; Escape closes the panel without writing. The
-// panel's place is kept while it is hidden, so opening it never shrinks
-// the grid.
+// writes the row back; Escape closes the panel without writing. Texts
+// typed in the panel are never dropped by loading another row: the
+// teacher is asked first. A printable character typed on a row opens it
+// with that character in its first field. The panel's place is kept while
+// it is hidden, so opening it never shrinks the grid. Every change of the
+// rows is a step of the window's undo stack.
 class GridEditor : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit GridEditor(GridSetup setup, QWidget *parent = nullptr);
+    GridEditor(GridSetup setup, QUndoStack *undoStack, QWidget *parent = nullptr);
 
     ItemGrid *grid() const { return grid_; }
 
@@ -62,6 +67,9 @@ public:
     // A file's rows: every item cell emptied, captions and numbers set up
     // again, then the rows.
     void loadRows(const QList<QStringList> &rows);
+    // The rows replaced, as one step "Annuler" takes back; what names the
+    // step.
+    void changeRows(const QList<QStringList> &rows, const QString &what);
 
     // Captions, numbers and widths; the item cells keep their texts.
     void setUpGrid();
@@ -76,6 +84,13 @@ public:
     // refused the texts.
     bool settleUnwrittenRow();
 
+    // The rows as a teacher handles them, for the "Édition" menu: copy the
+    // rows chosen as a spreadsheet's text, paste one, duplicate, move and
+    // empty rows. Their keys work while the grid has them.
+    QList<QAction *> rowActions() const { return rowActions_; }
+    // "Importer un tableur (CSV)...": a CSV or TSV file placed as a paste.
+    void importSpreadsheet();
+
     // For the editors that place more beside the grid (the puzzle's
     // toolbar buttons stand at the frame's right edge).
     void addAtRightEdge(QWidget *widget);
@@ -85,6 +100,27 @@ private:
 
     QFrame *buildPanel();
     void chooseRow(int row, Focus focus);
+    void rowChosen(int row);
+    void currentRowMoved(int row);
+    void typedOnRow(int row, const QString &text);
+    bool holdsUnwrittenTexts() const;
+    bool mayLeaveRow();
+    void applyRows(const QList<QStringList> &rows);
+    void buildRowActions();
+    QAction *rowAction(const QString &caption, const QString &name, const QList<QKeySequence> &keys,
+                       void (GridEditor::*command)());
+    // Before a command on whole rows: the panel's texts settled, the
+    // panel closed.
+    bool rowsReady();
+    QList<int> chosenRows() const;
+    void placeTable(const QList<QStringList> &table, const QString &what);
+    void copyRows();
+    void pasteRows();
+    void duplicateRow();
+    void moveRowUp();
+    void moveRowDown();
+    void moveRow(int by);
+    void emptyRows();
     bool writeRowBack();
     void enterPressedIn(int field);
     void closePanel();
@@ -93,12 +129,14 @@ private:
     void firstColumnCurrent();
 
     GridSetup setup_;
+    QUndoStack *undoStack_;
     ItemGrid *grid_;
     QFrame *panel_;
     QLineEdit *rowNumber_;
     QList<QWidget *> boxes_;
     QPushButton *writeBack_;
     QVBoxLayout *rightEdge_;
+    QList<QAction *> rowActions_;
     int editRow_ = 0;
     // The row's texts when the panel took them, and the panel's then: the
     // panel holds unwritten texts when either has changed since.

@@ -2,6 +2,7 @@
 
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/ShortTextDelegate.h"
+#include "gui/platform/Settings.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,19 +50,24 @@ private:
 };
 
 ItemGrid::ItemGrid(int columnCount, QWidget *parent)
-    : QTableWidget(kRowCount, columnCount, parent), minimumTwips_(std::size_t(columnCount), 0)
+    : QTableWidget(kRowCount, columnCount, parent),
+      minimumTwips_(std::size_t(columnCount), 0),
+      wanted_(std::size_t(columnCount), 0),
+      stretch_(std::size_t(columnCount), 1)
 {
     setObjectName(QStringLiteral("grille01"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setWordWrap(false);
+    // Rows, several with Shift, to copy or empty them together.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Two lines where the rows have the room, with "…" where the text goes on.
+    setWordWrap(true);
     setItemDelegate(new ShortTextDelegate(this));
     setCornerButtonEnabled(false);
     // The arrows move between the cells; Tab goes on to the next control.
     setTabKeyNavigation(false);
-    // No wider than its columns, no taller than its rows.
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // As wide as the window lets it be; as tall as rows of two lines.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     for (int row = 0; row < kRowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
@@ -80,8 +86,12 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
     QHeaderView *captions = horizontalHeader();
     QHeaderView *numbers = verticalHeader();
     corner_ = new FixedCaption(captions, this);
-    captions->setSectionResizeMode(QHeaderView::Fixed);
+    captions->setSectionResizeMode(QHeaderView::Interactive);
     captions->setSectionsClickable(false);
+    connect(captions, &QHeaderView::sectionResized, this, [this] {
+        if (!settingWidths_)
+            columnDragged();
+    });
     numbers->setSectionResizeMode(QHeaderView::Fixed);
     numbers->setSectionsClickable(true);
     numbers->setDefaultAlignment(Qt::AlignCenter);
@@ -97,7 +107,10 @@ ItemGrid::ItemGrid(int columnCount, QWidget *parent)
         setCurrentCell(row, 1);
         emit rowChosen(row);
     });
-    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        fitMaximumHeight();
+        updateGeometry();
+    });
     fitToFont();
 }
 
@@ -138,10 +151,8 @@ QSize ItemGrid::sizeHint() const
 {
     int width = 2 * frameWidth() + verticalHeader()->width();
     for (int column = 1; column < columnCount(); ++column)
-        width += columnWidth(column);
-    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
-    for (int row = 1; row < rowCount(); ++row)
-        height += rowHeight(row);
+        width += wanted_[std::size_t(column)];
+    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() + (rowCount() - 1) * lineRowHeight();
     if (horizontalScrollBar()->maximum() > 0)
         height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return {width, height};
@@ -161,6 +172,14 @@ void ItemGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const QString text = event->text();
+    const bool types = !text.isEmpty() && text.at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (types && currentRow() >= 1) {
+        emit typedOnRow(currentRow(), text);
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
@@ -172,6 +191,112 @@ void ItemGrid::updateGeometries()
     corner_->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
                          horizontalHeader()->height());
     corner_->raise();
+}
+
+void ItemGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    spreadColumns();
+    fitRows();
+}
+
+int ItemGrid::lineRowHeight() const
+{
+    return std::max(fontMetrics().height(), verticalHeader()->fontMetrics().height()) + 8;
+}
+
+void ItemGrid::fitRows()
+{
+    // Rows a line high and a little, up to two lines when the window is
+    // tall enough: all ten always fit above the edit panel.
+    const int line = lineRowHeight();
+    const int twoLines = line + fontMetrics().lineSpacing();
+    const int rows = rowCount() - 1;
+    const int height = std::clamp(viewport()->height() / rows, line, twoLines);
+    if (verticalHeader()->defaultSectionSize() != height)
+        verticalHeader()->setDefaultSectionSize(height);
+    // What the division leaves goes to the last row, so no strip stays
+    // empty under it.
+    const int last = std::clamp(viewport()->height() - (rows - 1) * height, height, twoLines);
+    if (rowHeight(rows) != last)
+        verticalHeader()->resizeSection(rows, last);
+}
+
+void ItemGrid::fitMaximumHeight()
+{
+    // No taller than rows of two lines: the panel stays close under them.
+    setMaximumHeight(sizeHint().height() + (rowCount() - 1) * fontMetrics().lineSpacing());
+}
+
+void ItemGrid::setColumnStretch(int column, int stretch)
+{
+    stretch_[std::size_t(column)] = stretch;
+    spreadColumns();
+}
+
+void ItemGrid::showEvent(QShowEvent *event)
+{
+    // The window's name is known once the grid stands in it.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QList<QVariant> kept = appSettings()->value(settingsKey()).toList();
+        if (kept.size() == columnCount() - 1) {
+            teacherWidths_ = true;
+            for (int column = 1; column < columnCount(); ++column)
+                wanted_[std::size_t(column)] = std::max(kept[column - 1].toInt(), captionWidth(cellText(0, column)));
+            updateGeometry();
+        }
+    }
+    QTableWidget::showEvent(event);
+    spreadColumns();
+}
+
+QString ItemGrid::settingsKey() const
+{
+    return window()->objectName() + QStringLiteral("/largeurs");
+}
+
+void ItemGrid::spreadColumns()
+{
+    qint64 wanted = 0;
+    qint64 shares = 0;
+    for (int column = 1; column < columnCount(); ++column) {
+        wanted += wanted_[std::size_t(column)];
+        shares += qint64(wanted_[std::size_t(column)]) * stretch_[std::size_t(column)];
+    }
+    const qint64 room = viewport()->width();
+    settingWidths_ = true;
+    if (room < wanted) {
+        // Widths dragged wider than the window: their proportions, each no
+        // narrower than its least; past that the columns scroll.
+        for (int column = 1; column < columnCount(); ++column)
+            setColumnWidth(column, std::max(leastWidth(column), int(wanted_[std::size_t(column)] * room / wanted)));
+        settingWidths_ = false;
+        return;
+    }
+    const qint64 spare = room - wanted;
+    qint64 given = 0;
+    for (int column = 1; column < columnCount(); ++column) {
+        const qint64 share = qint64(wanted_[std::size_t(column)]) * stretch_[std::size_t(column)];
+        // The last takes what rounding left, so the columns end at the edge.
+        const qint64 extra = column == columnCount() - 1 ? spare - given : (shares > 0 ? spare * share / shares : 0);
+        setColumnWidth(column, int(wanted_[std::size_t(column)] + extra));
+        given += extra;
+    }
+    settingWidths_ = false;
+}
+
+void ItemGrid::columnDragged()
+{
+    // What the teacher sees becomes the proportions, kept for next time.
+    QList<QVariant> kept;
+    for (int column = 1; column < columnCount(); ++column) {
+        wanted_[std::size_t(column)] = columnWidth(column);
+        kept += columnWidth(column);
+    }
+    teacherWidths_ = true;
+    appSettings()->setValue(settingsKey(), kept);
+    updateGeometry();
 }
 
 void ItemGrid::changeEvent(QEvent *event)
@@ -206,21 +331,28 @@ int ItemGrid::captionWidth(const QString &caption) const
 
 void ItemGrid::fitToFont()
 {
-    // Rows a line high and a little: all ten fit above the edit panel.
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height(), verticalHeader()->fontMetrics().height())
-                                            + 8);
+    verticalHeader()->setDefaultSectionSize(lineRowHeight());
+    fitMaximumHeight();
+    fitRows();
     for (int column = 0; column < columnCount(); ++column)
         fitColumn(column);
 }
 
+int ItemGrid::leastWidth(int column) const
+{
+    return std::max(minimumTwips_[std::size_t(column)] * logicalDpiX() / 1440, captionWidth(cellText(0, column)));
+}
+
 void ItemGrid::fitColumn(int column)
 {
-    const int twips = minimumTwips_[std::size_t(column)];
-    const int width = std::max(twips * logicalDpiX() / 1440, captionWidth(cellText(0, column)));
-    if (column == 0)
+    const int width = leastWidth(column);
+    if (column == 0) {
         verticalHeader()->setFixedWidth(width);
-    else
-        setColumnWidth(column, width);
+    } else {
+        int &wanted = wanted_[std::size_t(column)];
+        wanted = teacherWidths_ ? std::max(wanted, captionWidth(cellText(0, column))) : width;
+        spreadColumns();
+    }
     updateGeometry();
 }

@@ -31,20 +31,22 @@ bool laidOutOnItsOwn(QChar c)
     }
 }
 
-// The start of a text that is already twice as wide as the item: whatever
-// follows it lies past the ellipsis the style draws, so the item looks the
-// same without it. Measured a character at a time, which needs no layout;
-// twice, so that neither the pairs of letters the font draws closer nor a
-// difference of font can reach the part shown. A text drawn on several
-// lines, holding such a character, or cut elsewhere than at its end, is
-// drawn as it is.
+// The start of a text that is already twice as wide as the item's lines
+// put end to end: whatever follows it lies past the ellipsis the style
+// draws, so the item looks the same without it. Measured a character at a
+// time, which needs no layout; twice, so that neither the pairs of letters
+// the font draws closer, nor a difference of font, nor the words a line
+// wraps early can reach the part shown. A text holding such a character,
+// or cut elsewhere than at its end, is drawn as it is.
 QString drawnPart(const QStyleOptionViewItem &option)
 {
     const QString &text = option.text;
-    if (option.textElideMode != Qt::ElideRight || option.features.testFlag(QStyleOptionViewItem::WrapText)
-        || std::any_of(text.cbegin(), text.cend(), laidOutOnItsOwn))
+    if (option.textElideMode != Qt::ElideRight || std::any_of(text.cbegin(), text.cend(), laidOutOnItsOwn))
         return text;
-    const int enough = 2 * option.rect.width();
+    const int lines = option.features.testFlag(QStyleOptionViewItem::WrapText)
+                          ? std::max(1, option.rect.height() / std::max(1, option.fontMetrics.lineSpacing()))
+                          : 1;
+    const int enough = 2 * lines * option.rect.width();
     int width = 0;
     for (qsizetype length = 0; length < text.size(); ++length) {
         width += option.fontMetrics.horizontalAdvance(text[length]);
@@ -85,7 +87,12 @@ bool ShortTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
     const QWidget *widget = shown.widget ? shown.widget : view;
     const QRect room = widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
     const int margin = widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const bool cut = shown.fontMetrics.horizontalAdvance(shown.text) + 2 * margin > room.width();
+    // A cell that wraps shows as many lines as its height holds.
+    const QRect inside = room.adjusted(margin, 0, -margin, 0);
+    const QRect needed = shown.features.testFlag(QStyleOptionViewItem::WrapText)
+                             ? shown.fontMetrics.boundingRect(inside, Qt::TextWordWrap, shown.text)
+                             : QRect(0, 0, shown.fontMetrics.horizontalAdvance(shown.text), 0);
+    const bool cut = needed.width() > inside.width() || needed.height() > inside.height();
     if (!cut) {
         QToolTip::hideText();
         return false;

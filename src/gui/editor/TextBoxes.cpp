@@ -2,6 +2,7 @@
 
 #include "core/text/Cp1252.h"
 #include "core/text/SingleLine.h"
+#include "gui/editor/UndoSteps.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,7 +101,7 @@ void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
     // text.
     QObject::connect(box->document(), &QTextDocument::contentsChange, box,
                      [box, lineBreaks](int position, int, int charsAdded) {
-                         if (charsAdded <= 0)
+                         if (charsAdded <= 0 || undo_steps::isUndoing(box->document()))
                              return;
                          QTextDocument *document = box->document();
                          const int end = std::min(position + charsAdded, document->characterCount() - 1);
@@ -120,6 +121,9 @@ void keepToCp1252(QPlainTextEdit *box, LineBreaks lineBreaks)
                              kept = toSingleLine(kept);
                          if (kept == added)
                              return;
+                         // One step with the typing it corrects, so that
+                         // undoing never brings a refused character back.
+                         const undo_steps::Correction correction(document);
                          cursor.insertText(kept);
                          if (!refused.isNull())
                              showNotice(box, refused);

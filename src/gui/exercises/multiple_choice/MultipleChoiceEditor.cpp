@@ -72,7 +72,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
     : KindEditor(QStringLiteral("frmchoixmultiple"), QStringLiteral("Tavrona Lexima - Choix multiple"), menuNames())
 {
     QWidget *central = makeCentralWidget();
-    questions_ = new GridEditor(questionGrid());
+    questions_ = new GridEditor(questionGrid(), undoStack());
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton());
@@ -85,6 +85,7 @@ MultipleChoiceEditor::MultipleChoiceEditor()
 
     connect(addFileMenuItem(QStringLiteral("Importer des questions GIFT..."), QStringLiteral("mnuImportGift")),
             &QAction::triggered, this, &MultipleChoiceEditor::importGiftQuestions);
+    addGridItems(questions_);
 
     resizeAtLeast(718, 525); // 10770 by 7875 twips
 }
@@ -131,7 +132,7 @@ void MultipleChoiceEditor::importGiftQuestions()
         }
         placeImport(import, grid, add);
         if (import.placed > 0)
-            setExercise(grid);
+            questions_->changeRows(rowsOf(grid), QStringLiteral("Importer des questions GIFT"));
     }
     appDialogs().inform(this, importNotice(import));
 }

@@ -3,6 +3,7 @@
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/TextBoxes.h"
+#include "gui/editor/UndoSteps.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -58,16 +59,21 @@ PuzzleEditor::PuzzleEditor()
     sourceText_->setAccessibleName(QStringLiteral("Texte"));
     text_boxes::keepToCp1252(sourceText_, text_boxes::LineBreaks::Keep);
     text_boxes::tabLeaves(sourceText_);
+    undo_steps::follow(undoStack(), sourceText_->document());
+    undo_steps::undoKeysGoTo(undoStack(), sourceText_);
     auto *textLayout = new QVBoxLayout(textFrame);
     textLayout->addWidget(sourceText_);
 
-    items_ = new GridEditor(itemGrid());
+    items_ = new GridEditor(itemGrid(), undoStack());
+    addGridItems(items_);
     items_->addAtRightEdge(saveButton());
     items_->addAtRightEdge(convertButton());
 
     auto *layout = new QVBoxLayout(central);
+    // Half the height each, where the window has it: the items' rows grow
+    // to two lines, and what they leave goes to the text.
     layout->addWidget(textFrame, 1);
-    layout->addWidget(items_);
+    layout->addWidget(items_, 1);
 
     resizeAtLeast(718, 637); // 10770 by 9555 twips
 }

@@ -6,6 +6,7 @@
 #include "gui/editor/ItemGrid.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/editor/TextBoxes.h"
+#include "gui/editor/UndoSteps.h"
 #include "gui/platform/Dialogs.h"
 
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,7 +89,8 @@ WordMarketEditor::WordMarketEditor()
 
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
-    sentences_ = new GridEditor(sentenceGrid());
+    sentences_ = new GridEditor(sentenceGrid(), undoStack());
+    addGridItems(sentences_);
     layout->addWidget(sentences_, 1);
     // The bank's column, from top to bottom, then the sentences.
     setTabOrderOf(QList<QWidget *>{bank_, saveButton(), convertButton(), sentences_->grid()});
@@ -204,9 +207,9 @@ void WordMarketEditor::addWord()
             // order they were added in.
             const QStringList bank = words_->stringList();
             const int at = int(std::ranges::upper_bound(bank, word, word_order::before) - bank.cbegin());
-            words_->insertRows(at, 1);
-            words_->setData(words_->index(at), word);
-            showBankCount();
+            QStringList added = bank;
+            added.insert(at, word);
+            changeBank(added, QStringLiteral("Ajouter « %1 »").arg(word));
         } else {
             appDialogs().inform(this, QStringLiteral("Nombre de mots atteint"));
         }
@@ -221,8 +224,16 @@ void WordMarketEditor::removeWord()
         appDialogs().inform(this, QStringLiteral("Veuillez sélectionner un mot"));
         return;
     }
-    words_->removeRows(selected.first().row(), 1);
-    // No word stays chosen: the next "-" needs a new choice.
-    bank_->clearSelection();
-    showBankCount();
+    QStringList removed = words_->stringList();
+    removed.removeAt(selected.first().row());
+    changeBank(removed, QStringLiteral("Retirer « %1 »").arg(selected.first().data().toString()));
+}
+
+void WordMarketEditor::changeBank(const QStringList &words, const QString &what)
+{
+    undoStack()->push(new ValueChange<QStringList>(what, words_->stringList(), words, [this](const QStringList &w) {
+        setBank(w);
+        // No word stays chosen: the next "-" needs a new choice.
+        bank_->clearSelection();
+    }));
 }

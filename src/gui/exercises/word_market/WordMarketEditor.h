@@ -33,6 +33,8 @@ private:
     void showBankCount();
     void addWord();
     void removeWord();
+    // The bank replaced, as one step of the window's undo stack.
+    void changeBank(const QStringList &words, const QString &what);
 
     QGroupBox *bankFrame_;
     QLineEdit *wordBox_;

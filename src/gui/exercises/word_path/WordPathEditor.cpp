@@ -3,6 +3,7 @@
 #include "core/text/Cp1252.h"
 #include "gui/editor/EditPanelStyle.h"
 #include "gui/editor/TextBoxes.h"
+#include "gui/editor/UndoSteps.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +87,10 @@ WordPathEditor::WordPathEditor()
 
     horizontal_ = clueBox(QStringLiteral("horizontal"), QStringLiteral("Horizontalement"));
     vertical_ = clueBox(QStringLiteral("vertical"), QStringLiteral("Verticalement"));
+    for (QPlainTextEdit *clues : {horizontal_, vertical_}) {
+        undo_steps::follow(undoStack(), clues->document());
+        undo_steps::undoKeysGoTo(undoStack(), clues);
+    }
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame(QStringLiteral("Frame3"), QStringLiteral("Grille:"), gridOfSquares()));
@@ -132,9 +138,17 @@ QWidget *WordPathEditor::gridOfSquares()
         // Tab leaves the grid, and coming back finds that square again.
         square->setFocusPolicy(k == 0 ? Qt::StrongFocus : Qt::ClickFocus);
         square->installEventFilter(this);
+        undo_steps::undoKeysGoTo(undoStack(), square);
         connect(square, &QLineEdit::textEdited, this, [this, k](const QString &text) {
-            // A refused character is about to be taken out again: stay.
-            if (!text.isEmpty() && cp1252::firstUnrepresentable(text).isNull() && k + 1 < WordPathExercise::kCellCount)
+            // A refused character is about to be taken out again: stay,
+            // and the square has not changed.
+            if (!cp1252::firstUnrepresentable(text).isNull())
+                return;
+            undoStack()->push(new ValueChange<QString>(
+                squares_[k]->accessibleName(), shownSquares_[k], text,
+                [this, k](const QString &letter) { placeSquare(k, letter); }, true));
+            shownSquares_[k] = text;
+            if (!text.isEmpty() && k + 1 < WordPathExercise::kCellCount)
                 moveTo(k + 1);
         });
         layout->addWidget(square, k / kSide + 1, k % kSide + 1);
@@ -203,10 +217,19 @@ WordPathExercise WordPathEditor::exercise() const
     return exercise;
 }
 
+void WordPathEditor::placeSquare(int k, const QString &letter)
+{
+    squares_[k]->setText(letter);
+    shownSquares_[k] = letter;
+    moveTo(k);
+}
+
 void WordPathEditor::setExercise(const WordPathExercise &exercise)
 {
-    for (int k = 0; k < WordPathExercise::kCellCount; ++k)
+    for (int k = 0; k < WordPathExercise::kCellCount; ++k) {
         squares_[k]->setText(exercise.cell(k));
+        shownSquares_[k] = squares_[k]->text();
+    }
     text_boxes::setTextWithCrLf(horizontal_, exercise.horizontalClues());
     text_boxes::setTextWithCrLf(vertical_, exercise.verticalClues());
 }

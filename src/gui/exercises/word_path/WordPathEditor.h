@@ -30,8 +30,12 @@ private:
     QWidget *gridOfSquares();
     void moveTo(int k);
     void becomeTabStop(QLineEdit *square);
+    // A square's letter put back by "Annuler" or "Rétablir".
+    void placeSquare(int k, const QString &letter);
 
     std::array<QLineEdit *, WordPathExercise::kCellCount> squares_;
+    // Each square's letter before the teacher's last typing, for its step.
+    std::array<QString, WordPathExercise::kCellCount> shownSquares_;
     QPlainTextEdit *horizontal_;
     QPlainTextEdit *vertical_;
 };
