@@ -9,6 +9,7 @@ import { copyFileSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { closeBrowser, converter, fixturesDir, newWorkDir, sharedBrowser } from './support/browser.mjs';
 import { phone } from './support/adaptive.mjs';
+import { kinds } from './support/kinds.mjs';
 import { rightChoices as capitalsRight, wrongOf } from '../fixtures/multiple_choice/student.mjs';
 import { answers as spanishAnswers, wrongWord as spanishWrong } from '../fixtures/word_market/student.mjs';
 
@@ -24,8 +25,8 @@ const rightAt = (student, q) => (student + q) % 3 !== 0;
 const sentencesDone = 4;
 const sentenceAtOnce = (student, n) => (student + n) % 2 === 0;
 
-function startSession(folder) {
-  const exercises = ['multiple_choice/capitales.TLB', 'word_market/espanol.TLA'].map((relative) => {
+function startSession(folder, fixtures = ['multiple_choice/capitales.TLB', 'word_market/espanol.TLA']) {
+  const exercises = fixtures.map((relative) => {
     const copy = join(folder, relative.split('/')[1]);
     copyFileSync(join(fixturesDir, relative), copy);
     return copy;
@@ -174,6 +175,42 @@ test('a pseudonym holding markup is shown as typed, never run', { timeout: 60000
     assert.equal(await page.locator('.seance').textContent(), `Élève : ${typed} – Autres exercices`);
     assert.equal(await page.evaluate(() => window.pwned), undefined);
     assert.equal(await page.locator('img[src="x"]').count(), 0);
+    await context.close();
+  } finally {
+    session.server.kill('SIGKILL');
+  }
+});
+
+test('every kind\'s page works in a session under its Content-Security-Policy', { timeout: 120000 }, async () => {
+  const session = startSession(newWorkDir(), kinds.map((kind) => kind.fixture));
+  try {
+    const address = await session.address;
+    const context = await (await sharedBrowser()).newContext(phone);
+    const page = await context.newPage();
+    const refused = [];
+    page.on('console', (message) => { if (/Content Security Policy/.test(message.text())) refused.push(message.text()); });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(address);
+    await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill('Léa');
+    await page.getByRole('button', { name: 'Commencer' }).tap();
+    await page.locator('#exercices').waitFor();
+    for (let n = 1; n <= kinds.length; n++) {
+      await page.goto(`${address}/${n}`);
+      await page.locator('.seance').waitFor();
+      assert.equal(await page.evaluate(() => typeof window.leximaScore.score()), 'number', kinds[n - 1].folder);
+    }
+    // Each page told the session it was opened: its score is in the table.
+    const opened = (results) => results?.rows.get('Léa')
+      && results.header.every((name, k) => !name.endsWith(' - Note') || results.rows.get('Léa')[k] === '0');
+    let results = null;
+    for (let tries = 0; tries < 100 && !opened(results); tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      results = readResults(session.results);
+    }
+    assert.ok(opened(results), JSON.stringify(results?.rows.get('Léa')));
+    assert.deepEqual(refused, []);
+    assert.deepEqual(errors, []);
     await context.close();
   } finally {
     session.server.kill('SIGKILL');
