@@ -133,12 +133,21 @@ void SessionServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
 
 QList<QHostAddress> privateNetworkAddresses()
 {
-    QList<QHostAddress> addresses;
-    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
-        if (isPrivate(address) && address.scopeId().isEmpty())
-            addresses += address;
+    // The first is the one the QR code gives: an IPv4 address, on a network
+    // card that is up, before a virtual one (a container's bridge).
+    QList<QHostAddress> addresses[2][2];
+    for (const QNetworkInterface &card : QNetworkInterface::allInterfaces()) {
+        const auto flags = card.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning))
+            continue;
+        const bool virtualCard = card.type() == QNetworkInterface::Virtual;
+        for (const QNetworkAddressEntry &entry : card.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (isPrivate(address) && address.scopeId().isEmpty())
+                addresses[virtualCard][address.protocol() != QAbstractSocket::IPv4Protocol] += address;
+        }
     }
-    return addresses;
+    return addresses[0][0] + addresses[0][1] + addresses[1][0] + addresses[1][1];
 }
 
 QString sessionAddress(const QHostAddress &address, quint16 port, const QString &code)

@@ -34,7 +34,8 @@ private:
 };
 
 // The machine's addresses on a private network (10/8, 172.16/12,
-// 192.168/16, IPv6 unique local), where the students' phones are.
+// 192.168/16, IPv6 unique local), where the students' phones are, on the
+// network cards that are up: IPv4 first, virtual cards last.
 QList<QHostAddress> privateNetworkAddresses();
 
 // "http://192.168.1.20:8080/CODE" (an IPv6 address in brackets).
