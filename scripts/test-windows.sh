@@ -35,6 +35,9 @@ wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
 # Without a console, Qt on Windows logs to the debugger; the tests' output
 # goes to standard error instead.
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+# The offscreen platform finds its fonts in a folder, not in the system:
+# the worksheets are drawn in Liberation, as on Debian.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path /usr/share/fonts/truetype/liberation2)" /f >/dev/null
 wineserver -w
 
 step "Programmes de test sous Wine"

@@ -74,17 +74,20 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("editorName");
         // Each kind's extension as written, and in another case, as a
-        // file manager may hand it over.
+        // file manager may hand it over; a name of its own each, for the
+        // file systems where case makes no other name.
         for (const kind_table::Row &row : kind_table::rows()) {
-            const QString name = QFileInfo(row.fixture).completeBaseName() + u'.';
+            const QString name = QFileInfo(row.fixture).completeBaseName();
             const QString window = kind_table::expected(row, "window").toString();
             const QString mixed = row.extension.left(1) + row.extension.mid(1).toLower();
-            QTest::addRow("%s", qPrintable(row.folder)) << row.fixtureName << name + row.extension << window;
+            QTest::addRow("%s", qPrintable(row.folder)) << row.fixtureName << name + u'.' + row.extension << window;
             QTest::addRow("%s, lower case", qPrintable(row.folder))
-                << row.fixtureName << name + row.extension.toLower() << window;
-            QTest::addRow("%s, mixed case", qPrintable(row.folder)) << row.fixtureName << name + mixed << window;
+                << row.fixtureName << name + u"-minuscules."_s + row.extension.toLower() << window;
+            QTest::addRow("%s, mixed case", qPrintable(row.folder))
+                << row.fixtureName << name + u"-mixte."_s + mixed << window;
         }
     }
+
     void opensTheFileAsEditerUnExercice()
     {
         QFETCH(QString, fixtureName);
