@@ -4,6 +4,9 @@
 #include "core/exports/Exports.h"
 #include "core/page/AdaptiveSettings.h"
 #include "programs/convert/Batch.h"
+#ifdef LEXIMA_HAS_CLASSROOM
+#include "programs/convert/Classroom.h"
+#endif
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
 #include "programs/convert/PdfModuleLoader.h"
@@ -83,6 +86,7 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "      --instruction CONSIGNE\n"
                      "                     avec --pdf, la consigne de la fiche (par défaut,\n"
                      "                     celle du type d'exercice)\n"
+                     "%4"
                      "  -h, --help         affiche cette aide\n"
                      "      --version      affiche la version\n"
                      "\n"
@@ -115,6 +119,23 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "fichier n'a pas pu l'être (les autres le sont), 2 si la ligne de\n"
                      "commande est fausse.\n";
 
+#ifdef LEXIMA_HAS_CLASSROOM
+const char kClassroomHelp[] = "      --classroom    ne convertit rien : propose les exercices donnés à la\n"
+                              "                     classe, sur le réseau de la salle, en une séance\n"
+                              "                     (page pour tous les écrans) jusqu'à Ctrl+C, et\n"
+                              "                     affiche l'adresse que les élèves ouvrent\n"
+                              "      --listen ADRESSE  avec --classroom, l'adresse où écouter (autant de\n"
+                              "                     fois que voulu ; par défaut, celles de l'ordinateur\n"
+                              "                     sur un réseau local)\n"
+                              "      --port N       avec --classroom, le port (par défaut 8080, ou le\n"
+                              "                     suivant qui est libre)\n"
+                              "      --results FICHIER.csv  avec --classroom, tient à jour les résultats\n"
+                              "                     des élèves dans ce fichier (UTF-8, séparateur ;),\n"
+                              "                     qui ne doit pas exister, sauf avec -f\n";
+#else
+const char kClassroomHelp[] = "";
+#endif
+
 // The kinds come from their one list, so a new kind shows here too.
 // The kinds whose questions no platform takes, for the help of --gift and
 // --moodle-xml.
@@ -135,7 +156,8 @@ QString help()
     return QString::fromUtf8(kHelp)
         .arg(exerciseKindsDescription())
         .arg(QThread::idealThreadCount())
-        .arg(kindsWithoutQuestionBank());
+        .arg(kindsWithoutQuestionBank())
+        .arg(QString::fromUtf8(kClassroomHelp));
 }
 
 int usageError(const QString &message)
@@ -301,6 +323,13 @@ int main(int argc, char *argv[])
     const QList<const exports::Export *> inPlaceOfThePage = exportsInPlaceOfThePage();
     for (const exports::Export *made : inPlaceOfThePage)
         parser.addOption(QCommandLineOption(made->option, {}));
+#ifdef LEXIMA_HAS_CLASSROOM
+    const QCommandLineOption classroom(QStringLiteral("classroom"), {});
+    const QCommandLineOption listen(QStringLiteral("listen"), {}, QStringLiteral("ADRESSE"));
+    const QCommandLineOption port(QStringLiteral("port"), {}, QStringLiteral("N"));
+    const QCommandLineOption results(QStringLiteral("results"), {}, QStringLiteral("FICHIER"));
+    parser.addOptions({classroom, listen, port, results});
+#endif
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
     if (parser.isSet(helpOption)) {
@@ -317,6 +346,40 @@ int main(int argc, char *argv[])
         console::printError(help());
         return 2;
     }
+#ifdef LEXIMA_HAS_CLASSROOM
+    if (parser.isSet(classroom)) {
+        QStringList others;
+        for (const QCommandLineOption &other :
+             {output, recursive, jobs, adaptive, noKey, title, instruction, acceptAccents, acceptCase, lang})
+            others += other.names().last();
+        for (const exports::Export *made : inPlaceOfThePage)
+            others += made->option;
+        for (const QString &other : others) {
+            if (parser.isSet(other))
+                return usageError(QStringLiteral("L'option --%1 ne se combine pas avec --classroom.").arg(other));
+        }
+        ClassroomOptions served;
+        served.exercises = inputs;
+        served.addresses = parser.values(listen);
+        served.resultsFile = parser.value(results);
+        served.replaceResults = parser.isSet(force);
+        if (parser.isSet(port)) {
+            bool isNumber = false;
+            const uint number = parser.value(port).toUInt(&isNumber);
+            if (!isNumber || number > 65535)
+                return usageError(QStringLiteral("L'option --port attend un numéro de port, de 0 à 65535 : %1")
+                                      .arg(parser.value(port)));
+            served.port = quint16(number);
+        }
+        if (parser.isSet(results) && served.resultsFile.isEmpty())
+            return usageError(QStringLiteral("L'option --results attend le nom du fichier des résultats."));
+        return serveClassroom(served);
+    }
+    for (const QCommandLineOption &classroomOnly : {listen, port, results})
+        if (parser.isSet(classroomOnly))
+            return usageError(
+                QStringLiteral("L'option --%1 ne s'emploie qu'avec --classroom.").arg(classroomOnly.names().last()));
+#endif
     const QSet<QString> unreadableNames = namesNotInUtf8(argc, argv);
     const QString page = parser.value(output);
     if (parser.isSet(output)) {

@@ -335,8 +335,8 @@ private slots:
         for (const QAction *item : file->actions())
             names += item->objectName();
         QCOMPARE(names.mid(names.indexOf(u"mnuScorm"_s)),
-                 (QStringList{u"mnuScorm"_s, u"mnuBanque"_s, u"mnuImportGift"_s, u"mnuImportCsv"_s, u"blanc01"_s,
-                              u"fermer"_s}));
+                 (QStringList{u"mnuScorm"_s, u"mnuBanque"_s, u"mnuSeance"_s, u"mnuImportGift"_s, u"mnuImportCsv"_s,
+                              u"blanc01"_s, u"fermer"_s}));
     }
 };
 

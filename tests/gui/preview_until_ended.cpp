@@ -20,6 +20,10 @@ public:
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
     Answer askChoice(QWidget *, const QString &, const QString &, const QString &) override { return Answer::Cancel; }
     bool printWithPreview(QWidget *, QPrinter &, SheetChoices &, const PaintPages &) override { return false; }
+    bool printPlainWithPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
+    {
+        return false;
+    }
     void inform(QWidget *, const QString &message) override { printAndEnd(message); }
     void warn(QWidget *, const QString &message) override { printAndEnd(message); }
 

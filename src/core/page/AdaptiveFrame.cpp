@@ -50,6 +50,10 @@ a{color:#0b3f8a}
 .credits{margin-top:2rem;padding:.5rem 0 2rem;border-top:1px solid #7a7650}
 .credits p{margin:.25rem 0}
 .credits a{display:inline-block;min-height:44px;min-width:44px;padding:.6rem .25rem}
+.devoir{margin:1.5rem 0 0;padding:.75rem 1rem;background:#F3F0B9;border-radius:.5rem}
+.devoir h2{font-size:1.125rem;margin:0 0 .5rem}
+.devoir label{display:block;font-weight:bold}
+.devoir .code{font-family:"DejaVu Sans Mono",monospace;font-size:1.25rem;font-weight:bold;user-select:all}
 )css");
 
 // The helpers the kinds' scripts share, described in the header. Boxes
@@ -185,6 +189,16 @@ var lexima = (function () {
           return { tries: item.tries, replayed: item.replayed, right: item.right, settled: item.settled,
             done: item.done };
         });
+      },
+      // For a class session and a homework code: the count of items and,
+      // by item number from 1, the share earned by each item done.
+      outcomes: function () {
+        var shares = {};
+        names.forEach(function (name, n) {
+          var item = items[name];
+          if (item.settled || item.done) shares[n + 1] = item.right ? 1 / Math.max(1, item.tries) : 0;
+        });
+        return { count: names.length, shares: shares };
       }
     };
     return {
@@ -391,7 +405,73 @@ var lexima = (function () {
   return { announce: announce, render: render, seen: seen, compare: compare, nearMiss: nearMiss, scoreBoard: scoreBoard,
     record: record, resumable: resumable, accentBar: accentBar };
 })();
+
+// Homework: a page done alone (in no class session, in no platform's
+// frame) gives a code the student copies into a message to the teacher:
+// pseudonym-exercise-score-outcomes-checksum, the outcomes one letter an
+// item (j right at the first try, f not, x no such item).
+(function () {
+  var symbols = 'abcdefghijkmnpqrstuvwxyz23456789';
+  function letters(n, count) {
+    var text = '';
+    for (var i = 0; i < count; i++, n = Math.floor(n / 32)) text = symbols[n % 32] + text;
+    return text;
+  }
+  function checksum(text) {
+    var sum = 0x811c9dc5;
+    new TextEncoder().encode(text).forEach(function (b) { sum = Math.imul(sum ^ b, 0x01000193) >>> 0; });
+    return sum % 1048576;
+  }
+  function codeFor(pseudonym) {
+    var score = window.leximaScore;
+    var outcomes = '';
+    if (typeof score.outcomes === 'function') {
+      var shares = score.outcomes().shares;
+      var last = Math.max.apply(null, Object.keys(shares).map(Number).concat([0]));
+      for (var k = 1; k <= last; k++) outcomes += shares[k] === undefined ? 'x' : shares[k] === 1 ? 'j' : 'f';
+    }
+    var text = pseudonym + '-' + leximaIdentity + '-' + letters(Math.round(score.score()), 2) + '-' + outcomes;
+    return text + '-' + letters(checksum(text), 4);
+  }
+  var shown = false;
+  window.addEventListener('leximascore', function () {
+    if (shown || window.leximaSeance || window.parent !== window || !window.leximaScore.complete()) return;
+    shown = true;
+    var box = document.createElement('section');
+    box.className = 'devoir';
+    box.setAttribute('aria-labelledby', 'devoir-titre');
+    box.innerHTML = '<h2 id="devoir-titre">Code de résultat</h2><p>Pour envoyer votre résultat à ' +
+      'l\'enseignant, écrivez votre prénom ou un pseudonyme, puis recopiez le code dans un message.</p>' +
+      '<label for="devoir-nom">Votre prénom ou un pseudonyme</label><input id="devoir-nom" type="text" ' +
+      'maxlength="40" autocomplete="off"> <button type="button">Afficher le code</button>' +
+      '<p class="code" id="devoir-code"></p>';
+    document.getElementById('annonce').before(box);
+    var field = box.querySelector('input');
+    box.querySelector('button').addEventListener('click', function () {
+      var pseudonym = field.value.trim();
+      if (!pseudonym || Array.from(pseudonym).length > 40 || /[\u0000-\u001f]/.test(pseudonym)) {
+        lexima.announce('Écrivez votre prénom ou un pseudonyme, de 40 caractères au plus.');
+        field.focus();
+        return;
+      }
+      var code = codeFor(pseudonym);
+      document.getElementById('devoir-code').textContent = code;
+      lexima.announce('Code de résultat : ' + code);
+    });
+  });
+})();
 )js");
+
+// Six letters or digits that name the page's content, for its homework
+// codes: 30 bits of the content's sum.
+QString identityOf(quint32 sum)
+{
+    static const char symbols[] = "abcdefghijkmnpqrstuvwxyz23456789";
+    QString identity;
+    for (int n = 0; n < 6; ++n, sum /= 32)
+        identity.prepend(QLatin1Char(symbols[sum % 32]));
+    return identity;
+}
 
 void writeBanner(page::PageSink &sink, const QString &title)
 {
@@ -425,6 +505,7 @@ void writeStart(page::PageSink &sink, const QString &title, QStringView kindStyl
          << "</style>\n</head>\n<body>\n<div class=\"cadre\">\n";
     writeBanner(sink, title);
     sink << "\n<main>\n";
+    sink.startDigest();
 }
 
 void TeacherMarkup::write(page::PageSink &sink, QLatin1StringView tag, const QString &markup, const QString &attributes)
@@ -501,10 +582,16 @@ QString acceptanceScript(const Settings &settings)
 
 void writeEnd(page::PageSink &sink, const QString &footerDate, const TeacherMarkup &markup, QStringView kindScript)
 {
+    // The teacher's texts are in the markup's script, not in the content;
+    // what the teacher accepts changes the scores, so it is summed too
+    // (nothing, when nothing is accepted).
+    const QString acceptance = acceptanceScript(markup.settings());
+    const quint32 sum = page::fnv1a(
+        page::fnv1a(page::fnv1a(sink.digest(), markup.script().toUtf8()), acceptance.toUtf8()), kindScript.toUtf8());
     sink << "</main>\n<div id=\"annonce\" class=\"annonce\" role=\"status\"></div>\n";
     writeFooter(sink, footerDate);
-    sink << "</div>\n<script>" << markup.script() << kCommonScript << acceptanceScript(markup.settings())
-         << kindScript << "</script>\n</body>\n</html>\n";
+    sink << "</div>\n<script>var leximaIdentity = '" << identityOf(sum) << "';" << markup.script() << kCommonScript
+         << acceptance << kindScript << "</script>\n</body>\n</html>\n";
 }
 
 } // namespace adaptive_frame

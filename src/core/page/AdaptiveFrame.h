@@ -49,9 +49,15 @@
 //   good; reach counts it as no longer remaining (complete() once every
 //   item is). score() is the rounded sum, items() each item's { tries,
 //   replayed, right, settled, done }, from which a launcher keeps a session's count
-//   across reloads. The kind calls changed() after a student's action: the
+//   across reloads; outcomes() the same for a class session and a
+//   homework code: { count, shares: { item number: share earned } } for
+//   the items done. The kind calls changed() after a student's action: the
 //   window event "leximascore" is dispatched when the action changed any
 //   item.
+// Once the score is complete, a page alone (not in a class session, which
+// sets window.leximaSeance, nor in a frame) offers its homework code. The
+// code names the exercise by leximaIdentity: six letters and digits summing
+// up the page's content, the teacher's texts and the kind's script.
 namespace adaptive_frame {
 
 // The teacher's markup of a page, field by field: each field gets an

@@ -13,8 +13,33 @@ PageSink::PageSink(Output output, Encoding encoding)
     : output_(std::move(output)), encoding_(encoding), buffer_(kPartSize, Qt::Uninitialized), data_(buffer_.data())
 {}
 
+quint32 fnv1a(quint32 sum, QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        sum ^= uchar(byte);
+        sum *= 16777619u;
+    }
+    return sum;
+}
+
+void PageSink::startDigest()
+{
+    digesting_ = true;
+    digestFrom_ = used_;
+    digest_ = 2166136261u;
+}
+
+quint32 PageSink::digest() const
+{
+    return fnv1a(digest_, QByteArrayView(data_ + digestFrom_, used_ - digestFrom_));
+}
+
 void PageSink::handOn()
 {
+    if (digesting_) {
+        digest_ = digest();
+        digestFrom_ = 0;
+    }
     if (ok_ && used_ > 0)
         ok_ = output_(QByteArrayView(buffer_.constData(), used_));
     used_ = 0;
@@ -78,6 +103,8 @@ PageSink &PageSink::appendCp1252(Cp1252Bytes text)
     // the page's already.
     if (text.size() >= kPartSize) {
         handOn();
+        if (digesting_)
+            digest_ = fnv1a(digest_, text.bytes);
         if (ok_)
             ok_ = output_(text.bytes);
         return *this;

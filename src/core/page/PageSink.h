@@ -86,6 +86,11 @@ public:
     // Hands on what is still held; false when the output refused a part.
     bool finish();
 
+    // From now on the bytes written are summed up (FNV-1a, 32 bits), for
+    // a page that names its own content; digest() is the sum so far.
+    void startDigest();
+    quint32 digest() const;
+
 private:
     // Large enough that a write costs little beside its bytes, small enough
     // that a page of any size needs no more memory than this.
@@ -105,6 +110,12 @@ private:
     char *data_; // buffer_'s own, never shared
     qsizetype used_ = 0;
     bool ok_ = true;
+    bool digesting_ = false;
+    qsizetype digestFrom_ = 0; // in the part held
+    quint32 digest_ = 0;
 };
+
+// FNV-1a over bytes, from sum (2166136261 to start).
+quint32 fnv1a(quint32 sum, QByteArrayView bytes);
 
 } // namespace page

@@ -20,6 +20,10 @@
 
 #include <algorithm>
 
+#ifdef LEXIMA_HAS_CLASSROOM
+#include "gui/classroom/SessionWindow.h"
+#endif
+
 namespace {
 
 QPushButton *toolbarButton(QWidget *parent, const QString &name, const QString &tip, const QString &icon)
@@ -102,6 +106,10 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         }
     }
     Q_ASSERT(convert);
+#ifdef LEXIMA_HAS_CLASSROOM
+    QAction *session = addMenuItem(file, QStringLiteral("Séance en c&lasse..."), QStringLiteral("mnuSeance"));
+    connect(session, &QAction::triggered, this, &EditorWindow::startClassSession);
+#endif
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
@@ -286,12 +294,43 @@ void EditorWindow::printWorksheet()
         worksheetPrinter_.print(buildWorksheet(), material().name);
 }
 
+void EditorWindow::startClassSession()
+{
+#ifdef LEXIMA_HAS_CLASSROOM
+    if (session_) {
+        session_->raise();
+        session_->activateWindow();
+        return;
+    }
+    if (!settleUnwrittenEdits())
+        return;
+    const QString path = document_->path();
+    classroom::SessionExercise exercise{path.isEmpty() ? kind_.name : QFileInfo(path).completeBaseName(),
+                                        page::toBytes(buildAdaptivePage())};
+    auto *window = new SessionWindow({exercise}, this);
+    if (!window->listening()) {
+        appDialogs().warn(this, window->failure());
+        delete window;
+        return;
+    }
+    session_ = window;
+    window->show();
+#endif
+}
+
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (!maySetWorkAside()) {
         event->ignore();
         return;
     }
+#ifdef LEXIMA_HAS_CLASSROOM
+    // The class's results go with the window only once the teacher says so.
+    if (session_ && !session_->close()) {
+        event->ignore();
+        return;
+    }
+#endif
     emit closed();
     event->accept();
 }

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -17,6 +18,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QUndoStack;
+class SessionWindow;
 
 // Object names of an editor's "&Fichier" menu; the four kinds differ only
 // in these.
@@ -72,6 +74,9 @@ public:
     void writeExport(exports::Id id);
     // The exercise as a worksheet on paper, with its answer key.
     void printWorksheet();
+    // "Séance en classe...": the exercise as it stands served to the class,
+    // in a window of its own; the one already open, if any, comes forward.
+    void startClassSession();
 
     // Shows the window centred where the other one stands, moved by shift
     // (so that windows opened together do not hide one another), inside
@@ -137,4 +142,5 @@ private:
     QPushButton *saveButton_;
     QPushButton *convertButton_;
     bool shownBefore_ = false;
+    QPointer<SessionWindow> session_;
 };

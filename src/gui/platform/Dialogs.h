@@ -53,6 +53,10 @@ public:
     using PaintPages = std::function<void(QPrinter &printer, const SheetChoices &choices)>;
     virtual bool printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices,
                                   const PaintPages &paint) = 0;
+    // The print preview of pages with nothing to choose (a table of
+    // results): paint draws them. True once printed.
+    virtual bool printPlainWithPreview(QWidget *parent, QPrinter &printer,
+                                       const std::function<void(QPrinter &printer)> &paint) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -203,6 +205,16 @@ bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, SheetChoice
     const bool printed = dialog.exec() == QDialog::Accepted;
     choices = dialog.choices();
     return printed;
+}
+
+bool QtDialogs::printPlainWithPreview(QWidget *parent, QPrinter &printer,
+                                      const std::function<void(QPrinter &printer)> &paint)
+{
+    NormalPointerWhileAsking pointer;
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *pages) { paint(*pages); });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::askYesNo(QWidget *parent, const QString &title, const QString &question)

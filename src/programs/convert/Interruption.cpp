@@ -2,6 +2,19 @@
 
 #include "core/fileio/FileIo.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<void (*)()> stopHandler{nullptr};
+
+} // namespace
+
+void onStopSignal(void (*stop)())
+{
+    stopHandler = stop;
+}
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -9,6 +22,10 @@ namespace {
 
 BOOL WINAPI onConsoleStop(DWORD)
 {
+    if (void (*stop)() = stopHandler.exchange(nullptr)) {
+        stop();
+        return TRUE;
+    }
     fileio::removeTemporaryFiles();
     return FALSE; // the default handler ends the program
 }
@@ -42,6 +59,10 @@ void prepareForInterruption()
         std::thread([] {
             int received = 0;
             sigwait(&stopping, &received);
+            if (void (*stop)() = stopHandler.exchange(nullptr)) {
+                stop();
+                sigwait(&stopping, &received);
+            }
             fileio::removeTemporaryFiles();
             // Ends by the signal itself, so the caller sees how it ended.
             std::signal(received, SIG_DFL);

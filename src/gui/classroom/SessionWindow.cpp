@@ -1,0 +1,302 @@
+#include "gui/classroom/SessionWindow.h"
+
+#include "core/fileio/FileIo.h"
+#include "gui/platform/BusyPointer.h"
+#include "gui/platform/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <qrencode.h>
+
+namespace {
+
+QList<QHostAddress> chosenAddresses;
+quint16 chosenPort = 8080;
+
+// The code's squares, each `scale` pixels, inside the quiet zone a phone's
+// camera needs.
+QPixmap qrCode(const QString &text, int scale)
+{
+    QRcode *code = QRcode_encodeString(text.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    if (!code)
+        return {};
+    const int margin = 4;
+    const int side = code->width + 2 * margin;
+    QImage image(side, side, QImage::Format_Mono);
+    image.fill(1);
+    for (int y = 0; y < code->width; ++y) {
+        for (int x = 0; x < code->width; ++x) {
+            if (code->data[y * code->width + x] & 1)
+                image.setPixel(x + margin, y + margin, 0);
+        }
+    }
+    QRcode_free(code);
+    return QPixmap::fromImage(image.scaled(side * scale, side * scale));
+}
+
+// Numbers sort as numbers when the teacher sorts by score.
+QTableWidgetItem *cell(const QString &text, bool number)
+{
+    auto *item = new QTableWidgetItem;
+    if (number && !text.isEmpty())
+        item->setData(Qt::DisplayRole, text.toInt());
+    else
+        item->setText(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // The pages' colours for the verdicts, beside their words.
+    if (text == classroom::outcomeText(classroom::Outcome::Right))
+        item->setForeground(QColor(0x0a, 0x5c, 0x1b));
+    else if (text == classroom::outcomeText(classroom::Outcome::Wrong))
+        item->setForeground(QColor(0x9b, 0x00, 0x00));
+    return item;
+}
+
+} // namespace
+
+void SessionWindow::setListenAddresses(const QList<QHostAddress> &addresses, quint16 port)
+{
+    chosenAddresses = addresses;
+    chosenPort = port;
+}
+
+SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidget *parent,
+                             const QList<QHostAddress> &addresses, quint16 port)
+    : QWidget(parent, Qt::Window), session_(std::move(exercises)), server_(session_)
+{
+    setObjectName(QStringLiteral("frmseance"));
+    setWindowTitle(QStringLiteral("Séance en classe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QList<QHostAddress> listened = addresses;
+    if (listened.isEmpty()) {
+        listened = chosenAddresses;
+        port = chosenAddresses.isEmpty() ? port : chosenPort;
+    }
+    if (listened.isEmpty())
+        listened = classroom::privateNetworkAddresses();
+    if (listened.isEmpty())
+        failure_ = QStringLiteral("Cet ordinateur n'est relié à aucun réseau local : les élèves ne pourraient pas "
+                                  "joindre la séance. Reliez-le au réseau de la salle (Wi-Fi ou câble), puis "
+                                  "recommencez.");
+    else
+        port_ = server_.listenOn(listened, port, failure_);
+    for (const QHostAddress &address : listened)
+        addresses_ += classroom::sessionAddress(address, port_, session_.code());
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("qrcode"));
+    picture->setAlignment(Qt::AlignCenter);
+    if (!addresses_.isEmpty())
+        picture->setPixmap(qrCode(addresses_.first(), 8));
+    picture->setAccessibleName(QStringLiteral("Code QR de l'adresse de la séance"));
+    auto *address = new QLabel(addresses_.join(QLatin1Char('\n')), this);
+    address->setObjectName(QStringLiteral("adresse"));
+    address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont large = address->font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    address->setFont(large);
+    address->setAlignment(Qt::AlignCenter);
+    QString note;
+    if (port_ != 0 && port_ != port && port != 0)
+        note = QStringLiteral("Le port %1 était déjà pris : la séance utilise le port %2.").arg(port).arg(port_);
+    auto *portNote = new QLabel(note, this);
+    portNote->setObjectName(QStringLiteral("port"));
+    portNote->setVisible(!note.isEmpty());
+    connected_ = new QLabel(this);
+    connected_->setObjectName(QStringLiteral("connectes"));
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("resultats"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setSortingEnabled(true);
+
+    // Homework done at home, each page alone: its codes pasted here.
+    codesPanel_ = new QWidget(this);
+    codesPanel_->hide();
+    auto *codesLabel =
+        new QLabel(QStringLiteral("Collez les codes de résultat des élèves, un par ligne :"), codesPanel_);
+    codes_ = new QPlainTextEdit(codesPanel_);
+    codes_->setObjectName(QStringLiteral("codes"));
+    codesLabel->setBuddy(codes_);
+    auto *addButton = new QPushButton(QStringLiteral("Ajouter au tableau"), codesPanel_);
+    addButton->setObjectName(QStringLiteral("ajouter"));
+    auto *codesLayout = new QVBoxLayout(codesPanel_);
+    codesLayout->setContentsMargins(0, 0, 0, 0);
+    codesLayout->addWidget(codesLabel);
+    codesLayout->addWidget(codes_);
+    codesLayout->addWidget(addButton, 0, Qt::AlignRight);
+    connect(addButton, &QPushButton::clicked, this, &SessionWindow::addCodes);
+    auto *codesButton = new QPushButton(QStringLiteral("Ajouter des codes..."), this);
+    codesButton->setObjectName(QStringLiteral("ajoutercodes"));
+    connect(codesButton, &QPushButton::clicked, this, [this] {
+        codesPanel_->show();
+        codes_->setFocus();
+    });
+
+    auto *exportButton = new QPushButton(QStringLiteral("Exporter (CSV)..."), this);
+    exportButton->setObjectName(QStringLiteral("exporter"));
+    auto *printButton = new QPushButton(QStringLiteral("Imprimer..."), this);
+    printButton->setObjectName(QStringLiteral("imprimer"));
+    connect(printButton, &QPushButton::clicked, this, &SessionWindow::printTable);
+    auto *finishButton = new QPushButton(QStringLiteral("Terminer la séance"), this);
+    finishButton->setObjectName(QStringLiteral("terminer"));
+    connect(exportButton, &QPushButton::clicked, this, &SessionWindow::exportCsv);
+    connect(finishButton, &QPushButton::clicked, this, &SessionWindow::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(connected_, 1);
+    buttons->addWidget(codesButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(finishButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addWidget(address);
+    layout->addWidget(portNote);
+    layout->addWidget(table_, 1);
+    layout->addWidget(codesPanel_);
+    layout->addLayout(buttons);
+    exportButton->setEnabled(listening());
+
+    // Two hundred phones may send at once: the table is drawn again at
+    // most a few times a second.
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(250);
+    connect(&refreshSoon_, &QTimer::timeout, this, &SessionWindow::refresh);
+    connect(&session_, &classroom::ClassSession::tableChanged, this, [this] {
+        ++changes_;
+        if (!refreshSoon_.isActive())
+            refreshSoon_.start();
+    });
+    refresh();
+    resize(900, 800);
+}
+
+SessionWindow::~SessionWindow() = default;
+
+void SessionWindow::refresh()
+{
+    const classroom::ResultsTable table = session_.table();
+    const QStringList headers = classroom::columnHeaders(table);
+    connected_->setText(QStringLiteral("Élèves connectés : %1").arg(table.students.size()));
+    // Which columns hold scores, to sort them as numbers.
+    QList<bool> numbers(headers.size(), false);
+    for (qsizetype n = 0; n < headers.size(); ++n)
+        numbers[n] = headers[n].endsWith(QLatin1String("Note"));
+    table_->setSortingEnabled(false);
+    table_->setColumnCount(int(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setRowCount(int(table.students.size()));
+    for (qsizetype row = 0; row < table.students.size(); ++row) {
+        const QStringList cells = classroom::rowCells(table, table.students[row]);
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            table_->setItem(int(row), int(column), cell(cells[column], numbers[column]));
+    }
+    table_->setSortingEnabled(true);
+}
+
+void SessionWindow::exportCsv()
+{
+    const std::optional<QString> path =
+        appDialogs().saveFileName(this, QStringLiteral("Tableur (CSV)|*.csv"), QStringLiteral("résultats.csv"));
+    if (!path)
+        return;
+    if (refreshSoon_.isActive()) {
+        refreshSoon_.stop();
+        refresh();
+    }
+    const int exporting = changes_;
+    FileResult<> written;
+    {
+        BusyPointer busy;
+        written = fileio::writeFileAtomically(*path, classroom::toCsv(session_.table()));
+    }
+    if (!written.ok()) {
+        appDialogs().warn(this, written.error());
+        return;
+    }
+    exportedAt_ = exporting;
+}
+
+void SessionWindow::addCodes()
+{
+    const int before = session_.studentCount();
+    const QStringList refusals = session_.addHomeworkCodes(codes_->toPlainText());
+    const int added = session_.studentCount() - before;
+    refreshSoon_.stop();
+    refresh();
+    if (refusals.isEmpty()) {
+        codes_->clear();
+        codesPanel_->hide();
+        appDialogs().inform(this, QStringLiteral("Codes ajoutés au tableau : %1.").arg(added));
+        return;
+    }
+    appDialogs().inform(this, QStringLiteral("Codes ajoutés au tableau : %1.\r\n").arg(added)
+                                  + refusals.join(QStringLiteral("\r\n")));
+}
+
+void SessionWindow::printTable()
+{
+    if (refreshSoon_.isActive()) {
+        refreshSoon_.stop();
+        refresh();
+    }
+    // Every text is escaped: the pseudonyms are the students' own typing.
+    QString html = QStringLiteral("<h2>Séance en classe : résultats</h2><table border=\"1\" cellspacing=\"0\" "
+                                  "cellpadding=\"3\"><tr>");
+    for (int column = 0; column < table_->columnCount(); ++column)
+        html += QStringLiteral("<th>%1</th>").arg(table_->horizontalHeaderItem(column)->text().toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < table_->columnCount(); ++column)
+            html += QStringLiteral("<td>%1</td>").arg(table_->item(row, column)->text().toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Séance en classe"));
+    appDialogs().printPlainWithPreview(this, printer, [&html](QPrinter &pages) {
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(&pages);
+    });
+}
+
+bool SessionWindow::finish()
+{
+    if (finished_)
+        return true;
+    if (session_.studentCount() > 0 && changes_ != exportedAt_
+        && !appDialogs().askYesNo(this, QStringLiteral("Terminer la séance"),
+                                  QStringLiteral("Les derniers résultats des élèves n'ont pas été exportés. "
+                                                 "Terminer la séance et les abandonner ?")))
+        return false;
+    finished_ = true;
+    for (QTcpServer *listener : server_.servers())
+        listener->close();
+    return true;
+}
+
+void SessionWindow::closeEvent(QCloseEvent *event)
+{
+    if (finish())
+        event->accept();
+    else
+        event->ignore();
+}
