@@ -424,8 +424,8 @@ int main(int argc, char *argv[])
                 QStringLiteral("L'option --%1 ne s'emploie qu'avec --pdf.").arg(sheetOnly->names().first()));
     }
     // The adaptive page's, alone or in its package.
-    const bool adaptivePage = parser.isSet(adaptive)
-                              && (picked.isEmpty() || picked.first()->id == exports::Id::ScormPackage);
+    const bool adaptivePage =
+        parser.isSet(adaptive) && (picked.isEmpty() || picked.first()->id == exports::Id::ScormPackage);
     for (const QCommandLineOption *pageOnly : {&acceptAccents, &acceptCase, &lang}) {
         if (parser.isSet(*pageOnly) && !adaptivePage)
             return usageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --adaptive, seule ou avec --scorm.")

@@ -239,11 +239,27 @@ private slots:
         QVERIFY(run.output.contains(u"Convertit chaque fichier d'exercice"_qs));
         for (const ExerciseKind &kind : exerciseKinds())
             QVERIFY(run.output.contains(QLatin1Char('.') + kind.extension));
-        for (const char *said : {"-r, --recursive", "-j, --jobs N", "dossier", "lui-même", "périphérique", "tube nommé",
-                                 "ce vers quoi il mène n'est jamais écrit", "-o \"\"", "la même page", "--scorm",
-                                 "commence par un point", "nommée comme un fichier d'exercice", "au plus", "--pdf",
-                                 "--no-key", "corrigé", "--adaptive", "tous les écrans", "--accept-accents",
-                                 "--accept-case", "--lang CODE"})
+        for (const char *said : {"-r, --recursive",
+                                 "-j, --jobs N",
+                                 "dossier",
+                                 "lui-même",
+                                 "périphérique",
+                                 "tube nommé",
+                                 "ce vers quoi il mène n'est jamais écrit",
+                                 "-o \"\"",
+                                 "la même page",
+                                 "--scorm",
+                                 "commence par un point",
+                                 "nommée comme un fichier d'exercice",
+                                 "au plus",
+                                 "--pdf",
+                                 "--no-key",
+                                 "corrigé",
+                                 "--adaptive",
+                                 "tous les écrans",
+                                 "--accept-accents",
+                                 "--accept-case",
+                                 "--lang CODE"})
             QVERIFY2(run.output.contains(QString::fromUtf8(said)), said);
     }
 
@@ -383,11 +399,11 @@ private slots:
         QTest::newRow("accents") << QStringList{u"--accept-accents"_s} << true << false << QString();
         QTest::newRow("case, in a package")
             << QStringList{u"--scorm"_s, u"--accept-case"_s} << false << true << QString();
-        QTest::newRow("both and a language") << QStringList{u"--accept-case"_s, u"--accept-accents"_s, u"--lang"_s, u"en"_s}
-                                             << true << true << u"en"_s;
+        QTest::newRow("both and a language")
+            << QStringList{u"--accept-case"_s, u"--accept-accents"_s, u"--lang"_s, u"en"_s} << true << true << u"en"_s;
         for (const char *code : {"de-CH", "zh-Hant-TW", "es-419", "sl-rozaj", "ast"})
-            QTest::addRow("--lang %s", code) << QStringList{u"--lang"_s, QString::fromLatin1(code)} << false << false
-                                             << QString::fromLatin1(code);
+            QTest::addRow("--lang %s", code)
+                << QStringList{u"--lang"_s, QString::fromLatin1(code)} << false << false << QString::fromLatin1(code);
     }
     void takesTheAdaptivePageSettings()
     {

@@ -68,9 +68,9 @@ private slots:
         QVERIFY(!first.acceptAccents && !first.acceptCase && first.lang.isEmpty());
 
         const QString fromConverter = teacherDir.filePath(u"convertisseur.HTML"_s);
-        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), {u"--adaptive"_s, u"--accept-accents"_s,
-                                                                       u"--lang"_s, u"de-CH"_s, u"-f"_s, u"-o"_s,
-                                                                       fromConverter, exercise}),
+        QCOMPARE(QProcess::execute(QStringLiteral(LEXIMA_CONVERTER),
+                                   {u"--adaptive"_s, u"--accept-accents"_s, u"--lang"_s, u"de-CH"_s, u"-f"_s, u"-o"_s,
+                                    fromConverter, exercise}),
                  0);
         QCOMPARE(fileBytes(fromEditor), fileBytes(fromConverter));
         QVERIFY(fileBytes(fromEditor).contains(" lang=\"de-CH\""));

@@ -24,7 +24,8 @@ enum class Page { Classic, Adaptive };
 
 // Reads the exercise file, recognising its kind from the extension; the
 // settings are the adaptive page's.
-Result pageForExerciseFile(const QString &path, Page page = Page::Classic, const adaptive_frame::Settings &settings = {});
+Result pageForExerciseFile(const QString &path, Page page = Page::Classic,
+                           const adaptive_frame::Settings &settings = {});
 
 // The same file's worksheet and key, with the same refusals, titled by
 // the file's name.

@@ -538,7 +538,8 @@ QString TeacherMarkup::langAttribute() const
 
 QString typingRule(const Settings &settings)
 {
-    const QString free = QStringLiteral("l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on veut.");
+    const QString free =
+        QStringLiteral("l'apostrophe et les espaces autour de la ponctuation s'écrivent comme on veut.");
     if (settings.acceptAccents && settings.acceptCase)
         return QStringLiteral("Les accents ne comptent pas. Les majuscules ne comptent pas. L") + free.mid(1);
     if (settings.acceptAccents)

@@ -44,8 +44,8 @@ public:
     // boxes "Les accents ne comptent pas", "Les majuscules ne comptent pas"
     // and the field "Langue de l'exercice", shown as settings holds them,
     // which come back in settings. The name gets its extension as above.
-    std::optional<QString> saveAdaptivePageFileName(QWidget *parent, const QString &filter,
-                                                    const QString &initialName, adaptive_frame::Settings &settings);
+    std::optional<QString> saveAdaptivePageFileName(QWidget *parent, const QString &filter, const QString &initialName,
+                                                    adaptive_frame::Settings &settings);
 
     // The print preview of a worksheet, with the same fields and box:
     // paint draws the printer's pages as they are chosen, the teacher

@@ -245,8 +245,9 @@ void writeItem(page::PageSink &sink, adaptive_frame::TeacherMarkup &markup, cons
     markup.write(sink, QLatin1StringView("div"), item.phrase,
                  QStringLiteral("class=\"phrase\" id=\"phrase%1\"").arg(n));
     sink << "\n<label for=\"reponse" << n << "\">" << QStringLiteral("Réponse ") << n << "</label>\n"
-         << "<div class=\"saisie\"><input type=\"text\"" << markup.langAttribute() << " id=\"reponse" << n << "\" aria-describedby=\"phrase" << n
-         << " verdict" << n << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
+         << "<div class=\"saisie\"><input type=\"text\"" << markup.langAttribute() << " id=\"reponse" << n
+         << "\" aria-describedby=\"phrase" << n << " verdict" << n
+         << "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">"
          << "<button type=\"button\" class=\"effacer\">Effacer</button></div>\n"
          << "<p class=\"verdict\" id=\"verdict" << n << "\"></p></fieldset>\n";
 }
@@ -258,9 +259,8 @@ void write(page::PageSink &sink, const adaptive_frame::Shown<PuzzleExercise> &sh
     const PuzzleExercise &exercise = shown.exercise;
     adaptive_frame::writeStart(sink, QStringLiteral("Exercice : Le Puzzle"), kStyle);
     adaptive_frame::TeacherMarkup markup(shown.settings);
-    sink << QStringLiteral(
-        "<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
-        "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. ")
+    sink << QStringLiteral("<div class=\"puzzle\">\n<p class=\"consigne\">Choisissez une réponse, puis les mots du "
+                           "texte, dans l'ordre. Au clavier : Entrée mène de la réponse aux mots, Échap y ramène. ")
          << adaptive_frame::typingRule(shown.settings) << "</p>\n"
          << "<section class=\"texte epingle\" data-defile aria-labelledby=\"titre-texte\">"
          << "<h2 id=\"titre-texte\">Texte</h2>\n";
