@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString forEveryScreen = utf8(page::toBytes(kind.adaptivePageFromLines(lines)));
+    const QString forEveryScreen = utf8(page::toBytes(kind.adaptivePageFromLines(lines, {})));
     if (!forEveryScreen.endsWith(u"</html>\n") || utf8.hasError())
         std::abort();
     const Worksheet sheet = kind.worksheetFromLines(lines);
