@@ -93,17 +93,36 @@ private slots:
             names += item->objectName();
             captions += item->text();
         }
-        QCOMPARE(names, (QStringList{u"Ouvrir"_s, u"fb02"_s, u"enregistrement"_s, u"enregistrer"_s, u"creationhtml"_s,
-                                     u"mnuConversionAdaptee"_s, u"mnuApercu"_s, u"mnuApercuAdaptee"_s, u"mnuImprimer"_s,
-                                     u"mnuPdf"_s, u"mnuScorm"_s, u"mnuBanque"_s, u"mnuSeance"_s, u"mnuImportCsv"_s,
-                                     u"fb01"_s, u"Fermer"_s}));
-        QCOMPARE(
-            captions,
-            (QStringList{u"E&diter un exercice"_s, u""_s, u"&Enregistrer"_s, u"E&nregistrer sous..."_s,
-                         u"&Conversion HTML"_s, u"Conversion &HTML pour tous les écrans..."_s, u"&Aperçu de la page"_s,
-                         u"Aperçu de la page pour &tous les écrans"_s, u"&Imprimer..."_s, u"Exporter en &PDF..."_s,
-                         u"Exporter pour une plate-forme (&SCORM)..."_s, u"Exporter vers une &banque de questions..."_s,
-                         u"Séance en c&lasse..."_s, u"Importer &un tableur (CSV)..."_s, u""_s, u"&Fermer"_s}));
+        QStringList expectedNames{u"Ouvrir"_s,         u"fb02"_s,
+                                  u"enregistrement"_s, u"enregistrer"_s,
+                                  u"creationhtml"_s,   u"mnuConversionAdaptee"_s,
+                                  u"mnuApercu"_s,      u"mnuApercuAdaptee"_s,
+                                  u"mnuImprimer"_s,    u"mnuPdf"_s,
+                                  u"mnuScorm"_s,       u"mnuBanque"_s,
+                                  u"mnuSeance"_s,      u"mnuImportCsv"_s,
+                                  u"fb01"_s,           u"Fermer"_s};
+        QStringList expectedCaptions{u"E&diter un exercice"_s,
+                                     u""_s,
+                                     u"&Enregistrer"_s,
+                                     u"E&nregistrer sous..."_s,
+                                     u"&Conversion HTML"_s,
+                                     u"Conversion &HTML pour tous les écrans..."_s,
+                                     u"&Aperçu de la page"_s,
+                                     u"Aperçu de la page pour &tous les écrans"_s,
+                                     u"&Imprimer..."_s,
+                                     u"Exporter en &PDF..."_s,
+                                     u"Exporter pour une plate-forme (&SCORM)..."_s,
+                                     u"Exporter vers une &banque de questions..."_s,
+                                     u"Séance en c&lasse..."_s,
+                                     u"Importer &un tableur (CSV)..."_s,
+                                     u""_s,
+                                     u"&Fermer"_s};
+#ifndef LEXIMA_HAS_CLASSROOM // a build without the class session (Windows)
+        expectedNames.removeOne(u"mnuSeance"_s);
+        expectedCaptions.removeOne(u"Séance en c&lasse..."_s);
+#endif
+        QCOMPARE(names, expectedNames);
+        QCOMPARE(captions, expectedCaptions);
         QVERIFY(!action(editor, "enregistrement")->isEnabled());
         QCOMPARE(action(editor, "about")->text(), u"&A propos de..."_s);
     }
