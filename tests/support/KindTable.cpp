@@ -1,6 +1,7 @@
 #include "tests/support/KindTable.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,12 +38,17 @@ QStringList fixtures()
 
 QJsonValue expected(const Row &row, const char *entry)
 {
+    // Read once a kind: the data functions ask it entry after entry.
+    static QHash<QString, QJsonObject> read;
     const QString path = QStringLiteral(LEXIMA_FIXTURES "/%1/kind.json").arg(row.folder);
-    QFile file(path);
-    QJsonParseError error;
-    const QJsonDocument document =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
-    const QJsonValue value = document.object().value(QLatin1String(entry));
+    auto known = read.constFind(path);
+    if (known == read.cend()) {
+        QFile file(path);
+        const QJsonDocument document =
+            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+        known = read.insert(path, document.object());
+    }
+    const QJsonValue value = known->value(QLatin1String(entry));
     if (value.isUndefined())
         QTest::qFail(
             qPrintable(

@@ -21,10 +21,7 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
 
 Content pageContent(PageText page)
 {
-    return [page = std::move(page)](QIODevice &device) {
-        return page::write(
-            page, [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
-    };
+    return [page = std::move(page)](QIODevice &device) { return page::write(page, device); };
 }
 
 // The exercise's name, or, before its first save, the file's own without

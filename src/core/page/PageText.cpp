@@ -35,15 +35,16 @@ bool write(const PageText &page, const PageSink::Output &output)
     return sink.finish();
 }
 
+bool write(const PageText &page, QIODevice &device)
+{
+    return write(page,
+                 [&device](QByteArrayView part) { return device.write(part.data(), part.size()) == part.size(); });
+}
+
 FileResult<> writeFile(const QString &path, const PageText &page, fileio::Existing existing)
 {
     return fileio::writeFileAtomically(
-        path,
-        [&page](QIODevice &file) {
-            return write(page,
-                         [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
-        },
-        existing);
+        path, [&page](QIODevice &file) { return write(page, file); }, existing);
 }
 
 } // namespace page

@@ -57,6 +57,10 @@ QByteArray toBytes(const PageText &page);
 // could not be written.
 bool write(const PageText &page, const PageSink::Output &output);
 
+// The page into device, in bounded parts; false when a part could not be
+// written.
+bool write(const PageText &page, QIODevice &device);
+
 // The page into the file at path, published atomically, its bytes going
 // straight into the temporary file as they are produced.
 FileResult<> writeFile(const QString &path, const PageText &page,
