@@ -125,7 +125,7 @@ private slots:
     // The real preview, by keyboard alone: the focus starts on "Imprimer",
     // Tab reaches "Avec le corrigé", Ctrl+P and Enter ask for the printer
     // (Qt's dialog on Linux, the system's on Windows), under a name a file
-    // may have.
+    // may have, and for no range of pages.
     void thePreviewPrintsByKeyboard()
     {
 #ifdef Q_OS_WIN
@@ -136,13 +136,16 @@ private slots:
         SheetChoices choices{u"Contrôle : l'Europe"_s, u"Consigne."_s, true};
         int drawn = 0;
         QStringList askedFor;
+        bool offeredPageRange = false;
         QStringList focused;
         const auto focusName = [] {
             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         };
         const auto refusePrinter = [&](QWidget *preview) {
-            printer_dialog::answerWhenShown(preview, false,
-                                            [&](QPrintDialog *choose) { askedFor += choose->printer()->docName(); });
+            printer_dialog::answerWhenShown(preview, false, [&](QPrintDialog *choose) {
+                askedFor += choose->printer()->docName();
+                offeredPageRange = offeredPageRange || choose->testOption(QAbstractPrintDialog::PrintPageRange);
+            });
         };
         onceShown([&](QWidget *preview) {
             focused += focusName();
@@ -168,6 +171,8 @@ private slots:
         QVERIFY(drawn > 0);
         QCOMPARE(focused, (QStringList{u"imprimer"_s, u"corrige"_s, u"imprimer"_s}));
         QCOMPARE(askedFor, (QStringList{u"Contrôle - l'Europe"_s, u"Contrôle - l'Europe"_s}));
+        // The sheet prints whole.
+        QVERIFY(!offeredPageRange);
         QCOMPARE(choices.title, u"Autre titre"_s);
         QVERIFY(!choices.withKey);
     }

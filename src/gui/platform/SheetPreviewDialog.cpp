@@ -120,6 +120,8 @@ void SheetPreviewDialog::print()
 #endif
     QPrintDialog choose(&printer_, this);
     choose.setWindowTitle(QStringLiteral("Imprimer"));
+    // The sheet prints whole: pages from-to would be offered and ignored.
+    choose.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (choose.exec() != QDialog::Accepted)
         return;
     preview_->print();
