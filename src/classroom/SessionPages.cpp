@@ -223,10 +223,8 @@ QByteArray sessionExercisePage(const QByteArray &page, const QString &code, int 
     // Named before the page's own script runs: its results go to the
     // session, not into a homework code, and the work it keeps in the
     // browser is this session's.
-    const QByteArray name = QStringLiteral("<script>window.leximaSeance = 'seance-%1-%2';</script>\n")
-                                .arg(code)
-                                .arg(exercise)
-                                .toUtf8();
+    const QByteArray name =
+        QStringLiteral("<script>window.leximaSeance = 'seance-%1-%2';</script>\n").arg(code).arg(exercise).toUtf8();
     const QByteArray script = "<script>" + scriptData(code, exercise, count) + kPageScript + "</script>\n";
     QByteArray served = page;
     const qsizetype end = served.lastIndexOf("</body>");
