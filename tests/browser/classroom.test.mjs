@@ -15,6 +15,7 @@ import { forEachKind, kinds } from './support/kinds.mjs';
 import { exerciseOf, fixture } from './support/students.mjs';
 import { rightChoices as capitalsRight, wrongOf } from '../fixtures/multiple_choice/student.mjs';
 import { answers as spanishAnswers, wrongWord as spanishWrong } from '../fixtures/word_market/student.mjs';
+import { letterAdaptive, wordPath } from '../fixtures/word_path/student.mjs';
 
 after(closeBrowser);
 
@@ -279,6 +280,45 @@ test('every kind\'s page works in a session under its Content-Security-Policy', 
     assert.deepEqual(refused, []);
     assert.deepEqual(errors, []);
     await context.close();
+  } finally {
+    session.server.kill('SIGKILL');
+  }
+});
+
+// A word path's square tried with a wrong letter is not settled yet: the
+// try still counts first, whether the page takes the work up or starts
+// over before the right letter.
+test('a wrong letter before a reload counts, taken up or started over', { timeout: 60000 }, async () => {
+  const session = startSession([wordPath('CHAT')]);
+  try {
+    const address = await session.address;
+    const students = [];
+    for (const [pseudonym, choice] of [['Reprend', 'Reprendre'], ['Recommence', 'Recommencer']]) {
+      const context = await (await sharedBrowser()).newContext(phone);
+      const page = await context.newPage();
+      await page.goto(address);
+      await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill(pseudonym);
+      await page.getByRole('button', { name: 'Commencer' }).tap();
+      await page.locator('.seance').waitFor();
+      await letterAdaptive(page, 0, 'X');
+      await takeUp(page, choice);
+      await letterAdaptive(page, 0, 'C');
+      students.push(context);
+    }
+    // Taken up: C at its second letter, half of a fourth; started over:
+    // the square's first try was wrong, and the new page earns nothing.
+    const expected = { Reprend: ['faux', '13'], Recommence: ['faux', '0'] };
+    const cells = (results, name) => results?.rows.get(name)?.slice(1, 3);
+    const matches = (results) => Object.entries(expected)
+      .every(([name, row]) => JSON.stringify(cells(results, name)) === JSON.stringify(row));
+    let results = null;
+    for (let tries = 0; tries < 100 && !matches(results); tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      results = readResults(session.results);
+    }
+    assert.deepEqual(results.header, ['Élève', 'Élément 1', 'Note', 'Temps']);
+    for (const [name, row] of Object.entries(expected)) assert.deepEqual(cells(results, name), row);
+    for (const context of students) await context.close();
   } finally {
     session.server.kill('SIGKILL');
   }
