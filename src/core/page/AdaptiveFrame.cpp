@@ -191,10 +191,10 @@ var lexima = (function () {
         });
       },
       // For a class session and a homework code: the count of items and,
-      // by item number from 1, the share earned by each item done.
-      // An item tried and not settled yet has earned nothing so far: it
-      // is told too, so that its first try is known even if the page
-      // starts over before the item is settled.
+      // by item number from 1, the share earned by each item done, or
+      // tried and not settled yet (nothing so far): a session then knows
+      // the first try, even if the page starts over before the item is
+      // settled.
       outcomes: function () {
         var shares = {};
         names.forEach(function (name, n) {
