@@ -10,9 +10,11 @@
 # PRIVATE_PRINTER (the queue's name).
 # printer_documents: once every job is done, the PDF documents printed,
 # oldest first, one a line.
-# printer_stop: the server ended (nothing when none was started).
+# printer_stop: the server ended (nothing when none was started), and
+# the two variables with it.
 
-PRIVATE_PRINTER=Fiches
+unset PRIVATE_PRINTER
+printer_queue=Fiches
 printer_dir=""
 printer_pid=""
 
@@ -59,6 +61,7 @@ Log $printer_dir/log
 Grp root
 UserUMask 0022
 EOF
+  # shellcheck disable=SC2016 # $1 is the inner shell's.
   unshare --mount --propagation private -- sh -c \
     'mount --bind "$1/etc" /etc/cups && exec /usr/sbin/cupsd -f -c /etc/cups/cupsd.conf -s /etc/cups/cups-files.conf' \
     sh "$printer_dir" >"$printer_dir/log/cupsd.out" 2>&1 &
@@ -75,22 +78,22 @@ EOF
     sleep 0.1
   done
   # (A queue of a PPD's is said to be deprecated, on standard error.)
-  if ! /usr/sbin/lpadmin -p "$PRIVATE_PRINTER" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-    2>"$printer_dir/log/lpadmin.err" || ! /usr/sbin/lpadmin -d "$PRIVATE_PRINTER" 2>>"$printer_dir/log/lpadmin.err"; then
+  if ! /usr/sbin/lpadmin -p "$printer_queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    2>"$printer_dir/log/lpadmin.err" || ! /usr/sbin/lpadmin -d "$printer_queue" 2>>"$printer_dir/log/lpadmin.err"; then
     cat "$printer_dir/log/lpadmin.err" >&2
-    echo "ÉCHEC : la file $PRIVATE_PRINTER n'a pas pu être ajoutée" >&2
+    echo "ÉCHEC : la file $printer_queue n'a pas pu être ajoutée" >&2
     return 1
   fi
-  export PRIVATE_PRINTER
+  export PRIVATE_PRINTER="$printer_queue"
 }
 
 printer_documents() {
   local tries=0
   # A job leaves the queue once cups-pdf has written its document.
-  while [ -n "$(lpstat -o "$PRIVATE_PRINTER" 2>/dev/null)" ]; do
+  while [ -n "$(lpstat -o "$printer_queue" 2>/dev/null)" ]; do
     tries=$((tries + 1))
     if [ "$tries" -gt 600 ]; then
-      echo "ÉCHEC : des travaux restent dans la file $PRIVATE_PRINTER : $(lpstat -o)" >&2
+      echo "ÉCHEC : des travaux restent dans la file $printer_queue : $(lpstat -o)" >&2
       tail -n 20 "$printer_dir/log/error_log" >&2
       return 1
     fi
@@ -112,4 +115,5 @@ printer_stop() {
   kill -9 "$printer_pid" 2>/dev/null || true
   wait "$printer_pid" 2>/dev/null || true
   printer_pid=""
+  unset CUPS_SERVER PRIVATE_PRINTER
 }
