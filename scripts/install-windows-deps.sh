@@ -12,6 +12,9 @@ packages=(
   wine wine64
   nsis librsvg2-bin icoutils zip unzip
   qt6-translations-l10n  # Qt's own French texts, shipped beside the program
+  # A printer for the Windows program under Wine: a private CUPS server with a
+  # PDF queue, which Wine's printing reaches through libcups.
+  cups printer-driver-cups-pdf libcups2 poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Tests the Windows build under Wine, not on Windows itself: every C++ test
-# program with the offscreen platform, the pages of the fixtures against the
-# Linux converter's byte for byte, the portable zip, and the installer
-# (silent install, a conversion by the installed converter, the file types
-# and the start-menu entry, then a silent uninstall that leaves nothing).
+# program with the offscreen platform (those of printing on the system's
+# own), the pages of the fixtures against the Linux converter's byte for
+# byte, the portable zip, and the installer (silent install, a conversion by
+# the installed converter, worksheets printed by the installed program on a
+# CUPS printer of the run's own and read back, the file types and the
+# start-menu entry, then a silent uninstall that leaves nothing).
 # Usage: test-windows.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,10 @@ export WINEPREFIX="$windows_build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and Wine would offer to fetch them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
+
+. scripts/private-printer.sh
+pages="$(mktemp -d)"
+trap 'printer_stop; rm -rf "$pages"' EXIT
 
 fail() { echo "ÉCHEC : $*" >&2; exit 1; }
 windows_path() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
@@ -38,7 +44,19 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 # The offscreen platform finds its fonts in a folder, not in the system:
 # the worksheets are drawn in Liberation, as on Debian.
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path /usr/share/fonts/truetype/liberation2)" /f >/dev/null
+# No X server: the windows of the system's own platform (the tests of
+# printing) are drawn nowhere rather than refused.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 wineserver -w
+
+# The printer Wine lists (it asks CUPS_SERVER through libcups); cups-pdf
+# needs root. Its folder stays, with its logs, until the next run.
+if [ "$(id -u)" -eq 0 ]; then
+  step "Imprimante d'essai (CUPS, file PDF)"
+  printer_start "$windows_build/printer"
+else
+  step "Pas d'imprimante d'essai : le serveur CUPS d'essai demande root"
+fi
 
 step "Programmes de test sous Wine"
 # The libraries' folders, as they were built (cached: nothing is rebuilt).
@@ -53,8 +71,6 @@ export WINEPATH
 (cd "$windows_build" && ctest --output-on-failure -j 4 --timeout 300)
 
 step "Pages du convertisseur Windows et du convertisseur Linux"
-pages="$(mktemp -d)"
-trap 'rm -rf "$pages"' EXIT
 mkdir -p "$pages/linux" "$pages/windows"
 count=0
 while IFS= read -r -d '' exercise; do
@@ -116,6 +132,44 @@ wine "C:\\Program Files\\Tavrona Lexima\\tavrona-lexima-convert.exe" -f \
   -o "$(windows_path "$pages/installed.HTML")" "$(windows_path "$exercise")"
 cmp "$pages/installed.HTML" "$linux_page" \
   || fail "le convertisseur installé n'écrit pas la page du convertisseur Linux"
+
+if [ -n "${PRIVATE_PRINTER:-}" ]; then
+  step "Fiches imprimées par le programme installé"
+  # The editors' printing, run from the installed files (their Qt, its
+  # platform and printing) with the test program and Qt Test beside them.
+  printing="$pages/installed-program"
+  cp -r "$install_dir" "$printing"
+  cp "$windows_build/bin/gui_editor_worksheet_test.exe" \
+    "$(./scripts/build-windows-library.sh qt6-base | tail -n1)/bin/Qt6Test.dll" "$printing/"
+  prints="$pages/prints.tsv"
+  : >"$prints"
+  LEXIMA_TEST_PRINTER="$PRIVATE_PRINTER" LEXIMA_TEST_PRINTS="$(windows_path "$prints")" \
+    wine "$printing/gui_editor_worksheet_test.exe" -platform windows printsOnTheSystemsPrinter \
+    || fail "le programme installé n'imprime pas"
+  mapfile -t documents < <(printer_documents)
+  [ "$(wc -l <"$prints")" -gt 0 ] || fail "aucune fiche imprimée"
+  [ ${#documents[@]} -eq "$(wc -l <"$prints")" ] \
+    || fail "${#documents[@]} documents pour $(wc -l <"$prints") fiches imprimées"
+  # The sheet's words line by line, as a reader sees them: the printer's
+  # fonts are the system's, which space them their own way.
+  sheet_text() {
+    pdftotext -layout -enc UTF-8 "$1" - | tr '\f' '\n' | sed -E 's/[[:space:]]+/ /g; s/^ //; s/ $//' | grep -v '^$'
+  }
+  index=0
+  while IFS=$'\t' read -r fixture title instruction with_key; do
+    document="${documents[$index]}"
+    index=$((index + 1))
+    options=(--title "$title" --instruction "$instruction")
+    [ "$with_key" = 1 ] || options+=(--no-key)
+    "$linux_build/bin/tavrona-lexima-convert" --pdf -f "${options[@]}" -o "$pages/expected.pdf" "$fixtures/$fixture"
+    [ "$(pdfinfo "$document" | sed -n 's/^Pages: *//p')" = "$(pdfinfo "$pages/expected.pdf" | sed -n 's/^Pages: *//p')" ] \
+      || fail "« $title » n'a pas les pages de la fiche du convertisseur"
+    diff <(sheet_text "$pages/expected.pdf") <(sheet_text "$document") \
+      || fail "« $title » imprimée n'est pas la fiche du convertisseur ($document)"
+  done <"$prints"
+  echo "$index fiches imprimées comme le convertisseur les écrit"
+  printer_stop
+fi
 
 step "Désinstallation silencieuse"
 wine "C:\\Program Files\\Tavrona Lexima\\desinstaller.exe" /S

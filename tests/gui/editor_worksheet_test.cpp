@@ -6,8 +6,8 @@
 #include "gui/platform/QtDialogs.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/PdfReader.h"
+#include "tests/support/PrinterDialog.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/SkipOnWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +40,35 @@ class EditorWorksheetTest : public DialogsTest
         if (!withKey)
             arguments.prepend(u"--no-key"_s);
         return QProcess::execute(QStringLiteral(LEXIMA_CONVERTER), arguments) == 0 ? pdf_reader::text(pdf) : QString();
+    }
+
+    // Each step once the dialog it waits for is shown and has the keys;
+    // after ten seconds without, whatever dialog is up is closed.
+    static void onceShown(std::function<void(QWidget *)> step)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, step, tries = 0]() mutable {
+            QWidget *modal = QApplication::activeModalWidget();
+            const bool ready = modal && QApplication::activeWindow() == modal && QApplication::focusWidget();
+            if (!ready && ++tries < 500)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            if (ready)
+                step(modal);
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        poll->start(20);
+    }
+
+    // Into the focused widget, a key a character: QTest::keyClicks types
+    // ASCII only.
+    static void type(const QString &text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
     }
 
 private slots:
@@ -93,43 +123,29 @@ private slots:
     }
 
     // The real preview, by keyboard alone: the focus starts on "Imprimer",
-    // Tab reaches "Avec le corrigé", Ctrl+P and Enter ask for the printer,
-    // under a name a file may have.
+    // Tab reaches "Avec le corrigé", Ctrl+P and Enter ask for the printer
+    // (Qt's dialog on Linux, the system's on Windows), under a name a file
+    // may have, and for no range of pages.
     void thePreviewPrintsByKeyboard()
     {
-        // Qt's print dialog, which the test answers, is the system's own there.
-        SKIP_ON_WINDOWS("la boîte d'impression est celle du système");
+#ifdef Q_OS_WIN
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("Windows : sans imprimante, sa boîte ne s'ouvre pas (thePreviewSaysThereIsNoPrinter)");
+#endif
         QPrinter printer;
         SheetChoices choices{u"Contrôle : l'Europe"_s, u"Consigne."_s, true};
         int drawn = 0;
         QStringList askedFor;
+        bool offeredPageRange = false;
         QStringList focused;
         const auto focusName = [] {
             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         };
-        // Each step once the dialog it waits for is shown and has the keys;
-        // after ten seconds without, whatever dialog is up is closed.
-        const auto onceShown = [](auto step) {
-            auto *poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, poll, [poll, step, tries = 0]() mutable {
-                QWidget *modal = QApplication::activeModalWidget();
-                const bool ready = modal && QApplication::activeWindow() == modal && QApplication::focusWidget();
-                if (!ready && ++tries < 500)
-                    return;
-                poll->deleteLater();
-                poll->stop();
-                if (ready)
-                    step(modal);
-                else if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
-            });
-            poll->start(20);
-        };
-        std::function<void(QWidget *)> refusePrinter = [&](QWidget *dialog) {
-            if (auto *choose = qobject_cast<QPrintDialog *>(dialog)) {
+        const auto refusePrinter = [&](QWidget *preview) {
+            printer_dialog::answerWhenShown(preview, false, [&](QPrintDialog *choose) {
                 askedFor += choose->printer()->docName();
-                choose->reject();
-            }
+                offeredPageRange = offeredPageRange || choose->testOption(QAbstractPrintDialog::PrintPageRange);
+            });
         };
         onceShown([&](QWidget *preview) {
             focused += focusName();
@@ -137,9 +153,9 @@ private slots:
             focused += focusName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             focused += focusName();
-            QTimer::singleShot(0, preview, [&] { onceShown(refusePrinter); });
+            refusePrinter(preview);
             QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
-            QTimer::singleShot(0, preview, [&] { onceShown(refusePrinter); });
+            refusePrinter(preview);
             // (The focus comes back to the preview only once the system
             // gives it its window again: the dialog takes the key.)
             QTest::keyClick(preview, Qt::Key_Return);
@@ -155,8 +171,99 @@ private slots:
         QVERIFY(drawn > 0);
         QCOMPARE(focused, (QStringList{u"imprimer"_s, u"corrige"_s, u"imprimer"_s}));
         QCOMPARE(askedFor, (QStringList{u"Contrôle - l'Europe"_s, u"Contrôle - l'Europe"_s}));
+        // The sheet prints whole.
+        QVERIFY(!offeredPageRange);
         QCOMPARE(choices.title, u"Autre titre"_s);
         QVERIFY(!choices.withKey);
+    }
+
+    // Without a printer of the system's, Windows' dialog does not open:
+    // the preview says so, and stays for "Annuler".
+    void thePreviewSaysThereIsNoPrinter()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Linux : la boîte d'impression de Qt imprime aussi dans un fichier");
+#else
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        SheetChoices choices{u"Contrôle"_s, u"Consigne."_s, true};
+        bool stayed = false;
+        onceShown([&](QWidget *preview) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            stayed = preview->isVisible();
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        QtDialogs real;
+        QVERIFY(!real.printWithPreview(nullptr, printer, choices, [](QPrinter &, const SheetChoices &) {}));
+        QVERIFY(stayed);
+        QCOMPARE(dialogs->messages(), QStringList{u"Aucune imprimante n'est installée sur cet ordinateur. Installez-en "
+                                                  u"une, ou enregistrez la fiche par « Exporter en PDF... » dans le "
+                                                  u"menu Fichier."_s});
+#endif
+    }
+
+    // "Imprimer..." on a printer of the system, by keyboard: the printer
+    // listed and offered by default, the fields typed, Enter and the
+    // printer dialog's own button. scripts/test-windows.sh gives the
+    // printer (a PDF queue of a CUPS server of its own) in
+    // LEXIMA_TEST_PRINTER and, in LEXIMA_TEST_PRINTS, the file where each
+    // sheet is written down as it is printed, a line of tab-separated
+    // fields: the fixture, the title, the instruction, 1 with the key or
+    // 0; it reads back what the printer made of each.
+    void printsOnTheSystemsPrinter_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<bool>("withKey");
+        QTest::addColumn<QString>("title");
+        for (const kind_table::Row &row : kind_table::rows()) {
+            QTest::newRow(qPrintable(row.folder + u" with key"_s))
+                << row.fixtureName << true << u"Fiche : %1, avec le corrigé"_s.arg(row.folder);
+            QTest::newRow(qPrintable(row.folder + u" without key"_s))
+                << row.fixtureName << false << u"Fiche : %1, sans le corrigé"_s.arg(row.folder);
+        }
+    }
+    void printsOnTheSystemsPrinter()
+    {
+        const QString printerName = qEnvironmentVariable("LEXIMA_TEST_PRINTER");
+        QFile prints(qEnvironmentVariable("LEXIMA_TEST_PRINTS"));
+        if (printerName.isEmpty() || prints.fileName().isEmpty())
+            QSKIP("pas d'imprimante d'essai (scripts/test-windows.sh en donne une)");
+        QFETCH(QString, fixtureName);
+        QFETCH(bool, withKey);
+        QFETCH(QString, title);
+        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(printerName),
+                 qPrintable(QPrinterInfo::availablePrinterNames().join(u", "_s)));
+        QCOMPARE(QPrinterInfo::defaultPrinterName(), printerName);
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(fixtureName, teacherDir.path());
+        QVERIFY(editor);
+        const QString instruction = u"Répondez sans dictionnaire."_s;
+        QString jobName;
+        QString printedOn;
+        onceShown([&](QWidget *preview) {
+            // Imprimer -> Avec le corrigé -> Titre -> Consigne; a field
+            // reached by Tab has its text selected, so typing replaces it.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!withKey)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            type(title);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            type(instruction);
+            printer_dialog::answerWhenShown(preview, true, [&](QPrintDialog *choose) {
+                jobName = choose->printer()->docName();
+                printedOn = choose->printer()->printerName();
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QtDialogs real;
+        setAppDialogs(&real);
+        action(editor.get(), "mnuImprimer")->trigger();
+        setAppDialogs(dialogs.get());
+        QCOMPARE(printedOn, printerName);
+        QCOMPARE(jobName, fileNameOfTitle(title));
+        QVERIFY(prints.open(QIODevice::Append));
+        const QStringList line = {fixtureName, title, instruction, withKey ? u"1"_s : u"0"_s};
+        prints.write(line.join(u'\t').toUtf8() + '\n');
     }
 
     void exportsThePdfWithTheKeyUnlessUnticked()

@@ -108,8 +108,20 @@ void SheetPreviewDialog::print()
     // title, never one a system refuses.
     const QString name = fileNameOfTitle(fields_.title->text());
     printer_.setDocName(name.isEmpty() ? QStringLiteral("fiche") : name);
+#ifdef Q_OS_WIN
+    // The system's dialog opens for one of its printers only: on a
+    // machine without any, the button would do nothing at all.
+    if (printer_.outputFormat() != QPrinter::NativeFormat) {
+        appDialogs().warn(this, QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur. Installez-en "
+                                               "une, ou enregistrez la fiche par « Exporter en PDF... » dans le menu "
+                                               "Fichier."));
+        return;
+    }
+#endif
     QPrintDialog choose(&printer_, this);
     choose.setWindowTitle(QStringLiteral("Imprimer"));
+    // The sheet prints whole: pages from-to would be offered and ignored.
+    choose.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (choose.exec() != QDialog::Accepted)
         return;
     preview_->print();
