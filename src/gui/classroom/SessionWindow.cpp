@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <qrencode.h>
@@ -288,8 +287,7 @@ bool SessionWindow::finish()
                                                  "Terminer la séance et les abandonner ?")))
         return false;
     finished_ = true;
-    for (QTcpServer *listener : server_.servers())
-        listener->close();
+    server_.stop();
     return true;
 }
 
