@@ -22,15 +22,15 @@ build_system=cmake
 case "$package" in
 qt6-base)
   # Only what the program needs: Core, Gui, Widgets, Print Support (the
-  # worksheets), Network (the class session, plain HTTP on the classroom
-  # network: no TLS), Test, the windows and offscreen platform plugins;
-  # shared, release, no OpenGL.
+  # worksheets), Network (the class session), Test, the windows and
+  # offscreen platform plugins; shared, release, no OpenGL. (The session
+  # is plain HTTP; the TLS plugin that Qt Network builds is not shipped.)
   name=qt host_dev=qt6-base-dev
   options=(
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
-    -DFEATURE_network=ON -DFEATURE_ssl=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_network=ON -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=ON
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF
     # Debian's source lacks the bundled tablet headers.

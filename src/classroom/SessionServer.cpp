@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QTcpServer>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -124,27 +125,26 @@ struct ServerCallbacks
 
     static MHD_Daemon *start(SessionServer &server, const QHostAddress &address, quint16 port)
     {
-        sockaddr_in v4 {};
-        sockaddr_in6 v6 {};
+        sockaddr_in v4{};
+        sockaddr_in6 v6{};
         const sockaddr *bound = nullptr;
         unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
         if (address.protocol() == QAbstractSocket::IPv4Protocol) {
             v4.sin_family = AF_INET;
-            v4.sin_port = htons(port);
-            v4.sin_addr.s_addr = htonl(address.toIPv4Address());
+            v4.sin_port = qToBigEndian(port);
+            v4.sin_addr.s_addr = qToBigEndian(address.toIPv4Address());
             bound = reinterpret_cast<const sockaddr *>(&v4);
         } else {
             v6.sin6_family = AF_INET6;
-            v6.sin6_port = htons(port);
+            v6.sin6_port = qToBigEndian(port);
             const Q_IPV6ADDR bytes = address.toIPv6Address();
             std::memcpy(&v6.sin6_addr, bytes.c, sizeof bytes.c);
             bound = reinterpret_cast<const sockaddr *>(&v6);
             flags |= MHD_USE_IPv6;
         }
         return MHD_start_daemon(flags, port, nullptr, nullptr, &onRequest, &server, MHD_OPTION_SOCK_ADDR, bound,
-                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_NOTIFY_COMPLETED,
-                                &onCompleted, nullptr, MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr,
-                                MHD_OPTION_END);
+                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted,
+                                nullptr, MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr, MHD_OPTION_END);
     }
 };
 
