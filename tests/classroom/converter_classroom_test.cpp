@@ -71,7 +71,7 @@ private slots:
         converter.start(QStringLiteral(LEXIMA_CONVERTER), {u"--classroom"_s, u"--listen"_s, u"127.0.0.1"_s, u"--port"_s,
                                                            u"0"_s, u"-f"_s, u"--results"_s, results, exercise_});
         QByteArray out;
-        static const QRegularExpression address(u"http://127\\.0\\.0\\.1:\\d+/[a-z2-9]{13}\n"_s);
+        static const QRegularExpression address(u"http://127\\.0\\.0\\.1:\\d+/[a-z2-9]{13}\r?\n"_s);
         for (int tries = 0; tries < 300 && !address.match(QString::fromUtf8(out)).hasMatch(); ++tries) {
             converter.waitForReadyRead(100);
             out += converter.readAllStandardOutput();
