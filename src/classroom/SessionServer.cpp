@@ -68,10 +68,11 @@ struct ServerCallbacks
                                 const char *, const char *upload, size_t *uploadSize, void **state)
     {
         auto &self = *static_cast<SessionServer *>(server);
-        auto *&exchange = reinterpret_cast<SessionServer::Exchange *&>(*state);
+        auto *exchange = static_cast<SessionServer::Exchange *>(*state);
         if (!exchange) {
             exchange = new SessionServer::Exchange;
             exchange->request = {methodName(method), path, {}};
+            *state = exchange;
             return MHD_YES;
         }
         if (*uploadSize != 0) {
@@ -88,7 +89,7 @@ struct ServerCallbacks
             return reply(connection, exchange->reply);
 
         QMutexLocker lock(&self.mutex_);
-        if (self.stopping_ || self.waiting_.contains(connection))
+        if (self.stopping_)
             return MHD_NO;
         MHD_suspend_connection(connection);
         self.waiting_.insert(connection, exchange);
