@@ -44,8 +44,8 @@ lexima_add_windows_resource(tavrona-lexima "Tavrona Lexima, exercices pour la cl
 lexima_add_windows_resource(tavrona-lexima-convert "Conversion des exercices Tavrona Lexima en pages HTML")
 
 # What the installed program needs beside its two executables: the Qt
-# libraries and plugins, Qt's French texts, libzip with its zlib, and the
-# compiler's runtime.
+# libraries and plugins, Qt's French texts, libzip with its zlib, the class
+# session's libmicrohttpd and libqrencode, and the compiler's runtime.
 function(mingw_file name out)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
                   OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -72,10 +72,13 @@ set(package_files
   Qt6Gui.dll $<TARGET_FILE:Qt6::Gui>
   Qt6Widgets.dll $<TARGET_FILE:Qt6::Widgets>
   Qt6PrintSupport.dll $<TARGET_FILE:Qt6::PrintSupport>
+  Qt6Network.dll $<TARGET_FILE:Qt6::Network>
   plugins/platforms/qwindows.dll $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
   plugins/styles/qwindowsvistastyle.dll $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
   libzip.dll ${LIBZIP_PREFIX}/bin/libzip.dll
   zlib1.dll ${zlib_dll}
+  libmicrohttpd-12.dll ${MICROHTTPD_PREFIX}/bin/libmicrohttpd-12.dll
+  libqrencode.dll ${QRENCODE_PREFIX}/lib/libqrencode.dll
   translations/qtbase_fr.qm ${QT_FRENCH_TEXTS}
   qt.conf ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf
   libgcc_s_seh-1.dll ${libgcc_dll}

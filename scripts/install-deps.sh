@@ -16,9 +16,7 @@ packages=(
   libxml2-utils unzip  # their tests check the manifest and unpack them
   poppler-utils  # the worksheets' tests read the PDF documents back
   xvfb xdotool  # the chooser driven by its keys on a real X server; the guide's pictures
-  # The class session: its server (whose CMake files ask for Qt WebSockets)
-  # and its QR code.
-  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  libmicrohttpd-dev libqrencode-dev  # the class session: its HTTP server and its QR code
   qt6-qpa-plugins  # the VNC platform: desktop services without an X server, for the preview test
   # The Debian package and the desktop files: icons rendered, pages
   # compressed, libraries found, then each file checked as a desktop would.

@@ -2,10 +2,11 @@
 # Tests the Windows build under Wine, not on Windows itself: every C++ test
 # program with the offscreen platform (those of printing on the system's
 # own), the pages of the fixtures against the Linux converter's byte for
-# byte, the portable zip, and the installer (silent install, a conversion by
-# the installed converter, worksheets printed by the installed program on a
-# CUPS printer of the run's own and read back, the file types and the
-# start-menu entry, then a silent uninstall that leaves nothing).
+# byte, the portable zip, and the installer (silent install, a conversion and
+# a class session on 127.0.0.1 by the installed converter, worksheets printed
+# by the installed program on a CUPS printer of the run's own and read back,
+# the file types and the start-menu entry, then a silent uninstall that
+# leaves nothing).
 # Usage: test-windows.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,8 +62,10 @@ fi
 step "Programmes de test sous Wine"
 # The libraries' folders, as they were built (cached: nothing is rebuilt).
 WINEPATH=""
-for library in qt6-base libzip; do
-  WINEPATH+="$(windows_path "$(./scripts/build-windows-library.sh "$library" | tail -n1)/bin");"
+for library in qt6-base libzip libmicrohttpd qrencode; do
+  prefix="$(./scripts/build-windows-library.sh "$library" | tail -n1)"
+  # libqrencode puts its DLL beside its import library.
+  WINEPATH+="$(windows_path "$prefix/bin");$(windows_path "$prefix/lib");"
 done
 for dll in libstdc++-6.dll libwinpthread-1.dll zlib1.dll; do
   WINEPATH+="$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")");"
@@ -132,6 +135,24 @@ wine "C:\\Program Files\\Tavrona Lexima\\tavrona-lexima-convert.exe" -f \
   -o "$(windows_path "$pages/installed.HTML")" "$(windows_path "$exercise")"
 cmp "$pages/installed.HTML" "$linux_page" \
   || fail "le convertisseur installé n'écrit pas la page du convertisseur Linux"
+
+step "Séance en classe du convertisseur installé, sur 127.0.0.1"
+wine "C:\\Program Files\\Tavrona Lexima\\tavrona-lexima-convert.exe" --classroom --listen 127.0.0.1 --port 0 \
+  "$(windows_path "$exercise")" > "$pages/session.out" 2>&1 &
+session=$!
+address=""
+for _ in $(seq 150); do
+  address="$(grep -ao 'http://127\.0\.0\.1:[0-9]*/[a-z2-9]*' "$pages/session.out" | head -n1 || true)"
+  if [ -n "$address" ] || ! kill -0 "$session" 2>/dev/null; then break; fi
+  sleep 0.2
+done
+start_page="$(curl -s --max-time 20 "$address" || true)"
+kill "$session" 2>/dev/null || true
+wait "$session" 2>/dev/null || true
+wineserver -w
+[ -n "$address" ] || fail "le convertisseur installé n'a pas ouvert de séance : $(tr -d '\r' < "$pages/session.out")"
+grep -q '<h1>Séance en classe</h1>' <<< "$start_page" || fail "la séance ne sert pas sa page d'accueil ($address)"
+echo "page d'accueil servie par $address"
 
 if [ -n "${PRIVATE_PRINTER:-}" ]; then
   step "Fiches imprimées par le programme installé"

@@ -3,64 +3,31 @@
 #include "classroom/ClassSession.h"
 #include "classroom/SessionPages.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QTcpServer>
-#include <QTcpSocket>
+#include <QtEndian>
 
-#include <memory>
-#include <vector>
+#include <cstring>
+
+// Last: on Windows it brings the system's headers and their macros.
+#ifndef _WIN32
+#include <netinet/in.h>
+#endif
+#include <microhttpd.h>
 
 namespace classroom {
 namespace {
 
-constexpr qint64 kMaxBytesPerConnection = 4 * 1024 * 1024;
-constexpr int kMaxConnections = 600;
+constexpr qint64 kMaxBytesPerRequest = 4 * 1024 * 1024;
+constexpr unsigned kMaxConnections = 600;
 constexpr int kPortTries = 50;
 
-class BoundedTcpServer : public QTcpServer
+QByteArray methodName(const char *method)
 {
-public:
-    using QTcpServer::QTcpServer;
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        if (open_ >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        ++open_;
-        connect(socket, &QObject::destroyed, this, [this] { --open_; });
-        // Connected before the HTTP server's own reader, so it sees each
-        // piece before the server takes it in.
-        auto received = std::make_shared<qint64>(0);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, received] {
-            *received += socket->bytesAvailable();
-            if (*received > kMaxBytesPerConnection)
-                socket->abort();
-        });
-        addPendingConnection(socket);
-    }
-
-private:
-    int open_ = 0;
-};
-
-QByteArray methodName(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Post: return "POST";
-    default: break;
+    for (const char *known : {"GET", "HEAD", "POST"}) {
+        if (std::strcmp(method, known) == 0)
+            return known;
     }
     return "OTHER";
 }
@@ -75,36 +42,173 @@ bool isPrivate(const QHostAddress &address)
     return address.isInSubnet(QHostAddress(QStringLiteral("fc00::")), 7);
 }
 
+// Why the address and port could not be had, in the system's words as Qt
+// gives them.
+QString listenFailure(const QHostAddress &address, quint16 port)
+{
+    QTcpServer probe;
+    const QString reason =
+        probe.listen(address, port) ? QStringLiteral("le serveur n'a pas démarré") : probe.errorString();
+    return QStringLiteral("Impossible d'écouter sur %1, port %2 : %3").arg(address.toString()).arg(port).arg(reason);
+}
+
 } // namespace
 
-SessionServer::SessionServer(ClassSession &session, QObject *parent) : QAbstractHttpServer(parent), session_(session) {}
+struct SessionServer::Exchange
+{
+    Request request;
+    qint64 received = 0;
+    bool answered = false;
+    Reply reply;
+};
+
+struct ServerCallbacks
+{
+    static MHD_Result onRequest(void *server, MHD_Connection *connection, const char *path, const char *method,
+                                const char *, const char *upload, size_t *uploadSize, void **state)
+    {
+        auto &self = *static_cast<SessionServer *>(server);
+        auto *exchange = static_cast<SessionServer::Exchange *>(*state);
+        if (!exchange) {
+            exchange = new SessionServer::Exchange;
+            exchange->request = {methodName(method), path, {}};
+            *state = exchange;
+            return MHD_YES;
+        }
+        if (*uploadSize != 0) {
+            exchange->received += qint64(*uploadSize);
+            if (exchange->received > kMaxBytesPerRequest)
+                return MHD_NO;
+            // One byte beyond what the session accepts is enough for it to refuse.
+            const qsizetype room = kMaxBodyBytes + 1 - exchange->request.body.size();
+            exchange->request.body.append(upload, qMin(qsizetype(*uploadSize), qMax(room, qsizetype(0))));
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (exchange->answered)
+            return reply(connection, exchange->reply);
+
+        QMutexLocker lock(&self.mutex_);
+        if (self.stopping_)
+            return MHD_NO;
+        MHD_suspend_connection(connection);
+        self.waiting_.insert(connection, exchange);
+        QMetaObject::invokeMethod(
+            &self, [&self, connection, exchange] { self.answer(connection, exchange); }, Qt::QueuedConnection);
+        return MHD_YES;
+    }
+
+    static void onCompleted(void *, MHD_Connection *, void **state, MHD_RequestTerminationCode)
+    {
+        delete static_cast<SessionServer::Exchange *>(*state);
+        *state = nullptr;
+    }
+
+    // The session's paths are compared as sent, percent-encoding and all.
+    static size_t keepAsSent(void *, MHD_Connection *, char *text) { return std::strlen(text); }
+
+    static MHD_Result reply(MHD_Connection *connection, const Reply &answer)
+    {
+        MHD_Response *response = MHD_create_response_from_buffer(
+            size_t(answer.body.size()), const_cast<char *>(answer.body.constData()), MHD_RESPMEM_MUST_COPY);
+        if (!response)
+            return MHD_NO;
+        const QByteArray type = answer.contentType.isEmpty() ? QByteArray("text/plain") : answer.contentType;
+        MHD_add_response_header(response, "Content-Type", type.constData());
+        MHD_add_response_header(response, "Content-Security-Policy", contentSecurityPolicy().constData());
+        MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+        MHD_add_response_header(response, "Referrer-Policy", "no-referrer");
+        MHD_add_response_header(response, "Cache-Control", "no-store");
+        const MHD_Result queued = MHD_queue_response(connection, unsigned(answer.status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static MHD_Daemon *start(SessionServer &server, const QHostAddress &address, quint16 port)
+    {
+        sockaddr_in v4{};
+        sockaddr_in6 v6{};
+        const sockaddr *bound = nullptr;
+        unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            v4.sin_family = AF_INET;
+            v4.sin_port = qToBigEndian(port);
+            v4.sin_addr.s_addr = qToBigEndian(address.toIPv4Address());
+            bound = reinterpret_cast<const sockaddr *>(&v4);
+        } else {
+            v6.sin6_family = AF_INET6;
+            v6.sin6_port = qToBigEndian(port);
+            const Q_IPV6ADDR bytes = address.toIPv6Address();
+            std::memcpy(&v6.sin6_addr, bytes.c, sizeof bytes.c);
+            bound = reinterpret_cast<const sockaddr *>(&v6);
+            flags |= MHD_USE_IPv6;
+        }
+        return MHD_start_daemon(flags, port, nullptr, nullptr, &onRequest, &server, MHD_OPTION_SOCK_ADDR, bound,
+                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted,
+                                nullptr, MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr, MHD_OPTION_END);
+    }
+};
+
+SessionServer::SessionServer(ClassSession &session, QObject *parent) : QObject(parent), session_(session) {}
+
+SessionServer::~SessionServer()
+{
+    stop();
+}
+
+void SessionServer::stop()
+{
+    {
+        // libmicrohttpd stops only once no connection is suspended: those
+        // still waiting are closed unanswered.
+        QMutexLocker lock(&mutex_);
+        stopping_ = true;
+        for (MHD_Connection *connection : waiting_.keys())
+            MHD_resume_connection(connection);
+        waiting_.clear();
+    }
+    for (MHD_Daemon *daemon : daemons_)
+        MHD_stop_daemon(daemon);
+    daemons_.clear();
+}
+
+void SessionServer::answer(MHD_Connection *connection, Exchange *exchange)
+{
+    // Only this thread resumes a connection: one still waiting stays so
+    // (and its exchange with it) until it is answered here.
+    {
+        QMutexLocker lock(&mutex_);
+        if (!waiting_.contains(connection))
+            return; // closed by stop()
+    }
+    exchange->reply = session_.answer(exchange->request);
+    exchange->answered = true;
+    QMutexLocker lock(&mutex_);
+    waiting_.remove(connection);
+    MHD_resume_connection(connection);
+}
 
 quint16 SessionServer::listenOn(const QList<QHostAddress> &addresses, quint16 firstPort, QString &failure)
 {
     const int tries = firstPort == 0 ? 1 : kPortTries;
     for (int n = 0; n < tries && int(firstPort) + n <= 65535; ++n) {
         quint16 port = quint16(firstPort + n);
-        std::vector<std::unique_ptr<BoundedTcpServer>> servers;
-        bool all = true;
+        QList<MHD_Daemon *> started;
         for (const QHostAddress &address : addresses) {
-            auto server = std::make_unique<BoundedTcpServer>();
-            if (!server->listen(address, port)) {
-                failure = QStringLiteral("Impossible d'écouter sur %1, port %2 : %3")
-                              .arg(address.toString())
-                              .arg(port)
-                              .arg(server->errorString());
-                all = false;
+            MHD_Daemon *daemon = ServerCallbacks::start(*this, address, port);
+            if (!daemon) {
+                failure = listenFailure(address, port);
                 break;
             }
-            port = server->serverPort(); // the one the system chose for port 0
-            servers.push_back(std::move(server));
+            port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port; // the one the system chose for 0
+            started += daemon;
         }
-        if (!all || servers.empty())
+        if (started.size() != addresses.size() || started.isEmpty()) {
+            for (MHD_Daemon *daemon : started)
+                MHD_stop_daemon(daemon);
             continue;
-        for (auto &server : servers) {
-            server->setParent(this);
-            bind(server.release());
         }
+        daemons_ += started;
         failure.clear();
         return port;
     }
@@ -112,24 +216,6 @@ quint16 SessionServer::listenOn(const QList<QHostAddress> &addresses, quint16 fi
         failure = QStringLiteral("Aucune adresse où écouter.");
     return 0;
 }
-
-bool SessionServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    const QByteArray method = methodName(request.method());
-    const Reply answer = session_.answer({method, request.url().path(QUrl::FullyEncoded).toLatin1(), request.body()});
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
-    responder.writeHeader("Content-Type", answer.contentType.isEmpty() ? "text/plain" : answer.contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-    responder.writeHeader("Content-Security-Policy", contentSecurityPolicy());
-    responder.writeHeader("X-Content-Type-Options", "nosniff");
-    responder.writeHeader("Referrer-Policy", "no-referrer");
-    responder.writeHeader("Cache-Control", "no-store");
-    responder.writeBody(method == "HEAD" ? QByteArray() : answer.body);
-    return true;
-}
-
-void SessionServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
 
 QList<QHostAddress> privateNetworkAddresses()
 {

@@ -1,36 +1,52 @@
 #pragma once
 
-#include <QAbstractHttpServer>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
+#include <QObject>
 #include <QString>
+
+struct MHD_Connection;
+struct MHD_Daemon;
 
 namespace classroom {
 
 class ClassSession;
 
-// Carries a ClassSession's answers over HTTP (Qt HTTP Server parses the
-// requests). A connection that sends more than a few pages' worth of
-// bytes, or one beyond the few hundred a class needs, is closed, so no
-// sender can make the server hold more.
-class SessionServer : public QAbstractHttpServer
+// Carries a ClassSession's answers over HTTP. libmicrohttpd parses the
+// requests in a thread of its own; each request waits, its connection
+// suspended, while this object's thread has the session answer it, so the
+// session and its signals stay in one thread. A body is kept only up to
+// what the session could accept (it refuses the rest); a request that goes
+// on sending beyond a few pages' worth of bytes, or a connection beyond the
+// few hundred a class needs, is closed.
+class SessionServer : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SessionServer(ClassSession &session, QObject *parent = nullptr);
+    ~SessionServer() override;
 
     // Listens on every address at one port: firstPort, or the next one
     // free on all of them (0: any port the system gives). Returns the port,
     // 0 when none could be had, with failure in French.
     quint16 listenOn(const QList<QHostAddress> &addresses, quint16 firstPort, QString &failure);
-
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    // Closes every connection, answered or not, and serves no more.
+    void stop();
 
 private:
+    friend struct ServerCallbacks; // libmicrohttpd's, in its threads
+    struct Exchange;
+
+    void answer(MHD_Connection *connection, Exchange *exchange);
+
     ClassSession &session_;
+    QList<MHD_Daemon *> daemons_;
+    QMutex mutex_; // guards what follows, shared with libmicrohttpd's threads
+    bool stopping_ = false;
+    QHash<MHD_Connection *, Exchange *> waiting_; // suspended until answered
 };
 
 // The machine's addresses on a private network (10/8, 172.16/12,

@@ -4,9 +4,7 @@
 #include "core/exports/Exports.h"
 #include "core/page/AdaptiveSettings.h"
 #include "programs/convert/Batch.h"
-#ifdef LEXIMA_HAS_CLASSROOM
 #include "programs/convert/Classroom.h"
-#endif
 #include "programs/convert/Console.h"
 #include "programs/convert/Interruption.h"
 #include "programs/convert/PdfModuleLoader.h"
@@ -119,7 +117,6 @@ const char kHelp[] = "Usage : tavrona-lexima-convert [OPTIONS] FICHIER_OU_DOSSIE
                      "fichier n'a pas pu l'être (les autres le sont), 2 si la ligne de\n"
                      "commande est fausse.\n";
 
-#ifdef LEXIMA_HAS_CLASSROOM
 const char kClassroomHelp[] = "      --classroom    ne convertit rien : propose les exercices donnés à la\n"
                               "                     classe, sur le réseau de la salle, en une séance\n"
                               "                     (page pour tous les écrans) jusqu'à Ctrl+C, et\n"
@@ -132,9 +129,6 @@ const char kClassroomHelp[] = "      --classroom    ne convertit rien : propose 
                               "      --results FICHIER.csv  avec --classroom, tient à jour les résultats\n"
                               "                     des élèves dans ce fichier (UTF-8, séparateur ;),\n"
                               "                     qui ne doit pas exister, sauf avec -f\n";
-#else
-const char kClassroomHelp[] = "";
-#endif
 
 // The kinds come from their one list, so a new kind shows here too.
 // The kinds whose questions no platform takes, for the help of --gift and
@@ -323,13 +317,11 @@ int main(int argc, char *argv[])
     const QList<const exports::Export *> inPlaceOfThePage = exportsInPlaceOfThePage();
     for (const exports::Export *made : inPlaceOfThePage)
         parser.addOption(QCommandLineOption(made->option, {}));
-#ifdef LEXIMA_HAS_CLASSROOM
     const QCommandLineOption classroom(QStringLiteral("classroom"), {});
     const QCommandLineOption listen(QStringLiteral("listen"), {}, QStringLiteral("ADRESSE"));
     const QCommandLineOption port(QStringLiteral("port"), {}, QStringLiteral("N"));
     const QCommandLineOption results(QStringLiteral("results"), {}, QStringLiteral("FICHIER"));
     parser.addOptions({classroom, listen, port, results});
-#endif
     if (!parser.parse(arguments))
         return usageError(parseFailure(parser, arguments));
     if (parser.isSet(helpOption)) {
@@ -346,7 +338,6 @@ int main(int argc, char *argv[])
         console::printError(help());
         return 2;
     }
-#ifdef LEXIMA_HAS_CLASSROOM
     if (parser.isSet(classroom)) {
         QStringList others;
         for (const QCommandLineOption &other :
@@ -379,7 +370,6 @@ int main(int argc, char *argv[])
         if (parser.isSet(classroomOnly))
             return usageError(
                 QStringLiteral("L'option --%1 ne s'emploie qu'avec --classroom.").arg(classroomOnly.names().last()));
-#endif
     const QSet<QString> unreadableNames = namesNotInUtf8(argc, argv);
     const QString page = parser.value(output);
     if (parser.isSet(output)) {

@@ -1,5 +1,7 @@
 // tavrona-lexima-convert --classroom as a teacher types it, on 127.0.0.1:
 // what it refuses before serving, and the results file it leaves.
+#include "tests/support/HttpClient.h"
+#include "tests/support/SkipOnWindows.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -8,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
+#endif
 
 using namespace Qt::StringLiterals;
 using test_files::fileBytes;
@@ -67,18 +71,27 @@ private slots:
         converter.start(QStringLiteral(LEXIMA_CONVERTER), {u"--classroom"_s, u"--listen"_s, u"127.0.0.1"_s, u"--port"_s,
                                                            u"0"_s, u"-f"_s, u"--results"_s, results, exercise_});
         QByteArray out;
-        static const QRegularExpression address(u"http://127\\.0\\.0\\.1:\\d+/[a-z2-9]{13}\n"_s);
+        static const QRegularExpression address(u"http://127\\.0\\.0\\.1:\\d+/[a-z2-9]{13}\r?\n"_s);
         for (int tries = 0; tries < 300 && !address.match(QString::fromUtf8(out)).hasMatch(); ++tries) {
             converter.waitForReadyRead(100);
             out += converter.readAllStandardOutput();
         }
-        QVERIFY2(address.match(QString::fromUtf8(out)).hasMatch(), out.constData());
+        const QRegularExpressionMatch served = address.match(QString::fromUtf8(out));
+        QVERIFY2(served.hasMatch(), out.constData());
+        const QUrl start(served.captured().trimmed());
+        QCOMPARE(http_client::Client(quint16(start.port())).get(start.path().toLatin1()).status, 200);
+#ifdef Q_OS_WIN
+        converter.kill();
+        QVERIFY(converter.waitForFinished(30000));
+        SKIP_ON_WINDOWS("Ctrl+C ne s'envoie pas à un programme lancé sans console");
+#else
         ::kill(pid_t(converter.processId()), SIGTERM);
         QVERIFY(converter.waitForFinished(30000));
         QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
         QCOMPARE(converter.exitCode(), 0);
         QCOMPARE(fileBytes(results), QByteArray("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Note;Temps\r\n"));
         QVERIFY(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size() == 1);
+#endif
     }
 };
 

@@ -8,7 +8,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace classroom;
@@ -218,6 +223,28 @@ private slots:
         QCOMPARE(client.post(code_ + "/eleves", R"({"pseudonym":"Un de trop"})").status, 429);
         QCOMPARE(session_->studentCount(), kMaxStudents);
         QCOMPARE(client.get(code_ + "/1").status, 200);
+    }
+
+    void endingWhileRequestsWaitClosesThemUnanswered()
+    {
+        // Requests read by the server's own thread but not answered by this
+        // one, which runs no event loop meanwhile: their connections are
+        // still suspended when the session ends.
+        std::vector<std::unique_ptr<QTcpSocket>> students;
+        for (int n = 0; n < 5; ++n) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, port_);
+            QVERIFY(socket->waitForConnected(10000));
+            socket->write("GET " + code_ + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            QVERIFY(socket->waitForBytesWritten(10000));
+            students.push_back(std::move(socket));
+        }
+        QThread::msleep(200); // for the server's thread to read them
+        server_.reset();
+        for (const auto &socket : students) {
+            QVERIFY(socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(10000));
+            QVERIFY(!socket->readAll().startsWith("HTTP/1.1 200"));
+        }
     }
 
     void eachItemKeepsItsFirstOutcome()

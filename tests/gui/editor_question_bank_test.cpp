@@ -336,9 +336,6 @@ private slots:
             names += item->objectName();
         QStringList expected{u"mnuScorm"_s,     u"mnuBanque"_s, u"mnuSeance"_s, u"mnuImportGift"_s,
                              u"mnuImportCsv"_s, u"blanc01"_s,   u"fermer"_s};
-#ifndef LEXIMA_HAS_CLASSROOM // a build without the class session (Windows)
-        expected.removeOne(u"mnuSeance"_s);
-#endif
         QCOMPARE(names.mid(names.indexOf(u"mnuScorm"_s)), expected);
     }
 };

@@ -117,10 +117,6 @@ private slots:
                                      u"Importer &un tableur (CSV)..."_s,
                                      u""_s,
                                      u"&Fermer"_s};
-#ifndef LEXIMA_HAS_CLASSROOM // a build without the class session (Windows)
-        expectedNames.removeOne(u"mnuSeance"_s);
-        expectedCaptions.removeOne(u"Séance en c&lasse..."_s);
-#endif
         QCOMPARE(names, expectedNames);
         QCOMPARE(captions, expectedCaptions);
         QVERIFY(!action(editor, "enregistrement")->isEnabled());

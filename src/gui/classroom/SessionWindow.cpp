@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <qrencode.h>
@@ -293,8 +292,7 @@ bool SessionWindow::finish()
                                                  "Terminer la séance et les abandonner ?")))
         return false;
     finished_ = true;
-    for (QTcpServer *listener : server_.servers())
-        listener->close();
+    server_.stop();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/editor/EditorWindow.h"
 
 #include "gui/app/EditorKinds.h"
+#include "gui/classroom/SessionWindow.h"
 #include "gui/editor/GridEditor.h"
 #include "gui/editor/PagePreview.h"
 #include "gui/platform/Dialogs.h"
@@ -19,10 +20,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-
-#ifdef LEXIMA_HAS_CLASSROOM
-#include "gui/classroom/SessionWindow.h"
-#endif
 
 namespace {
 
@@ -106,10 +103,8 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
         }
     }
     Q_ASSERT(convert);
-#ifdef LEXIMA_HAS_CLASSROOM
     QAction *session = addMenuItem(file, QStringLiteral("Séance en c&lasse..."), QStringLiteral("mnuSeance"));
     connect(session, &QAction::triggered, this, &EditorWindow::startClassSession);
-#endif
     lowerSeparator_ = file->addSeparator();
     lowerSeparator_->setObjectName(names.lowerSeparatorName);
     QAction *close = addMenuItem(file, QStringLiteral("&Fermer"), names.closeName);
@@ -296,7 +291,6 @@ void EditorWindow::printWorksheet()
 
 void EditorWindow::startClassSession()
 {
-#ifdef LEXIMA_HAS_CLASSROOM
     if (session_) {
         session_->raise();
         session_->activateWindow();
@@ -315,7 +309,6 @@ void EditorWindow::startClassSession()
     }
     session_ = window;
     window->show();
-#endif
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
@@ -324,13 +317,11 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-#ifdef LEXIMA_HAS_CLASSROOM
     // The class's results go with the window only once the teacher says so.
     if (session_ && !session_->close()) {
         event->ignore();
         return;
     }
-#endif
     emit closed();
     event->accept();
 }
