@@ -337,11 +337,16 @@ void ItemGrid::selectionChanged(const QItemSelection &selected, const QItemSelec
 
 void ItemGrid::focusInEvent(QFocusEvent *event)
 {
-    // Coming to the grid, a screen reader reads the cell the keys are on.
-    const QModelIndex before = currentIndex();
     QTableWidget::focusInEvent(event);
-    if (currentIndex() == before)
-        item_grid_accessible::tellFocus(this, before);
+    // Coming to the grid, a screen reader reads the cell the keys are on;
+    // told once the grid itself was told of, which comes after this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                item_grid_accessible::tellFocus(this, currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 bool ItemGrid::eventFilter(QObject *watched, QEvent *event)
