@@ -12,6 +12,7 @@ of the program, or its end, fails the test.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -169,7 +170,10 @@ def grid_kinds():
             with open(os.path.join(fixtures, folder, "kind.json")) as expected:
                 grid = json.load(expected).get("grid")
             if grid:
-                found.append((extension, os.path.join(fixtures, fixture), grid["captions"]))
+                # A copy: the editor may keep what it opened.
+                copy = os.path.join(scratch, os.path.basename(fixture))
+                shutil.copyfile(os.path.join(fixtures, fixture), copy)
+                found.append((extension, copy, grid["captions"]))
     return found
 
 
@@ -248,8 +252,10 @@ def follow_keys(kind, title, grid, captions):
     for _ in range(40):
         focus_events.clear()
         key("Tab")
+        until(lambda: focus_events, "focus on something after Tab", 5)
+        # The grid is told of first, then its current cell.
         pump(0.3)
-        last = focus_events[-1] if focus_events else None
+        last = focus_events[-1]
         if last is not None and last.get_role_name() == "table cell":
             cell = last
             break

@@ -321,18 +321,19 @@ void ItemGrid::changeEvent(QEvent *event)
 // QTableView tells a screen reader of the current cell and the selection
 // in its own numbering of the cells, which counts the hidden row and
 // column; the grid's accessible table has its own, so they are told here
-// instead, and the current cell only while the grid has the keys.
+// instead (the base called is QAbstractItemView's, past QTableView's
+// telling), and the current cell only while the grid has the keys.
 void ItemGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (hasFocus())
         item_grid_accessible::tellFocus(this, current);
-    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 void ItemGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     item_grid_accessible::tellSelection(this, selected, deselected);
-    QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void ItemGrid::focusInEvent(QFocusEvent *event)

@@ -32,6 +32,14 @@ int itemColumns(const ItemGrid *grid)
     return grid->columnCount() - 1;
 }
 
+// A cell or a header stands as long as its grid does, and not while the
+// grid is being destroyed.
+bool standing(ItemGrid *grid)
+{
+    QAccessibleInterface *table = grid ? QAccessible::queryAccessibleInterface(grid) : nullptr;
+    return table && table->isValid();
+}
+
 QWindow *windowOf(const QWidget *widget)
 {
     return widget ? widget->window()->windowHandle() : nullptr;
@@ -46,7 +54,7 @@ public:
         : grid_(grid), orientation_(orientation), section_(section)
     {}
 
-    bool isValid() const override { return grid_ != nullptr; }
+    bool isValid() const override { return standing(grid_); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return windowOf(grid_); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid_); }
@@ -106,7 +114,7 @@ public:
     int row() const { return row_; }
     int column() const { return column_; }
 
-    bool isValid() const override { return grid_ != nullptr; }
+    bool isValid() const override { return standing(grid_); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return windowOf(grid_); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid_); }
@@ -226,6 +234,8 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
+        if (!isValid())
+            return nullptr;
         const QPoint at = grid()->viewport()->mapFromGlobal(QPoint(x, y));
         if (!grid()->viewport()->rect().contains(at))
             return nullptr;
@@ -233,7 +243,7 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        if (!grid()->hasFocus())
+        if (!isValid() || !grid()->hasFocus())
             return nullptr;
         return child(childIndex(grid()->currentIndex()));
     }
@@ -251,6 +261,8 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;
+        if (!isValid())
+            return cells;
         for (const QModelIndex &index : grid()->selectionModel()->selectedIndexes()) {
             if (QAccessibleInterface *cell = child(childIndex(index)))
                 cells += cell;
@@ -267,8 +279,8 @@ public:
     }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
-    int columnCount() const override { return itemColumns(grid()); }
-    int rowCount() const override { return itemRows(grid()); }
+    int columnCount() const override { return isValid() ? itemColumns(grid()) : 0; }
+    int rowCount() const override { return isValid() ? itemRows(grid()) : 0; }
     QList<int> selectedColumns() const override
     {
         QList<int> columns;
