@@ -297,6 +297,15 @@ def follow_keys(kind, title, grid, captions):
         number = grid.get_row_header(row)
         if caption.get_name() != captions[column + 1] or number.get_name() != str(row + 1):
             fail("%s: after %s the cell is read under %r, row %r" % (kind, name, caption.get_name(), number.get_name()))
+        # The keys' row is the one selected.
+        if list(grid.get_selected_rows()) != [row] or not has_state(cell, Atspi.StateType.SELECTED):
+            fail("%s: after %s the rows selected are %s, not %d" % (kind, name, list(grid.get_selected_rows()), row))
+    # Shift and an arrow select the next row too.
+    focus_events.clear()
+    key("shift+Down")
+    next_focus("%s: focus on a cell after Shift+Down" % kind, "table cell")
+    if list(grid.get_selected_rows()) != [row, row + 1]:
+        fail("%s: Shift+Down from row %d selects %s" % (kind, row, list(grid.get_selected_rows())))
 
 
 def descriptions(grid):
