@@ -240,9 +240,10 @@ Reply ClassSession::result(const QByteArray &body)
     }
     if (count != 0 && itemCounts_[exercise] == 0)
         itemCounts_[exercise] = count;
-    // An item keeps its first outcome. Only the page load that tried it
-    // may then earn it, as its page counts: a reload starts the page over
-    // and its new tries count for nothing.
+    // An item keeps its first outcome. Only the run that tried it (a page
+    // load, and the loads that take its work up again) may then earn it,
+    // as its page counts: a page that starts over is a new run, and its
+    // new tries count for nothing.
     for (auto share = shares.begin(); share != shares.end(); ++share) {
         const auto kept = state.items.find(share.key());
         if (kept == state.items.end()) {

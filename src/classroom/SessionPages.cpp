@@ -83,19 +83,36 @@ const char kStartScript[] = R"js(
 )js";
 
 // The page's whole state goes, not its changes: the session keeps each
-// item's first outcome, so a state sent twice, or a reload that starts the
-// page over, counts nothing twice. What is not yet sent waits in the
-// browser and goes when the network comes back, or at the next page.
+// item's first outcome, so a state sent twice, or a page that starts over,
+// counts nothing twice. A run is one go at the exercise: a page that takes
+// up the work kept in the browser ("Reprendre") goes on with the run that
+// did it, so that what it still earns counts; one that starts over is a
+// new run. What is not yet sent waits in the browser and goes when the
+// network comes back, or at the next page.
 const char kPageScript[] = R"js(
 (function () {
-  window.leximaSeance = true; // results go to the session, not into a code
   var key = 'lexima-seance-' + code;
   var waitingKey = key + '-envois';
+  var runKey = key + '-passage-' + exercise;
   var me = null;
   try { me = JSON.parse(localStorage.getItem(key)); } catch (e) {}
   if (!me || !me.token) { location.replace('/' + code + '/?suite=' + exercise); return; }
-  var run = Array.from(crypto.getRandomValues(new Uint8Array(8)),
-    function (b) { return (b + 256).toString(16).slice(1); }).join('');
+  function newRun() {
+    return Array.from(crypto.getRandomValues(new Uint8Array(8)),
+      function (b) { return (b + 256).toString(16).slice(1); }).join('');
+  }
+  var earlierRun = null;
+  try { earlierRun = localStorage.getItem(runKey); } catch (e) {}
+  var run = newRun();
+  function keepRun() {
+    try { localStorage.setItem(runKey, run); } catch (e) {}
+  }
+  window.addEventListener('leximareprise', function (event) {
+    run = event.detail === 'reprendre' && earlierRun ? earlierRun : newRun();
+    keepRun();
+  });
+  // While "Reprendre" is offered, the run that did the work kept is kept.
+  if (!window.leximaResume || !window.leximaResume.offered()) keepRun();
 
   var banner = document.createElement('p');
   banner.className = 'seance';
@@ -203,10 +220,17 @@ QByteArray startPage(const QString &code, const QStringList &titles)
 
 QByteArray sessionExercisePage(const QByteArray &page, const QString &code, int exercise, int count)
 {
+    // Named before the page's own script runs: its results go to the
+    // session, not into a homework code, and the work it keeps in the
+    // browser is this session's.
+    const QByteArray name =
+        QStringLiteral("<script>window.leximaSeance = 'seance-%1-%2';</script>\n").arg(code).arg(exercise).toUtf8();
     const QByteArray script = "<script>" + scriptData(code, exercise, count) + kPageScript + "</script>\n";
-    const qsizetype end = page.lastIndexOf("</body>");
     QByteArray served = page;
-    served.insert(end < 0 ? page.size() : end, script);
+    const qsizetype end = served.lastIndexOf("</body>");
+    served.insert(end < 0 ? served.size() : end, script);
+    const qsizetype head = served.indexOf("<head>\n");
+    served.insert(head < 0 ? served.indexOf(script) : head + qsizetype(sizeof("<head>\n") - 1), name);
     return served;
 }
 

@@ -1,23 +1,28 @@
 // A class session as a class lives it, on 127.0.0.1: the converter serves
 // two exercises, 35 students join on phones and answer, one reloads its
-// page half-way, one loses the network for a while; the results file says
-// what each did, item by item.
+// page half-way and takes its work up again, one reloads and starts over,
+// one loses the network for a while; the results file says what each did,
+// item by item. Then each kind of the table of kinds, answered in a
+// session by its student (support/kinds.mjs), taken up or started over.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser, converter, fixturesDir, newWorkDir, sharedBrowser } from './support/browser.mjs';
+import { closeBrowser, converter, newWorkDir, sharedBrowser } from './support/browser.mjs';
 import { phone } from './support/adaptive.mjs';
-import { kinds } from './support/kinds.mjs';
+import { forEachKind, kinds } from './support/kinds.mjs';
+import { exerciseOf, fixture } from './support/students.mjs';
 import { rightChoices as capitalsRight, wrongOf } from '../fixtures/multiple_choice/student.mjs';
 import { answers as spanishAnswers, wrongWord as spanishWrong } from '../fixtures/word_market/student.mjs';
+import { letterAdaptive, wordPath } from '../fixtures/word_path/student.mjs';
 
 after(closeBrowser);
 
 const studentCount = 35;
 const reloading = 5;
 const offline = 6;
+const restarting = 7;
 
 // Right or wrong, question by question, different for each student.
 const rightAt = (student, q) => (student + q) % 3 !== 0;
@@ -25,14 +30,9 @@ const rightAt = (student, q) => (student + q) % 3 !== 0;
 const sentencesDone = 4;
 const sentenceAtOnce = (student, n) => (student + n) % 2 === 0;
 
-function startSession(folder, fixtures = ['multiple_choice/capitales.TLB', 'word_market/espanol.TLA']) {
-  const exercises = fixtures.map((relative) => {
-    const copy = join(folder, relative.split('/')[1]);
-    copyFileSync(join(fixturesDir, relative), copy);
-    return copy;
-  });
-  const results = join(folder, 'résultats.csv');
-  const server = spawn(converter, ['--classroom', '--listen', '127.0.0.1', '--port', '0', '--results', results,
+function startSession(exercises = ['multiple_choice/capitales.TLB', 'word_market/espanol.TLA'].map(fixture), port = 0) {
+  const results = join(newWorkDir(), 'résultats.csv');
+  const server = spawn(converter, ['--classroom', '--listen', '127.0.0.1', '--port', String(port), '--results', results,
     ...exercises], { stdio: ['ignore', 'pipe', 'pipe'] });
   const address = new Promise((resolve, reject) => {
     let out = '';
@@ -72,6 +72,17 @@ async function validateSentence(page, n, word) {
   await sentence(page, n).getByRole('button', { name: 'Valider' }).tap();
 }
 
+// The page reloaded: the work kept in the browser is offered again.
+async function takeUp(page, choice) {
+  await page.reload();
+  const offer = page.getByRole('group', { name: 'Reprise' });
+  await offer.getByRole('button', { name: choice }).tap();
+  assert.equal(await offer.count(), 0);
+}
+
+const shownQuestions = (page) => page.locator('[id^="verdict"], #resultat').allTextContents();
+const verdictOf = (page, q) => page.locator(`#verdict${q} > span`).first().getAttribute('class');
+
 async function student(address, n) {
   const context = await (await sharedBrowser()).newContext(phone);
   const outside = [];
@@ -89,9 +100,22 @@ async function student(address, n) {
   if (n === offline) await context.setOffline(true);
   for (let q = 1; q <= 10; q++) {
     if (n === reloading && q === 6) {
-      await page.reload();
-      // The questions already answered count as first answered; the
-      // reloaded page's new answers to them count for nothing.
+      const before = await shownQuestions(page);
+      await takeUp(page, 'Reprendre');
+      // The verdicts and the result as they were, each verdict the one
+      // first given; trying a wrong one again counts for nothing.
+      assert.deepEqual(await shownQuestions(page), before);
+      for (let again = 1; again < 6; again++) {
+        assert.equal(await verdictOf(page, again), rightAt(n, again) ? 'juste' : 'faux');
+        if (rightAt(n, again)) continue;
+        await question(page, again).getByRole('button', { name: 'Réessayer' }).tap();
+        await answerQuestion(page, again, true);
+      }
+    }
+    if (n === restarting && q === 6) {
+      await takeUp(page, 'Recommencer');
+      // The questions already answered count as first answered; the page
+      // started over, its new answers to them count for nothing.
       for (let again = 1; again < 6; again++) await answerQuestion(page, again, true);
     }
     await answerQuestion(page, q, rightAt(n, q));
@@ -103,10 +127,17 @@ async function student(address, n) {
   }
   await page.getByRole('link', { name: 'Autres exercices' }).tap();
   await page.getByRole('link', { name: 'espanol' }).tap();
+  let reloaded = false;
   for (let s = 1; s <= sentencesDone; s++) {
     if (!sentenceAtOnce(n, s)) await validateSentence(page, s, spanishWrong);
+    // Taken up after a wrong word, the right one still earns its half.
+    if (n === reloading && !sentenceAtOnce(n, s) && !reloaded) {
+      reloaded = true;
+      await takeUp(page, 'Reprendre');
+    }
     await validateSentence(page, s, spanishAnswers[s - 1]);
   }
+  assert.ok(n !== reloading || reloaded);
   return { context, errors, outside };
 }
 
@@ -122,7 +153,7 @@ function expectedRow(n) {
 const withoutTimes = (row) => row.filter((_, k) => k !== 12 && k !== 18);
 
 test('35 students on phones: the results file says what each did, item by item', { timeout: 280000 }, async () => {
-  const session = startSession(newWorkDir());
+  const session = startSession();
   try {
     const address = await session.address;
     await sharedBrowser(); // one browser for all, launched before they come at once
@@ -159,7 +190,7 @@ test('35 students on phones: the results file says what each did, item by item',
 });
 
 test('a pseudonym holding markup is shown as typed, never run', { timeout: 60000 }, async () => {
-  const session = startSession(newWorkDir());
+  const session = startSession();
   try {
     const address = await session.address;
     const context = await (await sharedBrowser()).newContext(phone);
@@ -181,8 +212,45 @@ test('a pseudonym holding markup is shown as typed, never run', { timeout: 60000
   }
 });
 
+test('the work of an earlier session at the same address is not offered again', { timeout: 60000 }, async () => {
+  const context = await (await sharedBrowser()).newContext(phone);
+  const page = await context.newPage();
+  const open = async (address) => {
+    await page.goto(address);
+    await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill('Léa');
+    await page.getByRole('button', { name: 'Commencer' }).tap();
+    await question(page, 1).waitFor();
+  };
+  const first = startSession([fixture('multiple_choice/capitales.TLB')]);
+  let address;
+  try {
+    address = await first.address;
+    await open(address);
+    await answerQuestion(page, 1, true);
+  } finally {
+    first.server.kill('SIGKILL');
+  }
+  await first.ended;
+  // Next week's session, on the same port: the same origin, a new code.
+  const next = startSession([fixture('multiple_choice/capitales.TLB')], new URL(address).port);
+  try {
+    const again = await next.address;
+    assert.equal(new URL(again).origin, new URL(address).origin);
+    await open(again);
+    assert.equal(await page.getByRole('group', { name: 'Reprise' }).count(), 0);
+    await page.reload();
+    assert.equal(await page.getByRole('group', { name: 'Reprise' }).count(), 0);
+    await answerQuestion(page, 1, false);
+    await page.reload();
+    assert.equal(await page.getByRole('group', { name: 'Reprise' }).count(), 1);
+  } finally {
+    next.server.kill('SIGKILL');
+    await context.close();
+  }
+});
+
 test('every kind\'s page works in a session under its Content-Security-Policy', { timeout: 120000 }, async () => {
-  const session = startSession(newWorkDir(), kinds.map((kind) => kind.fixture));
+  const session = startSession(kinds.map((kind) => fixture(kind.fixture)));
   try {
     const address = await session.address;
     const context = await (await sharedBrowser()).newContext(phone);
@@ -215,4 +283,101 @@ test('every kind\'s page works in a session under its Content-Security-Policy', 
   } finally {
     session.server.kill('SIGKILL');
   }
+});
+
+// A word path's square tried with a wrong letter is not settled yet: the
+// try still counts first, whether the page takes the work up or starts
+// over before the right letter.
+test('a wrong letter before a reload counts, taken up or started over', { timeout: 60000 }, async () => {
+  const session = startSession([wordPath('CHAT')]);
+  try {
+    const address = await session.address;
+    const students = [];
+    for (const [pseudonym, choice] of [['Reprend', 'Reprendre'], ['Recommence', 'Recommencer']]) {
+      const context = await (await sharedBrowser()).newContext(phone);
+      const page = await context.newPage();
+      await page.goto(address);
+      await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill(pseudonym);
+      await page.getByRole('button', { name: 'Commencer' }).tap();
+      await page.locator('.seance').waitFor();
+      await letterAdaptive(page, 0, 'X');
+      await takeUp(page, choice);
+      await letterAdaptive(page, 0, 'C');
+      students.push(context);
+    }
+    // Taken up: C at its second letter, half of a fourth; started over:
+    // the square's first try was wrong, and the new page earns nothing.
+    const expected = { Reprend: ['faux', '13'], Recommence: ['faux', '0'] };
+    const cells = (results, name) => results?.rows.get(name)?.slice(1, 3);
+    const matches = (results) => Object.entries(expected)
+      .every(([name, row]) => JSON.stringify(cells(results, name)) === JSON.stringify(row));
+    let results = null;
+    for (let tries = 0; tries < 100 && !matches(results); tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      results = readResults(session.results);
+    }
+    assert.deepEqual(results.header, ['Élève', 'Élément 1', 'Note', 'Temps']);
+    for (const [name, row] of Object.entries(expected)) assert.deepEqual(cells(results, name), row);
+    for (const context of students) await context.close();
+  } finally {
+    session.server.kill('SIGKILL');
+  }
+});
+
+// Each kind's student (its `resumed`) in a session: one takes the work up
+// after a reload and goes on, one starts over and does it again; the
+// results file holds each item's first outcome, and what the first goes
+// on to earn.
+await forEachKind('resumed', (kind, row) => {
+  const { act, shown, then, raw, thenRaw, sessionItems } = row;
+  test(`${kind.name}: answered in a session, taken up or started over after a reload, item by item`,
+    { timeout: 120000 }, async () => {
+      assert.ok(Array.isArray(sessionItems), `${kind.folder}/student.mjs: resumed.sessionItems`);
+      const session = startSession([exerciseOf(kind, row)]);
+      try {
+        const address = await session.address;
+        const join = async (pseudonym) => {
+          const context = await (await sharedBrowser()).newContext(phone);
+          const page = await context.newPage();
+          const errors = [];
+          page.on('pageerror', (error) => errors.push(error.message));
+          await page.goto(address);
+          await page.getByRole('textbox', { name: 'Votre prénom ou un pseudonyme' }).fill(pseudonym);
+          await page.getByRole('button', { name: 'Commencer' }).tap();
+          await page.locator('.seance').waitFor();
+          return { context, page, errors };
+        };
+        const going = await join('Reprend');
+        await act(going.page);
+        const before = await shown(going.page);
+        await takeUp(going.page, 'Reprendre');
+        assert.deepEqual(await shown(going.page), before);
+        if (then) await then(going.page);
+
+        const anew = await join('Recommence');
+        await act(anew.page);
+        await takeUp(anew.page, 'Recommencer');
+        await act(anew.page);
+        if (then) await then(anew.page);
+
+        const header = ['Élève', ...sessionItems.map((_, k) => `Élément ${k + 1}`), 'Note', 'Temps'];
+        const expected = [['Reprend', ...sessionItems, thenRaw ?? raw], ['Recommence', ...sessionItems, raw]];
+        const cells = (results, name) => results.rows.get(name)?.slice(0, -1);
+        const matches = (results) => results && JSON.stringify(results.header) === JSON.stringify(header)
+          && expected.every((r) => JSON.stringify(cells(results, r[0])) === JSON.stringify(r));
+        let results = null;
+        for (let tries = 0; tries < 100 && !matches(results); tries++) {
+          await new Promise((resolve) => setTimeout(resolve, 200));
+          results = readResults(session.results);
+        }
+        assert.deepEqual(results.header, header);
+        for (const r of expected) assert.deepEqual(cells(results, r[0]), r);
+        for (const s of [going, anew]) {
+          assert.deepEqual(s.errors, []);
+          await s.context.close();
+        }
+      } finally {
+        session.server.kill('SIGKILL');
+      }
+    });
 });

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace harness;
 using http_client::Client;
@@ -184,6 +186,22 @@ private slots:
         QVERIFY(session);
         dialogs->answerYes();
         QVERIFY(editor->close());
+    }
+
+    void f1OpensTheGuideAtTheSessionsPage()
+    {
+        std::unique_ptr<EditorWindow> editor = editorOnCopyOf(u"multiple_choice/capitales.TLB"_s, folder_.path());
+        QVERIFY(editor);
+        action(editor.get(), "mnuSeance")->trigger();
+        auto *session = editor->findChild<SessionWindow *>();
+        QVERIFY(QTest::qWaitForWindowExposed(session));
+        QTest::keyClick(session->focusWidget() ? session->focusWidget() : session, Qt::Key_F1);
+        const QList<QWidget *> guides = windowsNamed(u"frmGuide"_s);
+        QCOMPARE(guides.size(), 1);
+        const auto *browser = guides.first()->findChild<QTextBrowser *>(u"txtGuide"_s);
+        QCOMPARE(browser->source().fileName(), u"seance.html"_s);
+        QVERIFY(!browser->document()->find(u"Faire une séance en classe"_s).isNull());
+        QVERIFY(session->close());
     }
 };
 

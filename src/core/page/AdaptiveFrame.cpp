@@ -191,12 +191,15 @@ var lexima = (function () {
         });
       },
       // For a class session and a homework code: the count of items and,
-      // by item number from 1, the share earned by each item done.
+      // by item number from 1, the share earned by each item done, or
+      // tried and not settled yet (nothing so far): a session then knows
+      // the first try, even if the page starts over before the item is
+      // settled.
       outcomes: function () {
         var shares = {};
         names.forEach(function (name, n) {
           var item = items[name];
-          if (item.settled || item.done) shares[n + 1] = item.right ? 1 / Math.max(1, item.tries) : 0;
+          if (item.settled || item.done || item.tries > 0) shares[n + 1] = item.right ? 1 / Math.max(1, item.tries) : 0;
         });
         return { count: names.length, shares: shares };
       }
@@ -231,9 +234,12 @@ var lexima = (function () {
   }
   // The student's actions, kept in the browser under a key made of the
   // exercise's content (the page's script holds all of it), so that the
-  // page opened again offers to take them up.
+  // page opened again offers to take them up. In a class session, under
+  // the session's name too: an earlier session's work on this device is
+  // not this one's.
   var script = document.currentScript ? document.currentScript.textContent : '';
-  var key = 'lexima:' + script.length + ':' + (function () {
+  var session = typeof window.leximaSeance === 'string' ? window.leximaSeance + ':' : '';
+  var key = 'lexima:' + session + script.length + ':' + (function () {
     var hash = 2166136261;
     for (var i = 0; i < script.length; i++) hash = Math.imul(hash ^ script.charCodeAt(i), 16777619) >>> 0;
     return hash.toString(36);
@@ -258,6 +264,9 @@ var lexima = (function () {
     offer.remove();
     offer = null;
   }
+  // Whoever counts the page's work (a class session) learns whether it
+  // goes on with the work kept or starts over, before any replay.
+  function chosen(choice) { window.dispatchEvent(new CustomEvent('leximareprise', { detail: choice })); }
   // record(action): one action of the student's, as the kind's replay
   // takes it back; a new action before any choice starts over.
   function record(action) {
@@ -265,6 +274,7 @@ var lexima = (function () {
     if (offer) {
       closeOffer();
       journal = [];
+      chosen('recommencer');
     }
     journal.push(action);
     store();
@@ -273,10 +283,12 @@ var lexima = (function () {
   // browser kept actions of this exercise; replay(action) carries one out.
   // A platform's launcher reads the actions (window.leximaResume.journal())
   // and may hand the ones its platform kept (offer(journal)) to a page
-  // that has none of its own.
+  // that has none of its own; offered() says whether the choice is still
+  // to be made.
   function resumable(replay) {
     window.leximaResume = {
       journal: function () { return JSON.stringify(journal); },
+      offered: function () { return offer !== null; },
       offer: function (text) {
         if (offer || journal.length > 0) return;
         try {
@@ -305,6 +317,7 @@ var lexima = (function () {
     document.querySelector('main').prepend(offer);
     again.addEventListener('click', function () {
       closeOffer();
+      chosen('reprendre');
       replaying = true;
       try {
         kept.forEach(function (action) { replay(action); });
@@ -318,6 +331,7 @@ var lexima = (function () {
       closeOffer();
       journal = [];
       store();
+      chosen('recommencer');
       announce('Exercice recommencé.');
     });
   }

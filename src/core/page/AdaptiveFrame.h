@@ -37,6 +37,12 @@
 //   "Reprendre" (replay(action) for each kept action, silently) and
 //   "Recommencer" when the page is opened again; the tries replayed are
 //   told apart in items() (replayed), so that a launcher counts them once;
+//   the window event "leximareprise" says the choice (detail "reprendre"
+//   before the replay, or "recommencer", also when a new action is made
+//   before choosing), and window.leximaResume.offered() whether it is
+//   still to be made; a class session names itself in
+//   window.leximaSeance (a string set before the page's script), and the
+//   actions are kept under that name too;
 // - lexima.accentBar(fields): the bar "Accents" under whichever of these
 //   typed fields has the focus (the kind's script includes
 //   kRovingFocusScript, for its arrow keys);
@@ -51,9 +57,9 @@
 //   replayed, right, settled, done }, from which a launcher keeps a session's count
 //   across reloads; outcomes() the same for a class session and a
 //   homework code: { count, shares: { item number: share earned } } for
-//   the items done. The kind calls changed() after a student's action: the
-//   window event "leximascore" is dispatched when the action changed any
-//   item.
+//   the items done or tried (a share of 0 until settled). The kind calls
+//   changed() after a student's action: the window event "leximascore"
+//   is dispatched when the action changed any item.
 // Once the score is complete, a page alone (not in a class session, which
 // sets window.leximaSeance, nor in a frame) offers its homework code. The
 // code names the exercise by leximaIdentity: six letters and digits summing

@@ -3,6 +3,7 @@
 #include "core/fileio/FileIo.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
+#include "gui/shell/GuideWindow.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTextDocument>
@@ -183,6 +185,9 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
         if (!refreshSoon_.isActive())
             refreshSoon_.start();
     });
+    // F1 opens the guide at this window's page, as in every window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { showGuide(this, QStringLiteral("seance.html")); });
     refresh();
     resize(900, 800);
 }
