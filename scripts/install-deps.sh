@@ -16,6 +16,9 @@ packages=(
   libxml2-utils unzip  # their tests check the manifest and unpack them
   poppler-utils  # the worksheets' tests read the PDF documents back
   xvfb xdotool  # the chooser driven by its keys on a real X server; the guide's pictures
+  # The grids read over a real accessibility bus, as a screen reader reads
+  # them: a private session bus, the bus launcher and registry, a client.
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   libmicrohttpd-dev libqrencode-dev  # the class session: its HTTP server and its QR code
   qt6-qpa-plugins  # the VNC platform: desktop services without an X server, for the preview test
   # The Debian package and the desktop files: icons rendered, pages

@@ -192,37 +192,59 @@ private slots:
         QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
     }
 
-    // A screen reader reads the captions as the grid's column headers and
-    // the numbers as its row headers, each once: never as cells too.
+    // A screen reader reads the grid as a table of the ten items under
+    // their captions: the captions are its column headers and the numbers
+    // its row headers, each once, and never a cell; each cell is the
+    // child that the table's numbering (row * columns + column) gives.
     void captionsAndNumbersAreReadOnceAsHeaders_data() { kinds(); }
     void captionsAndNumbersAreReadOnceAsHeaders()
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, captions);
         open(kind);
+        const int columns = int(captions.size()) - 1;
+        for (int column = 1; column <= columns; ++column)
+            grid()->item(1, column)->setText(u"premier %1"_s.arg(column));
         QAccessible::setActive(true);
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
-        QVERIFY(table && table->tableInterface());
-        QHash<QString, int> asHeader;
-        for (int n = 0; n < table->childCount(); ++n) {
-            QAccessibleInterface *part = table->child(n);
-            QVERIFY(part);
-            const QString text = part->text(QAccessible::Name);
-            const QAccessible::Role role = part->role();
-            if (role == QAccessible::ColumnHeader || role == QAccessible::RowHeader)
-                ++asHeader[text];
-            else if (role == QAccessible::Cell)
-                QVERIFY2(text.isEmpty(), qPrintable(text)); // an empty exercise
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 10);
+        QCOMPARE(cells->columnCount(), columns);
+        QCOMPARE(table->childCount(), 10 * columns);
+        for (int row = 0; row < 10; ++row) {
+            QCOMPARE(cells->rowDescription(row), QString::number(row + 1));
+            for (int column = 0; column < columns; ++column) {
+                QAccessibleInterface *cell = cells->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(table->child(row * columns + column), cell);
+                QCOMPARE(table->indexOfChild(cell), row * columns + column);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->parent(), table);
+                QCOMPARE(cell->text(QAccessible::Name), row == 0 ? u"premier %1"_s.arg(column + 1) : QString());
+                QAccessibleTableCellInterface *place = cell->tableCellInterface();
+                QCOMPARE(place->rowIndex(), row);
+                QCOMPARE(place->columnIndex(), column);
+                const QList<QAccessibleInterface *> caption = place->columnHeaderCells();
+                const QList<QAccessibleInterface *> number = place->rowHeaderCells();
+                QCOMPARE(caption.size(), 1);
+                QCOMPARE(caption[0]->role(), QAccessible::ColumnHeader);
+                QCOMPARE(caption[0]->text(QAccessible::Name), captions[column + 1]);
+                QCOMPARE(number.size(), 1);
+                QCOMPARE(number[0]->role(), QAccessible::RowHeader);
+                QCOMPARE(number[0]->text(QAccessible::Name), QString::number(row + 1));
+            }
         }
-        for (const QString &caption : captions.mid(1))
-            QCOMPARE(asHeader.value(caption), 1);
-        for (int row = 1; row <= 10; ++row)
-            QCOMPARE(asHeader.value(QString::number(row)), 1);
+        for (int column = 0; column < columns; ++column)
+            QCOMPARE(cells->columnDescription(column), captions[column + 1]);
+        QVERIFY(!cells->cellAt(10, 0) && !cells->cellAt(0, columns) && !cells->cellAt(-1, 0));
         QAccessible::setActive(false);
     }
 
     // Reading the whole grid and following the keys through it, as a
-    // screen reader does, finds every part it is told about.
+    // screen reader does, finds every part it is told about, without a
+    // warning. (What the keys tell a screen reader is read over the
+    // accessibility bus: gui_grids_over_atspi.)
     void readingTheGridFindsEveryPart_data() { kinds(); }
     void readingTheGridFindsEveryPart()
     {
@@ -232,7 +254,7 @@ private slots:
         warnings.clear();
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-                if (type == QtWarningMsg && message.contains(u"QAccessible"_s))
+                if (type == QtWarningMsg && message.contains(u"ccessib"_s))
                     warnings += message;
             });
         QAccessible::setActive(true);
@@ -242,7 +264,7 @@ private slots:
             QVERIFY(table->child(n));
         for (int row = 0; row < cells->rowCount(); ++row)
             for (int column = 0; column < cells->columnCount(); ++column)
-                cells->cellAt(row, column);
+                QVERIFY(cells->cellAt(row, column));
         grid()->setFocus();
         for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up})
             QTest::keyClick(grid(), Qt::Key(key));

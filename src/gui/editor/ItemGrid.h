@@ -14,7 +14,8 @@ class FixedCaption;
 // columns do; neither can be selected. The item columns share the width
 // the window gives the grid in the proportions of their widths; the
 // teacher can drag their borders, and the widths dragged are kept for the
-// next session.
+// next session. A screen reader reads it as a table of the items alone,
+// the captions and numbers its headers (ItemGridAccessible.h).
 class ItemGrid : public QTableWidget
 {
     Q_OBJECT
@@ -57,6 +58,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     int captionWidth(const QString &caption) const;
