@@ -3,8 +3,10 @@
 #include "core/fileio/FileIo.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
+#include "gui/platform/ReadableTable.h"
 #include "gui/shell/GuideWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColor>
 #include <QHBoxLayout>
@@ -65,6 +67,14 @@ QTableWidgetItem *cell(const QString &text, bool number)
     return item;
 }
 
+// A screen reader tells of a window it is told is one: a plain widget
+// would be a "filler".
+QAccessibleInterface *sessionWindowFor(const QString &className, QObject *object)
+{
+    auto *window = className == QLatin1String("SessionWindow") ? qobject_cast<QWidget *>(object) : nullptr;
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 void SessionWindow::setListenAddresses(const QList<QHostAddress> &addresses, quint16 port)
@@ -80,6 +90,7 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     setObjectName(QStringLiteral("frmseance"));
     setWindowTitle(QStringLiteral("Séance en classe"));
     setAttribute(Qt::WA_DeleteOnClose);
+    QAccessible::installFactory(sessionWindowFor);
 
     QList<QHostAddress> listened = addresses;
     if (listened.isEmpty()) {
@@ -120,9 +131,13 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     connected_ = new QLabel(this);
     connected_->setObjectName(QStringLiteral("connectes"));
 
-    table_ = new QTableWidget(this);
+    // Read by a screen reader as it is shown; the student the keys are on
+    // is the row selected.
+    table_ = new ReadableTable(this);
     table_->setObjectName(QStringLiteral("resultats"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->setSortingEnabled(true);
 
