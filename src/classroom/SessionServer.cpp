@@ -144,8 +144,9 @@ struct ServerCallbacks
             flags |= MHD_USE_IPv6;
         }
         return MHD_start_daemon(flags, port, nullptr, nullptr, &onRequest, &server, MHD_OPTION_SOCK_ADDR, bound,
-                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted,
-                                nullptr, MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr, MHD_OPTION_END);
+                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_TIMEOUT,
+                                server.idleSeconds_, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr,
+                                MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr, MHD_OPTION_END);
     }
 };
 

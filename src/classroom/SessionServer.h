@@ -33,6 +33,10 @@ public:
     // free on all of them (0: any port the system gives). Returns the port,
     // 0 when none could be had, with failure in French.
     quint16 listenOn(const QList<QHostAddress> &addresses, quint16 firstPort, QString &failure);
+    // A connection silent that long is closed: a phone that left the
+    // room's network never closes its own, and each holds one of the few
+    // hundred places. For the servers listenOn starts after it.
+    void setIdleSeconds(unsigned seconds) { idleSeconds_ = seconds; }
     // Closes every connection, answered or not, and serves no more.
     void stop();
 
@@ -44,6 +48,7 @@ private:
 
     ClassSession &session_;
     QList<MHD_Daemon *> daemons_;
+    unsigned idleSeconds_ = 60;
     QMutex mutex_; // guards what follows, shared with libmicrohttpd's threads
     bool stopping_ = false;
     QHash<MHD_Connection *, Exchange *> waiting_; // suspended until answered

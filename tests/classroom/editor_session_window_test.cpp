@@ -185,6 +185,28 @@ private slots:
         QVERIFY(session->close());
     }
 
+    // Homework handed out as a page for every screen with what the teacher
+    // accepts: the session started afterwards serves that page, so its
+    // codes name the session's exercise.
+    void theSessionServesThePageTheTeacherLastWrote()
+    {
+        const std::unique_ptr<EditorWindow> editor = editorOnCopyOf(u"word_market/espanol.TLA"_s, folder_.path());
+        QVERIFY(editor);
+        const QString homework = QDir(folder_.path()).filePath(u"devoir.HTML"_s);
+        dialogs->answerFileName(homework);
+        dialogs->answerAdaptiveSettings({.acceptAccents = true, .acceptCase = true, .lang = u"es"_s});
+        action(editor.get(), "mnuConversionAdaptee")->trigger();
+        const QString written = classroom::pageIdentity(test_files::fileBytes(homework));
+        QVERIFY(!written.isEmpty());
+        action(editor.get(), "mnuSeance")->trigger();
+        QPointer<SessionWindow> session = editor->findChild<SessionWindow *>();
+        QVERIFY(session);
+        const auto page = Client(portOf(session->address())).get(pathOf(session->address()) + "/1");
+        QCOMPARE(classroom::pageIdentity(page.body), written);
+        QVERIFY(page.body.contains(" lang=\"es\""));
+        QVERIFY(session->close());
+    }
+
     void closingTheEditorEndsItsSessionAfterAsking()
     {
         std::unique_ptr<EditorWindow> editor = editorOnCopyOf(u"multiple_choice/capitales.TLB"_s, folder_.path());

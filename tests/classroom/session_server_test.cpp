@@ -247,6 +247,21 @@ private slots:
         }
     }
 
+    void aSilentConnectionIsClosedAndItsPlaceFreed()
+    {
+        server_ = std::make_unique<SessionServer>(*session_);
+        server_->setIdleSeconds(1);
+        QString failure;
+        port_ = server_->listenOn({QHostAddress::LocalHost}, 0, failure);
+        QVERIFY2(port_ != 0, qPrintable(failure));
+        QTcpSocket silent;
+        silent.connectToHost(QHostAddress::LocalHost, port_);
+        QVERIFY(silent.waitForConnected(10000));
+        QVERIFY(silent.waitForDisconnected(15000));
+        Client next(port_);
+        QVERIFY(!join(next, u"Noé"_s).isEmpty());
+    }
+
     void eachItemKeepsItsFirstOutcome()
     {
         Client client(port_);

@@ -98,7 +98,7 @@ EditorWindow::EditorWindow(const QString &objectName, const QString &caption, co
             });
             connect(previewAdaptive, &QAction::triggered, this, [this] {
                 if (settleUnwrittenEdits())
-                    previewPage(this, buildAdaptivePage());
+                    previewPage(this, buildAdaptivePage(adaptiveSettings()));
             });
         }
     }
@@ -283,6 +283,15 @@ void EditorWindow::showEvent(QShowEvent *event)
     }
 }
 
+adaptive_frame::Settings EditorWindow::adaptiveSettings() const
+{
+    for (const ExportWriter &writer : exportWriters_) {
+        if (writer.made().id == exports::Id::AdaptivePage)
+            return writer.adaptiveSettings();
+    }
+    return {};
+}
+
 void EditorWindow::printWorksheet()
 {
     if (settleUnwrittenEdits())
@@ -300,7 +309,7 @@ void EditorWindow::startClassSession()
         return;
     const QString path = document_->path();
     classroom::SessionExercise exercise{path.isEmpty() ? kind_.name : QFileInfo(path).completeBaseName(),
-                                        page::toBytes(buildAdaptivePage())};
+                                        page::toBytes(buildAdaptivePage(adaptiveSettings()))};
     auto *window = new SessionWindow({exercise}, this);
     if (!window->listening()) {
         appDialogs().warn(this, window->failure());

@@ -49,6 +49,10 @@ public:
     ExerciseDocument &document() { return *document_; }
     // The last file this window wrote for the export; empty before.
     QString exportPath(exports::Id id) const;
+    // What the teacher last chose for the page for every screen in this
+    // window; its preview and its class session show that page, so that
+    // homework written with it and the session name the same exercise.
+    adaptive_frame::Settings adaptiveSettings() const;
 
     // The step every command that uses the exercise takes first (save,
     // convert, export, preview, close): where the edit panel holds texts

@@ -26,6 +26,8 @@ public:
 
     const exports::Export &made() const { return *made_; }
     QString lastPath() const { return lastPath_; }
+    // What the teacher last chose for the page for every screen.
+    const adaptive_frame::Settings &adaptiveSettings() const { return adaptiveSettings_; }
 
 private:
     QWidget *window_;
