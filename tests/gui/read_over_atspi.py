@@ -288,6 +288,18 @@ def read_table(kind, grid, captions, numbers, texts=None):
                      % (kind, row, column, rect(box), rect(over), beside and rect(beside)))
     if grid.get_child_count() != rows * columns:
         fail("%s: the table has %d children for %d cells" % (kind, grid.get_child_count(), rows * columns))
+    # Places outside the table, as a screen reader may ask of a table that
+    # changed since it looked: each is answered, and no cell is there.
+    for index in (-1, rows * columns, (rows + 1) * columns):
+        grid.get_row_column_extents_at_index(index)
+    for row, column in ((rows, 0), (0, columns), (-1, 0), (0, -1)):
+        grid.get_row_extent_at(row, column)
+        grid.get_column_extent_at(row, column)
+        grid.is_selected(row, column)
+        outside = grid.get_accessible_at(row, column)
+        if outside is not None and (outside.get_name() or outside.get_index_in_parent() != -1):
+            fail("%s: at (%d, %d), outside the table, reads %r, child %d"
+                 % (kind, row, column, outside.get_name(), outside.get_index_in_parent()))
     return names
 
 

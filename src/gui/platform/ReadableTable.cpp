@@ -44,7 +44,8 @@ QWindow *windowOf(const QWidget *widget)
     return widget ? widget->window()->windowHandle() : nullptr;
 }
 
-// A column's caption or a row's header, by its place among those shown.
+// A column's caption or a row's header, by its place among those shown;
+// one no longer shown reads as empty, hidden.
 class TableHeader : public QAccessibleInterface
 {
 public:
@@ -52,7 +53,7 @@ public:
         : view_(view), orientation_(orientation), place_(place)
     {}
 
-    bool isValid() const override { return standing(view_) && !header()->isHidden() && section() >= 0; }
+    bool isValid() const override { return standing(view_); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return windowOf(view_); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(view_); }
@@ -66,7 +67,7 @@ public:
     }
     QString text(QAccessible::Text kind) const override
     {
-        if (!isValid() || kind != QAccessible::Name)
+        if (!shown() || kind != QAccessible::Name)
             return {};
         return view_->model()->headerData(section(), orientation_).toString();
     }
@@ -74,13 +75,13 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        if (!isValid() || !header()->isVisible())
+        if (!shown() || !header()->isVisible())
             state.invisible = true;
         return state;
     }
     QRect rect() const override
     {
-        if (!isValid() || !header()->isVisible())
+        if (!shown() || !header()->isVisible())
             return {};
         const QHeaderView *header = this->header();
         const QPoint origin = header->viewport()->mapToGlobal(QPoint(0, 0));
@@ -92,6 +93,7 @@ public:
     }
 
 private:
+    bool shown() const { return isValid() && !header()->isHidden() && section() >= 0; }
     QHeaderView *header() const { return headerOf(view_, orientation_); }
     int section() const { return shownSections(header()).value(place_, -1); }
 
@@ -100,7 +102,8 @@ private:
     int place_;
 };
 
-// One cell, by its row and column among those shown.
+// One cell, by its row and column among those shown. A place the table
+// does not show (any longer) reads as an empty cell, hidden.
 class TableCell : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
@@ -110,7 +113,8 @@ public:
     int row() const { return row_; }
     int column() const { return column_; }
 
-    bool isValid() const override { return standing(view_) && index().isValid(); }
+    bool isValid() const override { return standing(view_); }
+    bool shown() const { return index().isValid(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return windowOf(view_); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(view_); }
@@ -123,7 +127,7 @@ public:
     {
         if (!isValid() || kind != QAccessible::Name)
             return {};
-        return index().data(Qt::DisplayRole).toString();
+        return index().data(Qt::DisplayRole).toString(); // nothing where not shown
     }
     // Only the program writes the cells.
     void setText(QAccessible::Text, const QString &) override {}
@@ -133,6 +137,10 @@ public:
         if (!isValid())
             return state;
         const QModelIndex index = this->index();
+        if (!index.isValid()) {
+            state.invisible = true;
+            return state;
+        }
         state.focusable = true;
         state.selectable = view_->selectionMode() != QAbstractItemView::NoSelection;
         state.selected = isSelected();
@@ -143,7 +151,7 @@ public:
     }
     QRect rect() const override
     {
-        if (!isValid() || !view_->isVisible())
+        if (!isValid() || !shown() || !view_->isVisible())
             return {};
         return view_->visualRect(index()).translated(view_->viewport()->mapToGlobal(QPoint(0, 0)));
     }
@@ -152,11 +160,11 @@ public:
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
     }
 
-    bool isSelected() const override { return isValid() && view_->selectionModel()->isSelected(index()); }
+    bool isSelected() const override { return isValid() && shown() && view_->selectionModel()->isSelected(index()); }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override;
-    int columnIndex() const override { return isValid() ? column_ : -1; }
-    int rowIndex() const override { return isValid() ? row_ : -1; }
+    int columnIndex() const override { return isValid() && shown() ? column_ : -1; }
+    int rowIndex() const override { return isValid() && shown() ? row_ : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -229,7 +237,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = dynamic_cast<const TableCell *>(child);
-        if (!cell || cell->view() != view() || !cell->isValid())
+        if (!cell || cell->view() != view() || !cell->isValid() || !cell->shown())
             return -1;
         return cell->row() * columnCount() + cell->column();
     }
@@ -251,10 +259,14 @@ public:
 
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }
+    // Outside the table, a cell of no place: Qt 6.4's adaptor of the bus
+    // reads the cell it gets for a place a screen reader asks about (the
+    // extents at an index, a row's extent, whether it is selected) without
+    // checking that there is one, and would end the program.
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-            return nullptr;
+            return madeOnce(cells_, -1, [&] { return new TableCell(view(), -1, -1); });
         return madeOnce(cells_, qint64(row) << 32 | column, [&] { return new TableCell(view(), row, column); });
     }
     int selectedCellCount() const override { return int(selectedCells().size()); }
@@ -372,14 +384,14 @@ Table *tableOf(const ReadableTable *view)
 
 QList<QAccessibleInterface *> TableCell::columnHeaderCells() const
 {
-    Table *table = isValid() ? tableOf(view_) : nullptr;
+    Table *table = isValid() && shown() ? tableOf(view_) : nullptr;
     QAccessibleInterface *caption = table ? table->header(Qt::Horizontal, column_) : nullptr;
     return caption ? QList<QAccessibleInterface *>{caption} : QList<QAccessibleInterface *>{};
 }
 
 QList<QAccessibleInterface *> TableCell::rowHeaderCells() const
 {
-    Table *table = isValid() ? tableOf(view_) : nullptr;
+    Table *table = isValid() && shown() ? tableOf(view_) : nullptr;
     QAccessibleInterface *number = table ? table->header(Qt::Vertical, row_) : nullptr;
     return number ? QList<QAccessibleInterface *>{number} : QList<QAccessibleInterface *>{};
 }
