@@ -237,6 +237,17 @@ QList<QHostAddress> privateNetworkAddresses()
     return addresses[0][0] + addresses[0][1] + addresses[1][0] + addresses[1][1];
 }
 
+QString networkCardName(const QHostAddress &address)
+{
+    for (const QNetworkInterface &card : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry &entry : card.addressEntries()) {
+            if (entry.ip() == address)
+                return card.humanReadableName();
+        }
+    }
+    return {};
+}
+
 QString sessionAddress(const QHostAddress &address, quint16 port, const QString &code)
 {
     const QString host = address.protocol() == QAbstractSocket::IPv6Protocol

@@ -59,6 +59,10 @@ private:
 // network cards that are up: IPv4 first, virtual cards last.
 QList<QHostAddress> privateNetworkAddresses();
 
+// The name the system gives the network card that has address ("Wi-Fi",
+// "wlp2s0"), or nothing when no card has it.
+QString networkCardName(const QHostAddress &address);
+
 // "http://192.168.1.20:8080/CODE" (an IPv6 address in brackets).
 QString sessionAddress(const QHostAddress &address, quint16 port, const QString &code);
 

@@ -3,16 +3,20 @@
 // export is the table, and ending it asks about results not exported.
 #include "classroom/HomeworkCode.h"
 #include "classroom/ResultsTable.h"
+#include "classroom/SessionExercises.h"
 #include "gui/classroom/SessionWindow.h"
+#include "gui/platform/Settings.h"
 #include "tests/support/EditorHarness.h"
 #include "tests/support/HttpClient.h"
 #include "tests/support/PdfReader.h"
 #include "tests/support/TestFiles.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -55,7 +59,11 @@ class EditorClassSessionTest : public DialogsTest
     }
 
 private slots:
-    void initTestCase() { SessionWindow::setListenAddresses({QHostAddress::LocalHost}, 0); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SessionWindow::setListenAddresses({QHostAddress::LocalHost}, 0);
+    }
     void init() { startDialogs(); }
     void cleanup()
     {
@@ -213,6 +221,59 @@ private slots:
         QVERIFY(session);
         dialogs->answerYes();
         QVERIFY(editor->close());
+    }
+
+    // Listening on two networks (here the two loopback addresses), the
+    // window shows the one the teacher chooses, and chooses it again at the
+    // next session where it exists.
+    void theTeacherChoosesTheNetworkShown()
+    {
+        const QString kept = u"frmseance/reseau"_s;
+        appSettings()->remove(kept);
+        const auto exercise = classroom::sessionExerciseFromFile(QStringLiteral(LEXIMA_FIXTURES "/puzzle/corbeau.TLD"));
+        QVERIFY(exercise.ok());
+        const QList<QHostAddress> both{QHostAddress(QHostAddress::LocalHost),
+                                       QHostAddress(QHostAddress::LocalHostIPv6)};
+        const auto open = [&](const QList<QHostAddress> &addresses) {
+            QPointer<SessionWindow> window = new SessionWindow({exercise.value()}, nullptr, addresses, 0);
+            window->show();
+            return window;
+        };
+        const auto shown = [](SessionWindow *window) {
+            const QString address = child<QLabel>(window, "adresse")->text();
+            return address == window->address() ? address : u"the address shown is not the QR code's"_s;
+        };
+
+        QPointer<SessionWindow> session = open(both);
+        if (!session->listening())
+            QSKIP("no IPv6 loopback address on this machine");
+        auto *network = child<QComboBox>(session, "reseau");
+        QVERIFY(network->isVisible());
+        QCOMPARE(network->count(), 2);
+        QVERIFY2(network->itemText(0).startsWith(u"127.0.0.1"_s), qPrintable(network->itemText(0)));
+        QVERIFY2(network->itemText(1).startsWith(u"::1"_s), qPrintable(network->itemText(1)));
+        const QString v4 = shown(session);
+        QVERIFY2(v4.startsWith(u"http://127.0.0.1:"_s), qPrintable(v4));
+        const QString port = QString::number(QUrl(v4).port());
+        const QImage v4Code = child<QLabel>(session, "qrcode")->pixmap().toImage();
+        network->setCurrentIndex(1);
+        QCOMPARE(shown(session), u"http://[::1]:"_s + port + QUrl(v4).path());
+        QVERIFY(child<QLabel>(session, "qrcode")->pixmap().toImage() != v4Code);
+        QVERIFY(session->close());
+
+        session = open(both);
+        QCOMPARE(child<QComboBox>(session, "reseau")->currentIndex(), 1);
+        QVERIFY(shown(session).startsWith(u"http://[::1]:"_s));
+        QVERIFY(session->close());
+        // Where it is not, the first; still chosen for when it is again.
+        session = open({QHostAddress(QHostAddress::LocalHost)});
+        QVERIFY(!child<QComboBox>(session, "reseau")->isVisible());
+        QVERIFY(shown(session).startsWith(u"http://127.0.0.1:"_s));
+        QVERIFY(session->close());
+        session = open(both);
+        QVERIFY(shown(session).startsWith(u"http://[::1]:"_s));
+        QVERIFY(session->close());
+        appSettings()->remove(kept);
     }
 
     void f1OpensTheGuideAtTheSessionsPage()

@@ -237,7 +237,16 @@ private slots:
         }
         for (int column = 0; column < columns; ++column)
             QCOMPARE(cells->columnDescription(column), captions[column + 1]);
-        QVERIFY(!cells->cellAt(10, 0) && !cells->cellAt(0, columns) && !cells->cellAt(-1, 0));
+        // Outside, a cell of no place: empty, hidden, no child of the table.
+        for (const QPoint outside : {QPoint(0, 10), QPoint(columns, 0), QPoint(0, -1), QPoint(-1, 0)}) {
+            QAccessibleInterface *cell = cells->cellAt(outside.y(), outside.x());
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), QString());
+            QVERIFY(cell->state().invisible);
+            QCOMPARE(table->indexOfChild(cell), -1);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), -1);
+            QVERIFY(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+        }
         QAccessible::setActive(false);
     }
 

@@ -1,17 +1,24 @@
 """Reads the program over the accessibility bus, as a screen reader does.
 
-Each exercise kind with an item grid (its kind.json says what the grid
-shows) is opened from its fixture; every grid is read as a table (its
-rows and columns, its headers, each cell's name and place, asked the ways
-a screen reader asks), then the keys are followed through it: Tab to the
-grid and the arrows in it, each move telling of the cell the keys are on.
-The chooser's pictures and labels are read too. Any accessibility warning
-of the program, or its end, fails the test.
+editors: each exercise kind with an item grid (its kind.json says what
+the grid shows) is opened from its fixture; every grid is read as a table
+(its rows and columns, its headers, each cell's name and place, asked the
+ways a screen reader asks), then the keys are followed through it: Tab to
+the grid and the arrows in it, each move telling of the cell the keys are
+on. The chooser's pictures and labels are read too.
 
-    read_over_atspi.py PROGRAM KINDS_TSV FIXTURES SCRATCH
+session: a class session's window, on loopback (session_on_loopback
+plays its students), has its table of results read the same ways with a
+few students in it, then again while more students join and more items
+come, and the keys followed through it before and after.
+
+Any accessibility warning of the program, or its end, fails the test.
+
+    read_over_atspi.py editors|session PROGRAM KINDS_TSV FIXTURES SCRATCH
 """
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -22,7 +29,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-program, kinds_tsv, fixtures, scratch = sys.argv[1:5]
+what, program, kinds_tsv, fixtures, scratch = sys.argv[1:6]
 failures = []
 
 
@@ -95,15 +102,40 @@ def give_keys_to(title):
 
 
 class Program:
-    """The program on the test's display and buses, its messages kept."""
+    """The program on the test's display and buses, its messages kept.
+    One that talks is given lines on its standard input and answers on
+    its standard output."""
 
-    def __init__(self, name, arguments):
+    def __init__(self, name, arguments, talks=False):
         self.log = os.path.join(scratch, name + ".log")
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(self.log, "w") as log:
-            self.process = subprocess.Popen([program] + arguments, stdout=log, stderr=subprocess.STDOUT,
-                                            env=environment)
+            self.process = subprocess.Popen([program] + arguments, env=environment,
+                                            stdin=subprocess.PIPE if talks else subprocess.DEVNULL,
+                                            stdout=subprocess.PIPE if talks else log, stderr=log)
         self.name = name
+        self.heard = b""
+
+    def tell(self, line):
+        self.process.stdin.write(line.encode() + b"\n")
+        self.process.stdin.flush()
+
+    def answer(self, word, meanwhile=None, seconds=30):
+        """What follows word on the next line the program prints that
+        begins with it; meanwhile is called again and again until then."""
+        end = time.monotonic() + seconds
+        while True:
+            while b"\n" in self.heard:
+                line, self.heard = self.heard.split(b"\n", 1)
+                if line.startswith(word.encode() + b" "):
+                    return line[len(word) + 1:].decode()
+            if time.monotonic() >= end or self.process.poll() is not None:
+                raise Timeout("%s: a line %r" % (self.name, word))
+            if select.select([self.process.stdout], [], [], 0.05)[0]:
+                self.heard += os.read(self.process.stdout.fileno(), 1 << 16)
+            pump(0)
+            if meanwhile:
+                meanwhile()
 
     def application(self):
         desktop = Atspi.get_desktop(0)
@@ -129,6 +161,9 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(10)
+        if self.process.stdin:
+            self.process.stdin.close()
+            self.process.stdout.close()
         with open(self.log, errors="replace") as log:
             for line in log:
                 if "ccessib" in line or "Invalid index" in line:
@@ -192,31 +227,45 @@ def cell_place(grid, cell):
     }, index
 
 
-def read_table(kind, grid, captions):
-    """The grid read whole: its shape, its headers, every cell."""
+def read_table(kind, grid, captions, numbers, texts=None):
+    """The table read whole: its shape, its headers, every cell. The
+    column headers read the captions; the row headers the numbers (none:
+    the table has none); the cells the texts, row by row, when given.
+    Returns the cells' names, row by row."""
     rows, columns = grid.get_n_rows(), grid.get_n_columns()
-    if (rows, columns) != (10, len(captions) - 1):
-        fail("%s: a table of %d rows and %d columns, not 10 and %d" % (kind, rows, columns, len(captions) - 1))
-        return
+    shape = (len(texts) if texts is not None else len(numbers), len(captions))
+    if (rows, columns) != shape:
+        fail("%s: a table of %d rows and %d columns, not %d and %d" % ((kind, rows, columns) + shape))
+        return []
     headers = [grid.get_column_header(column) for column in range(columns)]
-    numbers = [grid.get_row_header(row) for row in range(rows)]
+    row_headers = [grid.get_row_header(row) for row in range(rows)]
     for column, header in enumerate(headers):
-        name = header.get_name() if header else None
-        if name != captions[column + 1] or header.get_role_name() != "table column header":
-            fail("%s: column %d's header is %r, not the caption %r" % (kind, column, name, captions[column + 1]))
-        if grid.get_column_description(column) != captions[column + 1]:
+        if header is None or header.get_name() != captions[column] \
+                or header.get_role_name() != "table column header":
+            fail("%s: column %d's header is %r, not the caption %r"
+                 % (kind, column, header and header.get_name(), captions[column]))
+            return []
+        if grid.get_column_description(column) != captions[column]:
             fail("%s: column %d is described as %r" % (kind, column, grid.get_column_description(column)))
-    for row, header in enumerate(numbers):
-        name = header.get_name() if header else None
-        if name != str(row + 1) or header.get_role_name() != "table row header":
-            fail("%s: row %d's header is %r, not its number" % (kind, row, name))
-    first_item = []
+    for row, header in enumerate(row_headers):
+        if numbers is None:
+            if header is not None:
+                fail("%s: row %d has a header %r, for a table without" % (kind, row, header.get_name()))
+        elif header is None or header.get_name() != numbers[row] or header.get_role_name() != "table row header":
+            fail("%s: row %d's header is %r, not its number" % (kind, row, header and header.get_name()))
+            return []
+    names = []
     for row in range(rows):
+        names.append([])
         for column in range(columns):
             cell = grid.get_accessible_at(row, column)
             if cell is None or cell.get_role_name() != "table cell":
                 fail("%s: no cell at (%d, %d)" % (kind, row, column))
                 continue
+            names[-1].append(cell.get_name())
+            if texts is not None and cell.get_name() != texts[row][column]:
+                fail("%s: the cell at (%d, %d) reads %r, the window shows %r"
+                     % (kind, row, column, cell.get_name(), texts[row][column]))
             places, index = cell_place(grid, cell)
             if index != grid.get_index_at(row, column):
                 fail("%s: the cell at (%d, %d) is child %d, the table says %d"
@@ -230,23 +279,41 @@ def read_table(kind, grid, captions):
             # Each cell lies under its caption and beside its number.
             box = cell.get_extents(Atspi.CoordType.SCREEN)
             over = headers[column].get_extents(Atspi.CoordType.SCREEN)
-            beside = numbers[row].get_extents(Atspi.CoordType.SCREEN)
+            beside = row_headers[row].get_extents(Atspi.CoordType.SCREEN) if numbers else None
             across = box.x + box.width // 2
             down = box.y + box.height // 2
-            if not (over.x <= across < over.x + over.width and beside.y <= down < beside.y + beside.height):
+            if not (over.x <= across < over.x + over.width) \
+                    or (beside and not beside.y <= down < beside.y + beside.height):
                 fail("%s: the cell at (%d, %d) %s is not under its caption %s and beside its number %s"
-                     % (kind, row, column, rect(box), rect(over), rect(beside)))
-            if row == 0:
-                first_item.append(cell.get_name())
-    if first_item == captions[1:] or not any(first_item):
-        fail("%s: the first row of the table reads %r, not the first item" % (kind, first_item))
+                     % (kind, row, column, rect(box), rect(over), beside and rect(beside)))
     if grid.get_child_count() != rows * columns:
         fail("%s: the table has %d children for %d cells" % (kind, grid.get_child_count(), rows * columns))
+    # Places outside the table, as a screen reader may ask of a table that
+    # changed since it looked: each is answered, and no cell is there.
+    for index in (-1, rows * columns, (rows + 1) * columns):
+        grid.get_row_column_extents_at_index(index)
+    for row, column in ((rows, 0), (0, columns), (-1, 0), (0, -1)):
+        grid.get_row_extent_at(row, column)
+        grid.get_column_extent_at(row, column)
+        grid.is_selected(row, column)
+        outside = grid.get_accessible_at(row, column)
+        if outside is not None and (outside.get_name() or outside.get_index_in_parent() != -1):
+            fail("%s: at (%d, %d), outside the table, reads %r, child %d"
+                 % (kind, row, column, outside.get_name(), outside.get_index_in_parent()))
+    return names
 
 
-def follow_keys(kind, title, grid, captions):
-    """Tab to the grid, then the arrows: each move tells of the cell the
-    keys are on, with its place, its caption and its number."""
+def read_grid(kind, grid, captions):
+    names = read_table(kind, grid, captions[1:], [str(row + 1) for row in range(10)])
+    if names and (names[0] == captions[1:] or not any(names[0])):
+        fail("%s: the first row of the table reads %r, not the first item" % (kind, names[0]))
+
+
+def follow_keys(kind, title, grid, read_right, several_rows):
+    """Tab to the table, then the arrows: each move tells of the cell the
+    keys are on, with its place, and read_right(move, cell, row, column)
+    checks what it reads; the keys' row is selected, and with Shift the
+    next one too where several_rows can be."""
     give_keys_to(title)
     cell = None
     for _ in range(40):
@@ -293,10 +360,7 @@ def follow_keys(kind, title, grid, captions):
         at = grid.get_accessible_at(row, column)
         if at is None or at.get_name() != cell.get_name():
             fail("%s: after %s the cell told of is not the cell at (%d, %d)" % (kind, name, row, column))
-        caption = grid.get_column_header(column)
-        number = grid.get_row_header(row)
-        if caption.get_name() != captions[column + 1] or number.get_name() != str(row + 1):
-            fail("%s: after %s the cell is read under %r, row %r" % (kind, name, caption.get_name(), number.get_name()))
+        read_right(name, cell, row, column)
         # The keys' row is the one selected.
         if list(grid.get_selected_rows()) != [row] or not has_state(cell, Atspi.StateType.SELECTED):
             fail("%s: after %s the rows selected are %s, not %d" % (kind, name, list(grid.get_selected_rows()), row))
@@ -304,8 +368,19 @@ def follow_keys(kind, title, grid, captions):
     focus_events.clear()
     key("shift+Down")
     next_focus("%s: focus on a cell after Shift+Down" % kind, "table cell")
-    if list(grid.get_selected_rows()) != [row, row + 1]:
+    selected = [row, row + 1] if several_rows else [row + 1]
+    if list(grid.get_selected_rows()) != selected:
         fail("%s: Shift+Down from row %d selects %s" % (kind, row, list(grid.get_selected_rows())))
+
+
+def read_grid_cell(kind, grid, captions):
+    def read_right(move, _cell, row, column):
+        caption = grid.get_column_header(column)
+        number = grid.get_row_header(row)
+        if caption.get_name() != captions[column + 1] or number.get_name() != str(row + 1):
+            fail("%s: after %s the cell is read under %r, row %r" % (kind, move, caption.get_name(), number.get_name()))
+
+    return read_right
 
 
 def descriptions(grid):
@@ -341,8 +416,8 @@ def read_editors():
                 continue
             title, grid = found[0]
             try:
-                read_table(extension, grid, captions)
-                follow_keys(extension, title, grid, captions)
+                read_grid(extension, grid, captions)
+                follow_keys(extension, title, grid, read_grid_cell(extension, grid, captions), True)
             except Timeout as missing:
                 fail("no %s" % missing)
     except (Timeout, GLib.Error) as error:
@@ -408,8 +483,104 @@ def read_chooser():
         chooser.end()
 
 
-read_editors()
-read_chooser()
+def exercise_of_first_kind():
+    with open(kinds_tsv) as table:
+        return os.path.join(fixtures, table.readline().split("\t")[2])
+
+
+def read_results(grid, shown):
+    """The table as the window shows it: the headers and cells of shown."""
+    grid.clear_cache()
+    read_table("session", grid, shown["headers"], None, shown["rows"])
+
+
+def read_result_cell(grid, shown):
+    def read_right(move, cell, row, column):
+        caption = grid.get_column_header(column)
+        if cell.get_name() != shown["rows"][row][column] or caption.get_name() != shown["headers"][column]:
+            fail("session: after %s the cell reads %r under %r, the window shows %r under %r"
+                 % (move, cell.get_name(), caption.get_name(), shown["rows"][row][column], shown["headers"][column]))
+
+    return read_right
+
+
+def read_loosely(grid, cells):
+    """All a screen reader may ask while the table changes: the answers
+    are not checked, but each must come."""
+    for index in range(grid.get_child_count()):
+        grid.get_row_column_extents_at_index(index)
+        grid.get_row_at_index(index)
+        grid.get_column_at_index(index)
+        child = grid.get_child_at_index(index)
+        if child is not None:
+            child.get_name()
+    for column in range(grid.get_n_columns()):
+        grid.get_column_header(column)
+        for row in range(grid.get_n_rows()):
+            cell = grid.get_accessible_at(row, column)
+            if cell is not None:
+                cell.get_name()
+    for cell in cells:
+        cell.get_name()
+        cell.get_state_set()
+        cell.get_index_in_parent()
+
+
+def read_session():
+    """A class session's table of results read whole with three students,
+    read again and again while four more join with one item more, then
+    read whole again; the keys are followed through it before, and go on
+    from where they were after."""
+    title = "Séance en classe"
+    session = Program("session", [exercise_of_first_kind()], talks=True)
+    try:
+        session.answer("adresse")
+        session.tell("eleves 3 3")
+        shown = json.loads(session.answer("tableau"))
+        until(session.application, "the program on the accessibility bus")
+        frame = until(lambda: session.frame(title), "the session window, a frame")
+        grid = until(lambda: descendants(frame, "table"), "its table of results")[0]
+        read_results(grid, shown)
+        follow_keys("session", title, grid, read_result_cell(grid, shown), False)
+        before = [grid.get_accessible_at(row, column)
+                  for row in range(grid.get_n_rows()) for column in range(grid.get_n_columns())]
+        session.tell("eleves 4 4")
+        shown = json.loads(session.answer("tableau", lambda: read_loosely(grid, before)))
+        pump(0.5)
+        read_results(grid, shown)
+        # The cells read before still answer, each for its place.
+        for cell in before:
+            cell.clear_cache()
+            places, index = cell_place(grid, cell)
+            row, column = places["rows and columns of the index"]
+            if not (0 <= row < len(shown["rows"])) or cell.get_name() != shown["rows"][row][column]:
+                fail("session: a cell read before, child %d, now reads %r at %s" % (index, cell.get_name(), (row, column)))
+        # The keys are on one cell still, and go on from it.
+        focused = [(row, column) for row in range(grid.get_n_rows()) for column in range(grid.get_n_columns())
+                   if has_state(grid.get_accessible_at(row, column), Atspi.StateType.FOCUSED)]
+        if len(focused) != 1:
+            fail("session: after the students joined, the cells focused are %s" % focused)
+            return
+        row, column = focused[0]
+        move, row = ("Down", row + 1) if row + 1 < len(shown["rows"]) else ("Up", row - 1)
+        focus_events.clear()
+        key(move)
+        cell = next_focus("session: focus on a cell after %s" % move, "table cell")
+        if cell_place(grid, cell)[0]["rows and columns of the index"] != (row, column):
+            fail("session: after %s the keys are on (%d, %d); the cell told of is at %s"
+                 % (move, row, column, cell_place(grid, cell)[0]["rows and columns of the index"]))
+        read_result_cell(grid, shown)(move, cell, row, column)
+    except (Timeout, GLib.Error) as error:
+        fail("session: %s" % error)
+    finally:
+        session.end()
+
+
+if what == "editors":
+    read_editors()
+    read_chooser()
+else:
+    read_session()
 if failures:
     sys.exit(1)
-print("the grids and the chooser were read over the accessibility bus")
+print("%s: read over the accessibility bus" % what)

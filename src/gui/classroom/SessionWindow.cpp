@@ -3,10 +3,14 @@
 #include "core/fileio/FileIo.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/platform/Dialogs.h"
+#include "gui/platform/ReadableTable.h"
+#include "gui/platform/Settings.h"
 #include "gui/shell/GuideWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColor>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -21,6 +25,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <qrencode.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +71,14 @@ QTableWidgetItem *cell(const QString &text, bool number)
     return item;
 }
 
+// A screen reader tells of a window it is told is one: a plain widget
+// would be a "filler".
+QAccessibleInterface *sessionWindowFor(const QString &className, QObject *object)
+{
+    auto *window = className == QLatin1String("SessionWindow") ? qobject_cast<QWidget *>(object) : nullptr;
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 void SessionWindow::setListenAddresses(const QList<QHostAddress> &addresses, quint16 port)
@@ -80,6 +94,7 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     setObjectName(QStringLiteral("frmseance"));
     setWindowTitle(QStringLiteral("Séance en classe"));
     setAttribute(Qt::WA_DeleteOnClose);
+    QAccessible::installFactory(sessionWindowFor);
 
     QList<QHostAddress> listened = addresses;
     if (listened.isEmpty()) {
@@ -97,20 +112,44 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     for (const QHostAddress &address : listened)
         addresses_ += classroom::sessionAddress(address, port_, session_.code());
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("qrcode"));
-    picture->setAlignment(Qt::AlignCenter);
-    if (!addresses_.isEmpty())
-        picture->setPixmap(qrCode(addresses_.first(), 8));
-    picture->setAccessibleName(QStringLiteral("Code QR de l'adresse de la séance"));
-    auto *address = new QLabel(addresses_.join(QLatin1Char('\n')), this);
-    address->setObjectName(QStringLiteral("adresse"));
-    address->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont large = address->font();
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("qrcode"));
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setAccessibleName(QStringLiteral("Code QR de l'adresse de la séance"));
+    address_ = new QLabel(this);
+    address_->setObjectName(QStringLiteral("adresse"));
+    address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont large = address_->font();
     large.setPointSize(large.pointSize() * 2);
     large.setBold(true);
-    address->setFont(large);
-    address->setAlignment(Qt::AlignCenter);
+    address_->setFont(large);
+    address_->setAlignment(Qt::AlignCenter);
+    // With two networks (Wi-Fi and cable), the students are on one of
+    // them: the teacher shows its address, and finds it chosen again at the
+    // next session where it exists.
+    network_ = new QComboBox(this);
+    network_->setObjectName(QStringLiteral("reseau"));
+    for (const QHostAddress &listening : listened) {
+        const QString card = classroom::networkCardName(listening);
+        network_->addItem(card.isEmpty() ? listening.toString()
+                                         : QStringLiteral("%1 (%2)").arg(listening.toString(), card),
+                          listening.toString());
+    }
+    const QString networkKey = objectName() + QStringLiteral("/reseau");
+    showAddress(std::max(0, network_->findData(appSettings()->value(networkKey).toString())));
+    connect(network_, &QComboBox::currentIndexChanged, this, [this, networkKey](int shown) {
+        showAddress(shown);
+        appSettings()->setValue(networkKey, network_->itemData(shown));
+    });
+    auto *networkLabel = new QLabel(QStringLiteral("Réseau :"), this);
+    networkLabel->setBuddy(network_);
+    auto *networkRow = new QHBoxLayout;
+    networkRow->addStretch();
+    networkRow->addWidget(networkLabel);
+    networkRow->addWidget(network_);
+    networkRow->addStretch();
+    networkLabel->setVisible(listened.size() > 1);
+    network_->setVisible(listened.size() > 1);
     QString note;
     if (port_ != 0 && port_ != port && port != 0)
         note = QStringLiteral("Le port %1 était déjà pris : la séance utilise le port %2.").arg(port).arg(port_);
@@ -120,9 +159,13 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     connected_ = new QLabel(this);
     connected_->setObjectName(QStringLiteral("connectes"));
 
-    table_ = new QTableWidget(this);
+    // Read by a screen reader as it is shown; the student the keys are on
+    // is the row selected.
+    table_ = new ReadableTable(this);
     table_->setObjectName(QStringLiteral("resultats"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->setSortingEnabled(true);
 
@@ -166,8 +209,9 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
     buttons->addWidget(printButton);
     buttons->addWidget(finishButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(picture);
-    layout->addWidget(address);
+    layout->addWidget(picture_);
+    layout->addWidget(address_);
+    layout->addLayout(networkRow);
     layout->addWidget(portNote);
     layout->addWidget(table_, 1);
     layout->addWidget(codesPanel_);
@@ -192,6 +236,14 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
 }
 
 SessionWindow::~SessionWindow() = default;
+
+void SessionWindow::showAddress(int shown)
+{
+    shown_ = shown;
+    network_->setCurrentIndex(shown);
+    picture_->setPixmap(addresses_.isEmpty() ? QPixmap() : qrCode(address(), 8));
+    address_->setText(address());
+}
 
 void SessionWindow::refresh()
 {

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,8 +36,9 @@ public:
     bool listening() const { return port_ != 0; }
     QString failure() const { return failure_; }
     classroom::ClassSession &session() { return session_; }
-    // The first address, as the QR code holds it.
-    QString address() const { return addresses_.isEmpty() ? QString() : addresses_.first(); }
+    // The address the QR code holds: the first, or the network the
+    // teacher chose ("Réseau :") when the session listens on several.
+    QString address() const { return addresses_.value(shown_); }
 
     // Where the editors' sessions listen: the private-network addresses
     // unless set (the tests' 127.0.0.1).
@@ -56,12 +58,17 @@ protected:
 
 private:
     void refresh();
+    void showAddress(int shown);
 
     classroom::ClassSession session_;
     classroom::SessionServer server_;
     quint16 port_ = 0;
     QString failure_;
     QStringList addresses_;
+    int shown_ = 0;
+    QLabel *picture_;
+    QLabel *address_;
+    QComboBox *network_;
     QLabel *connected_;
     QTableWidget *table_;
     QWidget *codesPanel_;

@@ -1,7 +1,6 @@
 #include "gui/editor/ItemGrid.h"
 
 #include "gui/editor/EditPanelStyle.h"
-#include "gui/editor/ItemGridAccessible.h"
 #include "gui/editor/ShortTextDelegate.h"
 #include "gui/platform/Settings.h"
 
@@ -51,13 +50,12 @@ private:
 };
 
 ItemGrid::ItemGrid(int columnCount, QWidget *parent)
-    : QTableWidget(kRowCount, columnCount, parent),
+    : ReadableTable(kRowCount, columnCount, parent),
       minimumTwips_(std::size_t(columnCount), 0),
       wanted_(std::size_t(columnCount), 0),
       stretch_(std::size_t(columnCount), 1)
 {
     setObjectName(QStringLiteral("grille01"));
-    item_grid_accessible::install();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows, several with Shift, to copy or empty them together.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -316,38 +314,6 @@ void ItemGrid::changeEvent(QEvent *event)
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitToFont();
-}
-
-// QTableView tells a screen reader of the current cell and the selection
-// in its own numbering of the cells, which counts the hidden row and
-// column; the grid's accessible table has its own, so they are told here
-// instead (the base called is QAbstractItemView's, past QTableView's
-// telling), and the current cell only while the grid has the keys.
-void ItemGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    if (hasFocus())
-        item_grid_accessible::tellFocus(this, current);
-    QAbstractItemView::currentChanged(current, previous);
-}
-
-void ItemGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
-{
-    item_grid_accessible::tellSelection(this, selected, deselected);
-    QAbstractItemView::selectionChanged(selected, deselected);
-}
-
-void ItemGrid::focusInEvent(QFocusEvent *event)
-{
-    QTableWidget::focusInEvent(event);
-    // Coming to the grid, a screen reader reads the cell the keys are on;
-    // told once the grid itself was told of, which comes after this event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                item_grid_accessible::tellFocus(this, currentIndex());
-        },
-        Qt::QueuedConnection);
 }
 
 bool ItemGrid::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTableWidget>
+#include "gui/platform/ReadableTable.h"
 
 #include <vector>
 
@@ -15,8 +15,8 @@ class FixedCaption;
 // the window gives the grid in the proportions of their widths; the
 // teacher can drag their borders, and the widths dragged are kept for the
 // next session. A screen reader reads it as a table of the items alone,
-// the captions and numbers its headers (ItemGridAccessible.h).
-class ItemGrid : public QTableWidget
+// the captions and numbers its headers (ReadableTable.h).
+class ItemGrid : public ReadableTable
 {
     Q_OBJECT
 public:
@@ -58,9 +58,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     int captionWidth(const QString &caption) const;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The item grids and the chooser read over the desktop's accessibility bus
+# Windows of the program read over the desktop's accessibility bus
 # (AT-SPI), the way a screen reader reads them (read_over_atspi.py), on a
 # virtual X server, a session bus, an accessibility bus and a registry of
 # the test's own: nothing of the machine's desktop is used or left behind.
-#   grids_over_atspi.sh PROGRAM KINDS_TSV FIXTURES
+#   read_over_atspi.sh editors PROGRAM KINDS_TSV FIXTURES
+#     the item grids and the chooser
+#   read_over_atspi.sh session SESSION_ON_LOOPBACK KINDS_TSV FIXTURES
+#     a class session's table of results
 set -euo pipefail
-program=$1 kinds=$2 fixtures=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${LEXIMA_OWN_BUS:-}" ]; then
@@ -43,4 +45,4 @@ export DISPLAY=:$(cat "$scratch/display") LC_ALL=C.UTF-8
 dbus-send --session --print-reply --reply-timeout=10000 --dest=org.a11y.Bus /org/a11y/bus \
   org.a11y.Bus.GetAddress >/dev/null
 # Debian's Python, which has the GObject bindings of the bus' client.
-/usr/bin/python3 "$here/read_over_atspi.py" "$program" "$kinds" "$fixtures" "$scratch"
+/usr/bin/python3 "$here/read_over_atspi.py" "$@" "$scratch"
