@@ -177,6 +177,46 @@ private slots:
         QVERIFY(!choices.withKey);
     }
 
+    // A table of results prints through the same preview, with nothing to
+    // choose: the focus on "Imprimer", Tab to "Annuler", Ctrl+P and Enter
+    // ask for the printer, the job keeps its name.
+    void thePlainPreviewPrintsByKeyboard()
+    {
+#ifdef Q_OS_WIN
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("Windows : sans imprimante, sa boîte ne s'ouvre pas");
+#endif
+        QPrinter printer;
+        printer.setDocName(u"Séance en classe"_s);
+        int drawn = 0;
+        QStringList askedFor;
+        QStringList focused;
+        const auto focusName = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        onceShown([&](QWidget *preview) {
+            QVERIFY(!preview->findChild<QLineEdit *>());
+            focused += focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused += focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            focused += focusName();
+            for (const auto &[key, modifiers] :
+                 {std::pair{Qt::Key_P, Qt::ControlModifier}, std::pair{Qt::Key_Return, Qt::NoModifier}}) {
+                printer_dialog::answerWhenShown(
+                    preview, false, [&](QPrintDialog *choose) { askedFor += choose->printer()->docName(); });
+                QTest::keyClick(preview, key, modifiers);
+            }
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        QtDialogs real;
+        QVERIFY(!real.printPlainWithPreview(
+            nullptr, printer, [&](QPrinter &) { ++drawn; }, u"Sans imprimante."_s));
+        QVERIFY(drawn > 0);
+        QCOMPARE(focused, (QStringList{u"imprimer"_s, u"annuler"_s, u"imprimer"_s}));
+        QCOMPARE(askedFor, (QStringList{u"Séance en classe"_s, u"Séance en classe"_s}));
+    }
+
     // Without a printer of the system's, Windows' dialog does not open:
     // the preview says so, and stays for "Annuler".
     void thePreviewSaysThereIsNoPrinter()

@@ -20,7 +20,7 @@ public:
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
     Answer askChoice(QWidget *, const QString &, const QString &, const QString &) override { return Answer::Cancel; }
     bool printWithPreview(QWidget *, QPrinter &, SheetChoices &, const PaintPages &) override { return false; }
-    bool printPlainWithPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
+    bool printPlainWithPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &, const QString &) override
     {
         return false;
     }

@@ -127,7 +127,7 @@ bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, SheetChoice
 }
 
 bool ScriptedDialogs::printPlainWithPreview(QWidget *, QPrinter &printer,
-                                            const std::function<void(QPrinter &printer)> &paint)
+                                            const std::function<void(QPrinter &printer)> &paint, const QString &)
 {
     if (prints_.isEmpty()) {
         QTest::qFail("unexpected print dialog", __FILE__, __LINE__);

@@ -83,8 +83,8 @@ public:
     bool printWithPreview(QWidget *, QPrinter &printer, SheetChoices &choices, const PaintPages &paint) override;
     // Answered from the same queue as the worksheets' (answerPrint), its
     // choices left aside.
-    bool printPlainWithPreview(QWidget *, QPrinter &printer,
-                               const std::function<void(QPrinter &printer)> &paint) override;
+    bool printPlainWithPreview(QWidget *, QPrinter &printer, const std::function<void(QPrinter &printer)> &paint,
+                               const QString &) override;
     bool askYesNo(QWidget *, const QString &title, const QString &question) override;
     Answer askYesNoCancel(QWidget *, const QString &question) override;
     Answer askChoice(QWidget *, const QString &question, const QString &first, const QString &second) override;

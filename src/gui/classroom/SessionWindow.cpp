@@ -327,11 +327,15 @@ void SessionWindow::printTable()
     html += QStringLiteral("</table>");
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Séance en classe"));
-    appDialogs().printPlainWithPreview(this, printer, [&html](QPrinter &pages) {
-        QTextDocument document;
-        document.setHtml(html);
-        document.print(&pages);
-    });
+    appDialogs().printPlainWithPreview(
+        this, printer,
+        [&html](QPrinter &pages) {
+            QTextDocument document;
+            document.setHtml(html);
+            document.print(&pages);
+        },
+        QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur. Installez-en une, ou gardez le "
+                       "tableau par « Exporter (CSV)... »."));
 }
 
 bool SessionWindow::finish()

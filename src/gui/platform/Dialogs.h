@@ -54,9 +54,12 @@ public:
     virtual bool printWithPreview(QWidget *parent, QPrinter &printer, SheetChoices &choices,
                                   const PaintPages &paint) = 0;
     // The print preview of pages with nothing to choose (a table of
-    // results): paint draws them. True once printed.
+    // results), by keyboard as the worksheet's: paint draws them;
+    // withoutPrinter is said on a machine with no printer. True once
+    // printed.
     virtual bool printPlainWithPreview(QWidget *parent, QPrinter &printer,
-                                       const std::function<void(QPrinter &printer)> &paint) = 0;
+                                       const std::function<void(QPrinter &printer)> &paint,
+                                       const QString &withoutPrinter) = 0;
 
     // Yes/No with Yes as the default button.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &question) = 0;

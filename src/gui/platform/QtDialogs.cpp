@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -208,12 +207,11 @@ bool QtDialogs::printWithPreview(QWidget *parent, QPrinter &printer, SheetChoice
 }
 
 bool QtDialogs::printPlainWithPreview(QWidget *parent, QPrinter &printer,
-                                      const std::function<void(QPrinter &printer)> &paint)
+                                      const std::function<void(QPrinter &printer)> &paint,
+                                      const QString &withoutPrinter)
 {
     NormalPointerWhileAsking pointer;
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *pages) { paint(*pages); });
+    SheetPreviewDialog dialog(printer, paint, withoutPrinter, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

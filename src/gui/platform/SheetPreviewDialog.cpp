@@ -52,10 +52,24 @@ SheetChoices SheetChoiceFields::choices() const
 
 SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, const SheetChoices &choices, Dialogs::PaintPages paint,
                                        QWidget *parent)
+    : SheetPreviewDialog(printer, std::move(paint), &choices,
+                         QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur. Installez-en une, ou "
+                                        "enregistrez la fiche par « Exporter en PDF... » dans le menu Fichier."),
+                         parent)
+{}
+
+SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, const std::function<void(QPrinter &printer)> &paint,
+                                       const QString &withoutPrinter, QWidget *parent)
+    : SheetPreviewDialog(
+        printer, [paint](QPrinter &pages, const SheetChoices &) { paint(pages); }, nullptr, withoutPrinter, parent)
+{}
+
+SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, Dialogs::PaintPages paint, const SheetChoices *choices,
+                                       QString withoutPrinter, QWidget *parent)
     : QDialog(parent),
       printer_(printer),
       paint_(std::move(paint)),
-      fields_(this, choices),
+      withoutPrinter_(std::move(withoutPrinter)),
       preview_(new QPrintPreviewWidget(&printer, this)),
       printButton_(new QPushButton(QStringLiteral("&Imprimer"), this)),
       typing_(new QTimer(this))
@@ -64,7 +78,7 @@ SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, const SheetChoices &ch
     preview_->setObjectName(QStringLiteral("apercu"));
     printButton_->setObjectName(QStringLiteral("imprimer"));
     connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *pages) { paint_(*pages, fields_.choices()); });
+            [this](QPrinter *pages) { paint_(*pages, this->choices()); });
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(printButton_, QDialogButtonBox::AcceptRole);
@@ -75,25 +89,29 @@ SheetPreviewDialog::SheetPreviewDialog(QPrinter &printer, const SheetChoices &ch
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &SheetPreviewDialog::print);
 
-    // Drawn again once the teacher stops typing, not at every key.
-    typing_->setSingleShot(true);
-    typing_->setInterval(400);
-    connect(typing_, &QTimer::timeout, preview_, &QPrintPreviewWidget::updatePreview);
-    for (QLineEdit *field : {fields_.title, fields_.instruction})
-        connect(field, &QLineEdit::textEdited, typing_, qOverload<>(&QTimer::start));
-    connect(fields_.withKey, &QCheckBox::toggled, preview_, &QPrintPreviewWidget::updatePreview);
-
-    auto *grid = new QGridLayout;
-    fields_.addTo(*grid, 0, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(preview_, 1);
-    layout->addLayout(grid);
+    QWidget *last = printButton_;
+    if (choices) {
+        fields_.emplace(this, *choices);
+        // Drawn again once the teacher stops typing, not at every key.
+        typing_->setSingleShot(true);
+        typing_->setInterval(400);
+        connect(typing_, &QTimer::timeout, preview_, &QPrintPreviewWidget::updatePreview);
+        for (QLineEdit *field : {fields_->title, fields_->instruction})
+            connect(field, &QLineEdit::textEdited, typing_, qOverload<>(&QTimer::start));
+        connect(fields_->withKey, &QCheckBox::toggled, preview_, &QPrintPreviewWidget::updatePreview);
+        auto *grid = new QGridLayout;
+        fields_->addTo(*grid, 0, 2);
+        layout->addLayout(grid);
+        for (QWidget *next : std::initializer_list<QWidget *>{fields_->withKey, fields_->title, fields_->instruction}) {
+            setTabOrder(last, next);
+            last = next;
+        }
+    }
     layout->addWidget(buttons);
 
-    setTabOrder(printButton_, fields_.withKey);
-    setTabOrder(fields_.withKey, fields_.title);
-    setTabOrder(fields_.title, fields_.instruction);
-    setTabOrder(fields_.instruction, cancel);
+    setTabOrder(last, cancel);
     setTabOrder(cancel, preview_);
     printButton_->setFocus();
     // A page's height where the screen has it, never more than the screen.
@@ -106,21 +124,21 @@ void SheetPreviewDialog::print()
     typing_->stop();
     // The job's name, and the file's when printing to a file: the sheet's
     // title, never one a system refuses.
-    const QString name = fileNameOfTitle(fields_.title->text());
-    printer_.setDocName(name.isEmpty() ? QStringLiteral("fiche") : name);
+    if (fields_) {
+        const QString name = fileNameOfTitle(fields_->title->text());
+        printer_.setDocName(name.isEmpty() ? QStringLiteral("fiche") : name);
+    }
 #ifdef Q_OS_WIN
     // The system's dialog opens for one of its printers only: on a
     // machine without any, the button would do nothing at all.
     if (printer_.outputFormat() != QPrinter::NativeFormat) {
-        appDialogs().warn(this, QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur. Installez-en "
-                                               "une, ou enregistrez la fiche par « Exporter en PDF... » dans le menu "
-                                               "Fichier."));
+        appDialogs().warn(this, withoutPrinter_);
         return;
     }
 #endif
     QPrintDialog choose(&printer_, this);
     choose.setWindowTitle(QStringLiteral("Imprimer"));
-    // The sheet prints whole: pages from-to would be offered and ignored.
+    // The pages print whole: pages from-to would be offered and ignored.
     choose.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (choose.exec() != QDialog::Accepted)
         return;

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
@@ -28,23 +31,31 @@ public:
     QCheckBox *withKey;
 };
 
-// The print preview: the sheet's pages as they will print, the fields that
-// change them, and "Imprimer", which asks for the printer and prints. All
-// of it by keyboard: the focus starts on "Imprimer", Enter and Ctrl+P
-// print, Tab goes to "Avec le corrigé", the fields and "Annuler".
+// The print preview: the pages as they will print, for a worksheet the
+// fields that change them, and "Imprimer", which asks for the printer and
+// prints. All of it by keyboard: the focus starts on "Imprimer", Enter and
+// Ctrl+P print, Tab goes to "Avec le corrigé", the fields and "Annuler".
 class SheetPreviewDialog : public QDialog
 {
 public:
+    // A worksheet, with its fields.
     SheetPreviewDialog(QPrinter &printer, const SheetChoices &choices, Dialogs::PaintPages paint, QWidget *parent);
+    // Pages with nothing to choose (a table of results); withoutPrinter
+    // says what to do on a machine with no printer.
+    SheetPreviewDialog(QPrinter &printer, const std::function<void(QPrinter &printer)> &paint,
+                       const QString &withoutPrinter, QWidget *parent);
 
-    SheetChoices choices() const { return fields_.choices(); }
+    SheetChoices choices() const { return fields_ ? fields_->choices() : SheetChoices{}; }
 
 private:
+    SheetPreviewDialog(QPrinter &printer, Dialogs::PaintPages paint, const SheetChoices *choices,
+                       QString withoutPrinter, QWidget *parent);
     void print();
 
     QPrinter &printer_;
     Dialogs::PaintPages paint_;
-    SheetChoiceFields fields_;
+    QString withoutPrinter_;
+    std::optional<SheetChoiceFields> fields_;
     QPrintPreviewWidget *preview_;
     QPushButton *printButton_;
     QTimer *typing_;
