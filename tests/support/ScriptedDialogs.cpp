@@ -126,24 +126,12 @@ bool ScriptedDialogs::printWithPreview(QWidget *, QPrinter &printer, SheetChoice
     return true;
 }
 
-bool ScriptedDialogs::printPlainWithPreview(QWidget *, QPrinter &printer,
+// As a sheet with nothing to choose: the real dialog is the same one.
+bool ScriptedDialogs::printPlainWithPreview(QWidget *parent, QPrinter &printer,
                                             const std::function<void(QPrinter &printer)> &paint, const QString &)
 {
-    if (prints_.isEmpty()) {
-        QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
-        return false;
-    }
-    const Print answer = prints_.takeFirst();
-    QPrintPreviewWidget preview(&printer);
-    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [&](QPrinter *pages) { paint(*pages); });
-    preview.updatePreview();
-    shown_.append({Kind::Print, printer.docName(), QString(), QString(), false, preview.pageCount(), {}});
-    if (answer.pdfPath.isEmpty())
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(answer.pdfPath);
-    preview.print();
-    return true;
+    SheetChoices none{{}, {}, false};
+    return printWithPreview(parent, printer, none, [&paint](QPrinter &pages, const SheetChoices &) { paint(pages); });
 }
 
 bool ScriptedDialogs::askYesNo(QWidget *, const QString &title, const QString &question)

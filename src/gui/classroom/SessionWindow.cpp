@@ -136,9 +136,10 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
                           listening.toString());
     }
     const QString networkKey = objectName() + QStringLiteral("/reseau");
-    showAddress(std::max(0, network_->findData(appSettings()->value(networkKey).toString())));
+    network_->setCurrentIndex(std::max(0, network_->findData(appSettings()->value(networkKey).toString())));
+    showAddress();
     connect(network_, &QComboBox::currentIndexChanged, this, [this, networkKey](int shown) {
-        showAddress(shown);
+        showAddress();
         appSettings()->setValue(networkKey, network_->itemData(shown));
     });
     auto *networkLabel = new QLabel(QStringLiteral("Réseau :"), this);
@@ -237,10 +238,13 @@ SessionWindow::SessionWindow(QList<classroom::SessionExercise> exercises, QWidge
 
 SessionWindow::~SessionWindow() = default;
 
-void SessionWindow::showAddress(int shown)
+QString SessionWindow::address() const
 {
-    shown_ = shown;
-    network_->setCurrentIndex(shown);
+    return addresses_.value(network_->currentIndex());
+}
+
+void SessionWindow::showAddress()
+{
     picture_->setPixmap(addresses_.isEmpty() ? QPixmap() : qrCode(address(), 8));
     address_->setText(address());
 }

@@ -38,7 +38,7 @@ public:
     classroom::ClassSession &session() { return session_; }
     // The address the QR code holds: the first, or the network the
     // teacher chose ("Réseau :") when the session listens on several.
-    QString address() const { return addresses_.value(shown_); }
+    QString address() const;
 
     // Where the editors' sessions listen: the private-network addresses
     // unless set (the tests' 127.0.0.1).
@@ -58,14 +58,13 @@ protected:
 
 private:
     void refresh();
-    void showAddress(int shown);
+    void showAddress();
 
     classroom::ClassSession session_;
     classroom::SessionServer server_;
     quint16 port_ = 0;
     QString failure_;
     QStringList addresses_;
-    int shown_ = 0;
     QLabel *picture_;
     QLabel *address_;
     QComboBox *network_;

@@ -44,14 +44,12 @@ QWindow *windowOf(const QWidget *widget)
     return widget ? widget->window()->windowHandle() : nullptr;
 }
 
-// A column's caption or a row's header, by its place among those shown;
-// one no longer shown reads as empty, hidden.
-class TableHeader : public QAccessibleInterface
+// What a header and a cell share: a leaf of the table, with no object of
+// its own, that only the program writes.
+class TableLeaf : public QAccessibleInterface
 {
 public:
-    TableHeader(ReadableTable *view, Qt::Orientation orientation, int place)
-        : view_(view), orientation_(orientation), place_(place)
-    {}
+    explicit TableLeaf(ReadableTable *view) : view_(view) {}
 
     bool isValid() const override { return standing(view_); }
     QObject *object() const override { return nullptr; }
@@ -61,6 +59,21 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+    QPointer<ReadableTable> view_;
+};
+
+// A column's caption or a row's header, by its place among those shown;
+// one no longer shown reads as empty, hidden.
+class TableHeader : public TableLeaf
+{
+public:
+    TableHeader(ReadableTable *view, Qt::Orientation orientation, int place)
+        : TableLeaf(view), orientation_(orientation), place_(place)
+    {}
+
     QAccessible::Role role() const override
     {
         return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
@@ -71,7 +84,6 @@ public:
             return {};
         return view_->model()->headerData(section(), orientation_).toString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -97,31 +109,22 @@ private:
     QHeaderView *header() const { return headerOf(view_, orientation_); }
     int section() const { return shownSections(header()).value(place_, -1); }
 
-    QPointer<ReadableTable> view_;
     Qt::Orientation orientation_;
     int place_;
 };
 
 // One cell, by its row and column among those shown. A place the table
 // does not show (any longer) reads as an empty cell, hidden.
-class TableCell : public QAccessibleInterface, public QAccessibleTableCellInterface
+class TableCell : public TableLeaf, public QAccessibleTableCellInterface
 {
 public:
-    TableCell(ReadableTable *view, int row, int column) : view_(view), row_(row), column_(column) {}
+    TableCell(ReadableTable *view, int row, int column) : TableLeaf(view), row_(row), column_(column) {}
 
     const ReadableTable *view() const { return view_; }
     int row() const { return row_; }
     int column() const { return column_; }
 
-    bool isValid() const override { return standing(view_); }
     bool shown() const { return index().isValid(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return windowOf(view_); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(view_); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text kind) const override
     {
@@ -129,8 +132,6 @@ public:
             return {};
         return index().data(Qt::DisplayRole).toString(); // nothing where not shown
     }
-    // Only the program writes the cells.
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -179,7 +180,6 @@ private:
         return row < 0 || column < 0 ? QModelIndex() : view_->model()->index(row, column);
     }
 
-    QPointer<ReadableTable> view_;
     int row_;
     int column_;
 };
